@@ -1,0 +1,74 @@
+// gigastomp: command line, window or headless, the run loop.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/app/Report.h"
+#include "platform/loop/CrashHandler.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/SceneRegistry.h"
+
+using namespace gs;
+
+namespace {
+
+AppConfig ConfigFrom(const CommandLine& cl) {
+  AppConfig c;
+  c.seed = cl.seed;
+  c.headless = cl.headless;
+  if (cl.dataDir) c.dataDir = *cl.dataDir;
+  if (cl.logFile) c.logFile = *cl.logFile;
+  return c;
+}
+
+void AddCoreReport(App& app, long& frames) {
+  Report::AddProvider([&app, &frames](nlohmann::json& j) {
+    Scene s = SceneManager::GetActiveScene();
+    j["scene"] = s.name;
+    j["sceneIndex"] = s.buildIndex;
+    j["frames"] = frames;
+    j["time"] = Time::state().time;
+    j["seed"] = app.config().seed;
+    j["objects"] = app.world().objectCount();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", parsed.error.c_str());
+    return 2;
+  }
+  const CommandLine& cl = parsed.options;
+  if (cl.help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+
+  long frames = 0;
+  int status = 0;
+  {
+    App app(ConfigFrom(cl));
+    CrashHandler::Install();
+    Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
+    AddCoreReport(app, frames);
+    RegisterScenes(app.scenes());
+    SceneManager::LoadSceneNow(cl.StartScene());
+    if (!cl.headless) Log::Info("No window front end in this build; running headless");
+    frames = RunHeadless(app, cl.seconds);
+    app.Shutdown();
+    if (cl.reportJson) std::cout << Report::Build().dump() << std::endl;
+  }
+  CrashHandler::Uninstall();
+  return status;
+}

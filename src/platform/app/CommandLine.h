@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gs {
+
+// Everything the `gigastomp` binary accepts. Unset optionals mean "not given".
+struct CommandLine {
+  bool headless = false;
+  std::optional<std::string> scene;  // splash | menu | play | robot
+  std::optional<std::string> mode;   // level | arena
+  std::optional<int> level, career, creature, faction;
+  bool autoplay = false;
+  std::optional<double> seconds;
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  std::optional<std::string> dataDir;
+  std::optional<bool> fullscreen;  // --fullscreen true, --windowed false
+  std::optional<int> width, height;
+  std::optional<std::string> screenshot;
+  std::optional<double> screenshotAt;
+  bool reportJson = false;
+  std::optional<std::string> logFile;
+  bool demo = false;
+  bool help = false;
+
+  // Build index of the scene to start in (0 splash unless --scene says otherwise).
+  int StartScene() const;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is valid
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineHelp();
+
+}  // namespace gs

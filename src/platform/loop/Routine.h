@@ -1,0 +1,116 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace gs {
+
+class Component;
+struct RoutinePromise;
+using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+
+// What a suspended routine is waiting for.
+enum class WaitKind : uint8_t { None, ScaledTime, RealTime, NextFrame, Until, FixedStep, EndOfFrame, Child };
+
+// A timed routine: a component method returning Routine and using co_await on the waits
+// below. Nothing runs until it is passed to Component::StartCoroutine, which runs it up to
+// its first co_await at once.
+class Routine {
+ public:
+  using promise_type = RoutinePromise;
+  Routine() = default;
+  explicit Routine(RoutineHandle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  RoutineHandle release() { return std::exchange(handle_, {}); }
+  explicit operator bool() const { return static_cast<bool>(handle_); }
+
+  // `co_await SubRoutine()` runs the child to completion inside the parent.
+  struct ChildAwaiter {
+    RoutineHandle child;
+    bool await_ready() const noexcept { return !child; }
+    bool await_suspend(RoutineHandle parent);
+    void await_resume() const noexcept {}
+  };
+  ChildAwaiter operator co_await() && { return ChildAwaiter{release()}; }
+
+ private:
+  RoutineHandle handle_{};
+};
+
+struct RoutinePromise {
+  Component* owner = nullptr;
+  WaitKind wait = WaitKind::None;
+  double wakeTime = 0;         // scaled or real seconds, by wait kind
+  int64_t waitFrame = 0;       // frame in which the wait began
+  std::function<bool()> until;
+  uint32_t slot = 0, generation = 0;        // this routine's scheduler slot
+  uint32_t parentSlot = 0, parentGeneration = 0;
+  bool running = false;
+
+  Routine get_return_object() { return Routine(RoutineHandle::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() noexcept {}
+  void unhandled_exception();
+};
+
+// Token returned by StartCoroutine, for StopCoroutine.
+struct Coroutine {
+  uint32_t slot = 0, generation = 0;
+  explicit operator bool() const { return generation != 0; }
+};
+
+// --- waits -------------------------------------------------------------------------------
+
+struct WaitBase {
+  bool await_ready() const noexcept { return false; }
+  void await_resume() const noexcept {}
+};
+
+// Scaled game time: frozen while the time scale is 0. A wait of 0 or less ends next frame.
+struct WaitForSeconds : WaitBase {
+  float seconds;
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  void await_suspend(RoutineHandle h) const;
+};
+
+// Unscaled real time: runs on while the game is paused.
+struct WaitForSecondsRealtime : WaitBase {
+  float seconds;
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  void await_suspend(RoutineHandle h) const;
+};
+
+struct NextFrame : WaitBase {
+  void await_suspend(RoutineHandle h) const;
+};
+
+struct EndOfFrame : WaitBase {
+  void await_suspend(RoutineHandle h) const;
+};
+
+struct WaitForFixedUpdate : WaitBase {
+  void await_suspend(RoutineHandle h) const;
+};
+
+// Checked once per frame, after Update.
+struct WaitUntil {
+  std::function<bool()> predicate;
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  bool await_ready() const { return predicate(); }
+  void await_suspend(RoutineHandle h);
+  void await_resume() const noexcept {}
+};
+
+struct WaitWhile : WaitUntil {
+  explicit WaitWhile(std::function<bool()> p)
+      : WaitUntil([q = std::move(p)] { return !q(); }) {}
+};
+
+}  // namespace gs

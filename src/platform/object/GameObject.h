@@ -1,0 +1,160 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Transform.h"
+
+namespace gs {
+
+// A node of the scene: name, tag, layer, activity, a Transform and components.
+class GameObject : public Object {
+ public:
+  // Created under `parent`; with none, at the root (or under the scene being built).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool active = true);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t);
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Awake on first activation; OnEnable/OnDisable on every change; nothing if unchanged.
+  void SetActive(bool on);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c), HookMaskOf<T>());
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_.children())
+      if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // First active object with this name / tag, in creation order.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+
+  // Contact delivery: every component of this object that overrides the hook gets it.
+  void SendTriggerEnter(Collider& other);
+  void SendCollisionEnter(Collision& collision);
+  void SendTriggerEnter2D(Collider2D& other);
+
+  bool keptAcrossLoads() const { return kept_; }
+  const std::string& prefabName() const { return prefabName_; }
+  uint64_t creationOrder() const { return sequence_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+  friend GameObject* InstantiateByName(const std::string&, Vector3, Quaternion, Transform*);
+  friend void DontDestroyOnLoad(GameObject*);
+  GameObject(std::string name, bool active);
+
+  void Attach(std::unique_ptr<Component> c, uint32_t hooks);
+  void OnParentChanged();
+  void RefreshActive();
+  void ActivateComponents();
+  void DeactivateComponents();
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (Transform* child : transform_.children())
+      child->gameObject()->CollectInChildren<T>(out, includeInactive);
+  }
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool kept_ = false;
+  bool destroyed_ = false;
+  uint64_t sequence_ = 0;
+  std::string prefabName_;
+  Transform transform_{this};
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Deferred to the end of the frame, or after `delay` seconds of scaled time.
+void Destroy(GameObject* obj, float delay = 0.0f);
+void Destroy(Component* c, float delay = 0.0f);
+// Immediately, with OnDisable/OnDestroy. For builders and tests, not for gameplay code.
+void DestroyImmediate(GameObject* obj);
+void DontDestroyOnLoad(GameObject* obj);
+
+}  // namespace gs
+
+#include "platform/object/World.h"
+
+namespace gs {
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+  for (GameObject* root : World::current().roots()) {
+    std::vector<T*> found = root->GetComponentsInChildren<T>(includeInactive);
+    if (!found.empty()) return found.front();
+  }
+  return nullptr;
+}
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+}  // namespace gs

@@ -1,0 +1,282 @@
+#include "platform/object/World.h"
+
+#include <algorithm>
+
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+World* World::current_ = nullptr;
+
+World::World() : previous_(current_) { current_ = this; }
+
+World::~World() {
+  DestroyAll();
+  current_ = previous_;
+}
+
+void World::AddRoot(GameObject* go) {
+  if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+}
+
+void World::RemoveRoot(GameObject* go) {
+  auto it = std::find(roots_.begin(), roots_.end(), go);
+  if (it != roots_.end()) roots_.erase(it);
+}
+
+void World::Register(GameObject*) { ++objectCount_; }
+
+void World::Unregister(GameObject* go) {
+  --objectCount_;
+  if (go->tag_ != "Untagged") {
+    auto& list = tags_[go->tag_];
+    list.erase(std::remove(list.begin(), list.end(), go), list.end());
+  }
+}
+
+void World::TagChanged(GameObject* go, const std::string& oldTag) {
+  if (oldTag != "Untagged") {
+    auto& list = tags_[oldTag];
+    list.erase(std::remove(list.begin(), list.end(), go), list.end());
+  }
+  if (go->tag_ != "Untagged") {
+    tags_[go->tag_].push_back(go);
+    tagsSorted_[go->tag_] = false;
+  }
+}
+
+const std::vector<GameObject*>* World::Tagged(const std::string& tag) {
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return nullptr;
+  bool& sorted = tagsSorted_[tag];
+  if (!sorted) {
+    std::sort(it->second.begin(), it->second.end(),
+              [](GameObject* a, GameObject* b) { return a->sequence_ < b->sequence_; });
+    sorted = true;
+  }
+  return &it->second;
+}
+
+void World::Register(Component* c) {
+  ++componentCount_;
+  const uint32_t bits[ListCount] = {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate};
+  for (int l = 0; l < ListCount; ++l) {
+    if (c->hooks_ & bits[l]) {
+      c->listIndex_[l] = static_cast<int32_t>(lists_[l].size());
+      lists_[l].push_back(c);
+    }
+  }
+}
+
+void World::Unregister(Component* c) {
+  --componentCount_;
+  for (int l = 0; l < ListCount; ++l) {
+    if (c->listIndex_[l] >= 0) {
+      lists_[l][static_cast<size_t>(c->listIndex_[l])] = nullptr;
+      c->listIndex_[l] = -1;
+      listsDirty_ = true;
+    }
+  }
+}
+
+void World::Compact() {
+  if (!listsDirty_) return;
+  for (int l = 0; l < ListCount; ++l) {
+    auto& list = lists_[l];
+    size_t out = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->listIndex_[l] = static_cast<int32_t>(out);
+      list[out++] = c;
+    }
+    list.resize(out);
+  }
+  listsDirty_ = false;
+}
+
+void World::QueueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  startQueue_.push_back(c);
+}
+
+void World::RefreshRunnable(Component* c) { c->runnable_ = c->activeAndEnabled_ && c->started_ && !c->destroyed_; }
+
+void World::RunFixedUpdate() {
+  auto& l = lists_[Fixed];
+  const size_t n = l.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = l[i]; c && c->runnable_) c->FixedUpdate();
+}
+
+void World::RunStarts() {
+  // Components readied by a Start run their own Start in the same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
+    c->started_ = true;
+    RefreshRunnable(c);
+    if (c->hooks_ & Hook::Start) c->Start();
+  }
+  startQueue_.clear();
+}
+
+void World::RunUpdate() {
+  auto& l = lists_[Update];
+  const size_t n = l.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = l[i]; c && c->runnable_) c->Update();
+}
+
+void World::RunLateUpdate() {
+  auto& l = lists_[Late];
+  const size_t n = l.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = l[i]; c && c->runnable_) c->LateUpdate();
+}
+
+void World::AddInvoke(Component* c, std::function<void()> fn, float seconds) {
+  ++c->invokeCount_;
+  invokes_.push_back({c, std::move(fn), Time::state().time + seconds, Time::state().frameCount});
+}
+
+void World::CancelInvokes(Component* c) {
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                [c](const Invocation& i) { return i.owner.get() == c; }),
+                 invokes_.end());
+  c->invokeCount_ = 0;
+}
+
+void World::RunInvokes() {
+  if (invokes_.empty()) return;
+  const TimeState& t = Time::state();
+  std::vector<Invocation> due;
+  auto keep = std::stable_partition(invokes_.begin(), invokes_.end(), [&](const Invocation& i) {
+    return !(t.frameCount > i.frame && t.time + 1e-5 >= i.time);
+  });
+  std::move(keep, invokes_.end(), std::back_inserter(due));
+  invokes_.erase(keep, invokes_.end());
+  for (Invocation& i : due) {
+    Component* c = i.owner.get();
+    if (!c || c->destroyed_) continue;
+    --c->invokeCount_;
+    i.fn();
+  }
+}
+
+void World::RequestDestroy(Object* o, float delay) {
+  if (delay > 0.0f) {
+    delayed_.push_back({o, Time::state().time + delay});
+    return;
+  }
+  if (o->destroyRequested_) return;
+  o->destroyRequested_ = true;
+  destroyQueue_.push_back(o);
+}
+
+void World::RunDelayedDestroys() {
+  if (delayed_.empty()) return;
+  const double now = Time::state().time + 1e-5;
+  for (size_t i = 0; i < delayed_.size();) {
+    if (delayed_[i].time <= now) {
+      if (Object* o = delayed_[i].target.get()) RequestDestroy(o, 0.0f);
+      delayed_.erase(delayed_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void World::ProcessDestroyQueue() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle<Object>> batch;
+    batch.swap(destroyQueue_);
+    for (auto& h : batch) {
+      Object* o = h.get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyNow(go);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyNow(c);
+    }
+  }
+  Compact();
+}
+
+void World::DestroyNow(GameObject* go) {
+  if (go->destroyed_) return;
+  go->destroyed_ = true;
+  go->RefreshActive();  // OnDisable and routine stop for the whole subtree
+  while (!go->transform_.children_.empty()) DestroyNow(go->transform_.children_.back()->gameObject_);
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->destroyed_) continue;
+    if (c->awoken_ && (c->hooks_ & Hook::OnDestroy)) c->OnDestroy();
+  }
+  for (auto& c : go->components_) {
+    RoutineScheduler::current().StopAll(c.get());
+    if (c->invokeCount_) CancelInvokes(c.get());
+    if (!c->destroyed_) {
+      c->destroyed_ = true;
+      Unregister(c.get());
+    }
+  }
+  if (go->transform_.parent_)
+    go->transform_.DetachFromParent();
+  else
+    RemoveRoot(go);
+  if (go == prefabHolder_) prefabHolder_ = nullptr;
+  Unregister(go);
+  delete go;
+}
+
+void World::DestroyNow(Component* c) {
+  if (c->destroyed_) return;
+  if (c->activeAndEnabled_) {
+    c->activeAndEnabled_ = false;
+    RefreshRunnable(c);
+    if (c->hooks_ & Hook::OnDisable) c->OnDisable();
+  }
+  RoutineScheduler::current().StopAll(c);
+  if (c->invokeCount_) CancelInvokes(c);
+  if (c->awoken_ && (c->hooks_ & Hook::OnDestroy)) c->OnDestroy();
+  c->destroyed_ = true;
+  Unregister(c);
+  auto& comps = c->gameObject_->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void World::DestroySceneObjects(GameObject* spare) {
+  std::vector<GameObject*> doomed;
+  for (GameObject* r : roots_)
+    if (!r->kept_ && r != spare && r != prefabHolder_) doomed.push_back(r);
+  for (GameObject* r : doomed) DestroyNow(r);
+  Compact();
+}
+
+void World::DestroyAll() {
+  while (!roots_.empty()) DestroyNow(roots_.back());
+  destroyQueue_.clear();
+  delayed_.clear();
+  invokes_.clear();
+  startQueue_.clear();
+  Compact();
+}
+
+GameObject* World::prefabHolder() {
+  if (!prefabHolder_) {
+    Transform* saved = buildParent_;
+    buildParent_ = nullptr;
+    prefabHolder_ = GameObject::Create("[prefab build]", nullptr, false);
+    prefabHolder_->kept_ = true;
+    buildParent_ = saved;
+  }
+  return prefabHolder_;
+}
+
+}  // namespace gs

@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class GameObject;
+class Component;
+class Transform;
+
+// Every live object of one App, and the per-frame dispatch of component hooks.
+class World {
+ public:
+  World();
+  ~World();
+  static World& current() { return *current_; }
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  size_t objectCount() const { return objectCount_; }
+  size_t componentCount() const { return componentCount_; }
+
+  // Frame-loop phases, called by the App in order.
+  void RunFixedUpdate();
+  void RunStarts();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunInvokes();
+  void RunDelayedDestroys();
+  void ProcessDestroyQueue();
+
+  void RequestDestroy(Object* o, float delay);
+  void DestroyNow(GameObject* go);
+  void DestroyNow(Component* c);
+  // Destroys every root not kept across loads (except `spare`).
+  void DestroySceneObjects(GameObject* spare = nullptr);
+  void DestroyAll();
+
+  // While set, objects created without a parent go under this (a scene being built).
+  Transform* buildParent() const { return buildParent_; }
+  void setBuildParent(Transform* t) { buildParent_ = t; }
+  // Inactive holder that prefab factories build clones under.
+  GameObject* prefabHolder();
+
+  void AddInvoke(Component* c, std::function<void()> fn, float seconds);
+  void CancelInvokes(Component* c);
+
+  // --- bookkeeping used by GameObject / Component --------------------------------------
+  uint64_t NextSequence() { return ++sequence_; }
+  void AddRoot(GameObject* go);
+  void RemoveRoot(GameObject* go);
+  void Register(GameObject* go);
+  void Unregister(GameObject* go);
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c);
+  void RefreshRunnable(Component* c);
+  void TagChanged(GameObject* go, const std::string& oldTag);
+  const std::vector<GameObject*>* Tagged(const std::string& tag);
+
+ private:
+  enum List { Fixed, Update, Late, ListCount };
+  void Compact();
+
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> lists_[ListCount];
+  bool listsDirty_ = false;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Object>> destroyQueue_;
+  struct Delayed {
+    Handle<Object> target;
+    double time;
+  };
+  std::vector<Delayed> delayed_;
+  struct Invocation {
+    Handle<Component> owner;
+    std::function<void()> fn;
+    double time;
+    int64_t frame;
+  };
+  std::vector<Invocation> invokes_;
+  std::unordered_map<std::string, std::vector<GameObject*>> tags_;
+  std::unordered_map<std::string, bool> tagsSorted_;
+  Transform* buildParent_ = nullptr;
+  GameObject* prefabHolder_ = nullptr;
+  uint64_t sequence_ = 0;
+  size_t objectCount_ = 0, componentCount_ = 0;
+  World* previous_ = nullptr;
+  static World* current_;
+};
+
+}  // namespace gs

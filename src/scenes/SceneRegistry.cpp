@@ -1,0 +1,22 @@
+#include "scenes/SceneRegistry.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace gs {
+
+namespace {
+// Until a scene has its real builder it holds a single empty root.
+SceneBuildFn EmptyScene(const char* rootName) {
+  return [rootName](SceneBuilder& b) { b.Step([rootName] { GameObject::Create(rootName); }); };
+}
+}  // namespace
+
+void RegisterScenes(SceneManager& scenes) {
+  scenes.Register(SceneIndex::Splash, "splash", EmptyScene("Splash"));
+  scenes.Register(SceneIndex::Menu, "menu", EmptyScene("Menu"));
+  scenes.Register(SceneIndex::Play, "play", EmptyScene("Play"));
+  scenes.Register(SceneIndex::Robot, "robot", EmptyScene("Robot"));
+}
+
+}  // namespace gs

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/TestApp.h"
+#include "platform/loop/Routine.h"
+#include "platform/object/GameObject.h"
+
+namespace gs {
+namespace {
+
+// A component whose routines write their steps, with the frame number, to a list.
+class Stepper : public Component {
+ public:
+  std::vector<std::string> steps;
+  void Mark(const std::string& s) { steps.push_back(s + "@" + std::to_string(Time::frameCount())); }
+
+  Routine Seconds(float s, bool realtime = false) {
+    Mark("begin");
+    if (realtime)
+      co_await WaitForSecondsRealtime(s);
+    else
+      co_await WaitForSeconds(s);
+    Mark("end");
+  }
+  Routine Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await NextFrame();
+      Mark("tick");
+    }
+  }
+  Routine Child() {
+    Mark("child");
+    co_await WaitForSeconds(0.5f);
+    Mark("child-end");
+  }
+  Routine Parent() {
+    Mark("parent");
+    co_await Child();
+    Mark("parent-end");
+  }
+  Routine Instant() {
+    Mark("instant");
+    co_return;
+  }
+  Routine AwaitsInstant() {
+    co_await Instant();
+    Mark("after-instant");
+  }
+  Routine Until(bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+    Mark("until");
+  }
+  Routine DeactivateSelf() {
+    Mark("before");
+    gameObject()->SetActive(false);
+    co_await NextFrame();
+    Mark("never");
+  }
+  Routine EndFrame() {
+    co_await EndOfFrame();
+    Mark("eof");
+  }
+  Routine Fixed() {
+    co_await WaitForFixedUpdate();
+    Mark(Time::state().inFixedStep ? "fixed-in-step" : "fixed-outside");
+  }
+};
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  TestApp app;
+  GameObject* go = GameObject::Create("r");
+  Stepper* s = go->AddComponent<Stepper>();
+};
+
+TEST_F(RoutineTest, FirstStepRunsSynchronously) {
+  s->StartCoroutine(s->Seconds(1));
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"begin@0"}));
+}
+
+TEST_F(RoutineTest, WaitsEndOnTheExpectedFrame) {
+  struct Case {
+    const char* name;
+    float seconds;
+    int expectFrame;  // frame on which "end" is written, started at frame 0
+  };
+  // 1/60 s frames: t reaches 1.0 at frame 60; a wait of 0 or less ends next frame.
+  const Case cases[] = {{"one second", 1.0f, 60}, {"zero", 0.0f, 1}, {"negative", -1.0f, 1}, {"half frame", 0.008f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp local;
+    auto* st = GameObject::Create("x")->AddComponent<Stepper>();
+    st->StartCoroutine(st->Seconds(c.seconds));
+    local.frames(c.expectFrame + 2);
+    ASSERT_EQ(st->steps.size(), 2u);
+    EXPECT_EQ(st->steps[1], "end@" + std::to_string(c.expectFrame));
+  }
+}
+
+TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
+  s->StartCoroutine(s->Seconds(0.5f, false));
+  auto* r = go->AddComponent<Stepper>();
+  r->StartCoroutine(r->Seconds(0.5f, true));
+  Time::setTimeScale(0);
+  app.seconds(2);
+  EXPECT_EQ(s->steps.size(), 1u) << "scaled wait must not end while paused";
+  EXPECT_EQ(r->steps.size(), 2u) << "real-time wait must end while paused";
+  Time::setTimeScale(1);
+  app.seconds(0.6);
+  EXPECT_EQ(s->steps.size(), 2u);
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
+  s->StartCoroutine(s->Frames(3));
+  app.frames(5);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"tick@1", "tick@2", "tick@3"}));
+  EXPECT_EQ(app.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopsWhenObjectDeactivatedButNotWhenComponentDisabled) {
+  s->StartCoroutine(s->Frames(100));
+  app.frames(2);
+  s->setEnabled(false);
+  app.frames(2);
+  EXPECT_EQ(s->steps.size(), 4u) << "disabling the component keeps routines running";
+  go->SetActive(false);
+  go->SetActive(true);
+  app.frames(3);
+  EXPECT_EQ(s->steps.size(), 4u) << "deactivation stops routines for good";
+  EXPECT_EQ(s->runningRoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, StopsWhenObjectDestroyed) {
+  s->StartCoroutine(s->Frames(100));
+  app.frames(1);
+  Destroy(go);
+  app.frames(3);
+  EXPECT_EQ(app.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
+  s->StartCoroutine(s->DeactivateSelf());
+  app.frames(3);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"before@0"}));
+  EXPECT_EQ(app.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndLogged) {
+  go->SetActive(false);
+  Coroutine c = s->StartCoroutine(s->Frames(1));
+  EXPECT_FALSE(c);
+  EXPECT_TRUE(app.log().contains("inactive"));
+  EXPECT_TRUE(s->steps.empty());
+}
+
+TEST_F(RoutineTest, StopCoroutineStopsOnlyThatRoutine) {
+  Coroutine a = s->StartCoroutine(s->Frames(10));
+  s->StartCoroutine(s->Seconds(0.1f));
+  s->StopCoroutine(a);
+  app.seconds(0.5);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"begin@0", "end@6"}));
+}
+
+TEST_F(RoutineTest, AwaitingAChildResumesTheParentWhenTheChildEnds) {
+  s->StartCoroutine(s->Parent());
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"parent@0", "child@0"}));
+  app.seconds(1);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"parent@0", "child@0", "child-end@30", "parent-end@30"}));
+}
+
+TEST_F(RoutineTest, AwaitingAChildThatEndsAtOnceDoesNotSuspend) {
+  s->StartCoroutine(s->AwaitsInstant());
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"instant@0", "after-instant@0"}));
+  EXPECT_EQ(app.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
+  bool flag = false;
+  s->StartCoroutine(s->Until(&flag));
+  app.frames(3);
+  EXPECT_TRUE(s->steps.empty());
+  flag = true;
+  app.frames(1);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"until@4"}));
+}
+
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
+  s->StartCoroutine(s->EndFrame());
+  s->StartCoroutine(s->Fixed());
+  app.frames(2);
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"eof@1", "fixed-in-step@2"}));
+}
+
+class Invoker : public Component {
+ public:
+  int calls = 0;
+};
+
+TEST_F(RoutineTest, InvokeRunsAfterScaledDelayAndIsCancelledByDestroy) {
+  auto* a = GameObject::Create("a")->AddComponent<Invoker>();
+  auto* b = GameObject::Create("b")->AddComponent<Invoker>();
+  a->Invoke([a] { ++a->calls; }, 0.5f);
+  b->Invoke([b] { ++b->calls; }, 0.5f);
+  EXPECT_TRUE(a->IsInvoking());
+  Destroy(b->gameObject());
+  app.seconds(0.4);
+  EXPECT_EQ(a->calls, 0);
+  app.seconds(0.2);
+  EXPECT_EQ(a->calls, 1);
+  EXPECT_FALSE(a->IsInvoking());
+  a->Invoke([a] { ++a->calls; }, 0.1f);
+  a->CancelInvoke();
+  app.seconds(0.5);
+  EXPECT_EQ(a->calls, 1);
+}
+
+}  // namespace
+}  // namespace gs
