@@ -1,0 +1,401 @@
+#include "platform/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <system_error>
+#include <vector>
+
+#include "platform/loop/Log.h"
+
+namespace gs {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// PRAGMA user_version of our files: "GS" in the high half marks the file as ours, the low
+// half is the format revision. Bump it whenever the schema changes.
+constexpr int kFormatVersion = 0x47530001;
+constexpr int kKindInt = 0;
+constexpr int kKindString = 1;
+// Long enough to ride out another instance's save, short enough not to stall a quit.
+constexpr int kBusyTimeoutMs = 500;
+
+bool IsDamageCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs sql and calls onRow for each result row. Returns the first non-OK sqlite code, or
+// SQLITE_OK once all rows are read.
+int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return rc;
+  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string ColumnString(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+              : std::string();
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path WithSuffix(fs::path p, const std::string& suffix) {
+  p += suffix;
+  return p;
+}
+
+// Files that do not even start like SQLite are rejected before SQLite opens them: given a
+// stray -wal beside such a file, SQLite would rebuild its -shm, touching files we move aside.
+// Empty and unreadable files are left for SQLite to judge.
+bool IsNonEmptyNonSqliteFile(const fs::path& p) {
+  static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the terminator
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  char header[sizeof kMagic] = {};
+  in.read(header, sizeof header);
+  std::streamsize got = in.gcount();
+  return got > 0 && (got != static_cast<std::streamsize>(sizeof header) ||
+                     std::memcmp(header, kMagic, sizeof kMagic) != 0);
+}
+
+std::string TimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) { Open(); }
+
+SettingsStore::~SettingsStore() { CloseConnection(); }
+
+void SettingsStore::Open() {
+  std::error_code ec;
+  if (path_.has_parent_path()) {
+    fs::create_directories(path_.parent_path(), ec);
+    if (ec) {
+      Log::Error("SettingsStore: cannot create " + path_.parent_path().string() + ": " +
+                 ec.message() + "; settings will not be saved");
+      return;
+    }
+  }
+
+  fs::file_status status = fs::status(path_, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) {
+      Log::Error("SettingsStore: " + path_.string() +
+                 " is not a regular file; settings will not be saved");
+      return;
+    }
+    bool damaged = false;
+    std::string problem;
+    if (IsNonEmptyNonSqliteFile(path_)) {
+      damaged = true;
+      problem = "not a SQLite database";
+    } else {
+      if (!OpenConnection(SQLITE_OPEN_READWRITE)) return;
+      problem = CheckFileIsOurs(damaged);
+    }
+    if (!problem.empty()) {
+      CloseConnection();
+      if (!damaged) {
+        // Locked or unreadable is not proof the file is bad: leave it alone.
+        Log::Error("SettingsStore: cannot read " + path_.string() + " (" + problem +
+                   "); settings will not be saved");
+        return;
+      }
+      MoveAside(problem);
+      if (movedAside_.empty()) return;
+    }
+  }
+
+  if (!db_ && !OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return;
+  if (!PrepareForUse()) {
+    Log::Error("SettingsStore: cannot set up " + path_.string() + ": " + LastError() +
+               "; settings will not be saved");
+    CloseConnection();
+    return;
+  }
+  LoadAll();
+}
+
+bool SettingsStore::OpenConnection(int flags) {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    Log::Error("SettingsStore: cannot open " + path_.string() + ": " +
+               (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + "; settings will not be saved");
+    CloseConnection();
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  return true;
+}
+
+void SettingsStore::CloseConnection() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+std::string SettingsStore::CheckFileIsOurs(bool& damaged) {
+  damaged = false;
+  auto failure = [&](int rc) {
+    damaged = IsDamageCode(rc);
+    return LastError();
+  };
+
+  // Closing this connection must not checkpoint a foreign WAL into its main file: if the
+  // file is moved aside it should go exactly as found.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  std::string check;
+  int rc = Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+    if (check.empty()) check = ColumnString(s, 0);
+  });
+  if (rc != SQLITE_OK) return failure(rc);
+  if (check != "ok") {
+    damaged = true;
+    // The report is multi-line and can be long; the first finding is enough for the log.
+    size_t firstFinding = check.find("\nOn ");
+    if (firstFinding != std::string::npos) check.erase(0, firstFinding + 1);
+    check = check.substr(0, check.find('\n'));
+    return "integrity check failed: " + check;
+  }
+
+  long long version = 0;
+  rc = Query(db_, "PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int64(s, 0); });
+  if (rc != SQLITE_OK) return failure(rc);
+  std::vector<std::string> tables;
+  int schemaEntries = 0;
+  rc = Query(db_, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* s) {
+    ++schemaEntries;
+    std::string name = ColumnString(s, 1);
+    if (ColumnString(s, 0) == "table" && name.rfind("sqlite_", 0) != 0) tables.push_back(name);
+  });
+  if (rc != SQLITE_OK) return failure(rc);
+
+  // A database with nothing in it (e.g. a zero-byte file) holds nothing to keep.
+  if (version == 0 && schemaEntries == 0) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+  }
+  damaged = true;
+  if (version != kFormatVersion) return "user_version " + std::to_string(version) + " is not ours";
+  if (tables != std::vector<std::string>{"prefs"}) return "unexpected tables";
+
+  std::string columns;
+  rc = Query(db_, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
+    columns += ColumnString(s, 1) + ",";
+  });
+  if (rc != SQLITE_OK) return failure(rc);
+  if (columns != "key,kind,ival,sval,") return "unexpected prefs columns";
+
+  damaged = false;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {};
+}
+
+bool SettingsStore::PrepareForUse() {
+  std::string mode;
+  if (Query(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnString(s, 0); }) !=
+      SQLITE_OK)
+    return false;
+  if (mode != "wal")
+    Log::Error("SettingsStore: " + path_.string() + " cannot use WAL, journal mode is " + mode);
+  if (!Exec("PRAGMA synchronous=FULL")) return false;
+
+  long long version = 0;
+  if (Query(db_, "PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int64(s, 0); }) !=
+      SQLITE_OK)
+    return false;
+  if (version == 0) {
+    const std::string create =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL,"
+        " ival INTEGER, sval TEXT);"
+        "PRAGMA user_version=" + std::to_string(kFormatVersion) + ";"
+        "COMMIT;";
+    if (!Exec(create.c_str())) {
+      if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+      return false;
+    }
+  }
+
+  return sqlite3_prepare_v3(db_,
+                            "INSERT INTO prefs(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4)"
+                            " ON CONFLICT(key) DO UPDATE SET"
+                            " kind = excluded.kind, ival = excluded.ival, sval = excluded.sval",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) == SQLITE_OK;
+}
+
+void SettingsStore::LoadAll() {
+  int unreadable = 0;
+  int rc = Query(db_, "SELECT key, kind, ival, sval FROM prefs", [&](sqlite3_stmt* s) {
+    std::string key = ColumnString(s, 0);
+    long long kind = sqlite3_column_int64(s, 1);
+    if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
+      long long v = sqlite3_column_int64(s, 2);
+      if (v >= INT_MIN && v <= INT_MAX) {
+        values_[key] = static_cast<int>(v);
+        return;
+      }
+    } else if (kind == kKindString && sqlite3_column_type(s, 3) != SQLITE_NULL) {
+      values_[key] = ColumnString(s, 3);
+      return;
+    }
+    ++unreadable;
+  });
+  if (rc != SQLITE_OK)
+    Log::Error("SettingsStore: reading " + path_.string() + " failed: " + LastError());
+  // Such rows stay on disk untouched unless the game writes the same key again.
+  if (unreadable > 0)
+    Log::Error("SettingsStore: ignored " + std::to_string(unreadable) + " unreadable rows in " +
+               path_.string());
+}
+
+void SettingsStore::MoveAside(const std::string& reason) {
+  const fs::path base = WithSuffix(path_, ".damaged-" + TimeStamp());
+  fs::path target = base;
+  for (int n = 1; Exists(target) || Exists(WithSuffix(target, "-wal")) ||
+                  Exists(WithSuffix(target, "-shm"));
+       ++n)
+    target = WithSuffix(base, "-" + std::to_string(n));
+
+  std::error_code ec;
+  fs::rename(path_, target, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (ec) break;
+    fs::path side = WithSuffix(path_, suffix);
+    // Moved with the main file: a stale -wal beside a fresh database would be replayed into it.
+    if (Exists(side)) fs::rename(side, WithSuffix(target, suffix), ec);
+  }
+  if (ec) {
+    Log::Error("SettingsStore: " + path_.string() + " is not a usable settings file (" + reason +
+               ") and moving it to " + target.string() + " failed: " + ec.message() +
+               "; settings will not be saved");
+    return;
+  }
+  movedAside_ = target;
+  Log::Error("SettingsStore: " + path_.string() + " is not a usable settings file (" + reason +
+             "); moved it to " + target.string() + " and starting with empty settings");
+}
+
+int SettingsStore::GetInt(const std::string& key) const { return GetInt(key, 0); }
+
+int SettingsStore::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : def;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
+
+bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) pending_.insert(key);
+}
+
+void SettingsStore::DeleteAll() {
+  for (const auto& [key, value] : values_) pending_.insert(key);
+  values_.clear();
+}
+
+void SettingsStore::Set(const std::string& key, Value value) {
+  auto it = values_.find(key);
+  // Menus re-apply unchanged values a lot; those must not make the next save do work.
+  if (it != values_.end() && it->second == value) return;
+  values_.insert_or_assign(key, std::move(value));
+  pending_.insert(key);
+}
+
+bool SettingsStore::Save() {
+  if (pending_.empty()) return true;
+  if (!db_) {
+    Log::Error("SettingsStore: cannot save " + path_.string() + ": no database is open");
+    return false;
+  }
+
+  std::string error;
+  if (!Exec("BEGIN IMMEDIATE")) {
+    error = LastError();
+  } else {
+    for (const std::string& key : pending_) {
+      auto it = values_.find(key);
+      sqlite3_stmt* stmt = it == values_.end() ? erase_ : upsert_;
+      sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (it != values_.end()) {
+        if (const int* i = std::get_if<int>(&it->second)) {
+          sqlite3_bind_int(stmt, 2, kKindInt);
+          sqlite3_bind_int(stmt, 3, *i);
+          sqlite3_bind_null(stmt, 4);
+        } else {
+          const auto& s = std::get<std::string>(it->second);
+          sqlite3_bind_int(stmt, 2, kKindString);
+          sqlite3_bind_null(stmt, 3);
+          sqlite3_bind_text(stmt, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+      }
+      int rc = sqlite3_step(stmt);
+      if (rc != SQLITE_DONE) error = LastError();
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      if (!error.empty()) break;
+    }
+    if (error.empty() && !Exec("COMMIT")) error = LastError();
+    if (!error.empty() && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  }
+
+  if (!error.empty()) {
+    Log::Error("SettingsStore: saving " + path_.string() + " failed: " + error);
+    return false;
+  }
+  pending_.clear();
+  return true;
+}
+
+bool SettingsStore::Exec(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string SettingsStore::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+
+}  // namespace gs
