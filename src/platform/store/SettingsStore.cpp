@@ -113,6 +113,10 @@ void SettingsStore::Open() {
     if (IsNonEmptyNonSqliteFile(path_)) {
       damaged = true;
       problem = "not a SQLite database";
+    } else if (fs::file_size(path_, ec) == 0 && Exists(WithSuffix(path_, "-wal"))) {
+      // We never leave a WAL beside an empty file, and SQLite would delete this one.
+      damaged = true;
+      problem = "empty database with a leftover -wal";
     } else {
       if (!OpenConnection(SQLITE_OPEN_READWRITE)) return;
       problem = CheckFileIsOurs(damaged);

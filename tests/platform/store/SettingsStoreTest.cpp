@@ -223,10 +223,10 @@ TEST_F(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
   SettingsStore store(file);
   RawDb raw(file);
   raw.Exec(
-      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'bad'"
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused'"
       " BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END");
   store.SetInt("good", 1);
-  store.SetInt("bad", 2);
+  store.SetInt("refused", 2);  // after "good" in key order: a non-atomic save would keep "good"
 
   Log::Capture capture;
   EXPECT_FALSE(store.Save());
@@ -387,20 +387,24 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
 }
 
 TEST_F(SettingsStoreTest, SideFilesMoveWithTheDamagedFile) {
-  fs::create_directories(file.parent_path());
-  WriteFile(file, "not a database at all");
-  WriteFile(fs::path(file) += "-wal", "wal bytes");
-  WriteFile(fs::path(file) += "-shm", "shm bytes");
+  for (const std::string mainBytes : {"not a database at all", ""}) {
+    SCOPED_TRACE("main file '" + mainBytes + "'");
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    WriteFile(file, mainBytes);
+    WriteFile(fs::path(file) += "-wal", "wal bytes");
+    WriteFile(fs::path(file) += "-shm", "shm bytes");
 
-  SettingsStore store(file);
-  const fs::path moved = store.movedAsidePath();
-  ASSERT_FALSE(moved.empty());
-  EXPECT_EQ(ReadFile(moved), "not a database at all");
-  EXPECT_EQ(ReadFile(fs::path(moved) += "-wal"), "wal bytes");
-  EXPECT_EQ(ReadFile(fs::path(moved) += "-shm"), "shm bytes");
-  store.SetInt("a", 1);
-  EXPECT_TRUE(store.Save());
-  EXPECT_NE(ReadFile(fs::path(file) += "-wal"), "wal bytes");
+    SettingsStore store(file);
+    const fs::path moved = store.movedAsidePath();
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(ReadFile(moved), mainBytes);
+    EXPECT_EQ(ReadFile(fs::path(moved) += "-wal"), "wal bytes");
+    EXPECT_EQ(ReadFile(fs::path(moved) += "-shm"), "shm bytes");
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_NE(ReadFile(fs::path(file) += "-wal"), "wal bytes");
+  }
 }
 
 TEST_F(SettingsStoreTest, MovedAsideNameGetsCounterInsteadOfOverwriting) {
