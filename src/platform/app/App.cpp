@@ -31,7 +31,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     if (config_.logFile.empty())
       Log::OpenFile(dataDir_);
     else
-      Log::OpenFile(config_.logFile);  // TODO after merge: explicit file
+      Log::OpenExactFile(config_.logFile);
   }
   routines_ = std::make_unique<RoutineScheduler>();
   world_ = std::make_unique<World>();

@@ -72,13 +72,24 @@ void Log::OpenFile(const std::filesystem::path& dataDir) {
   fs::rename(previous, oldest, ec);
   fs::rename(current, previous, ec);
 
-  int fd = ::open(current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  OpenAt(current);
+}
+
+void Log::OpenExactFile(const std::filesystem::path& file) {
+  CloseFile();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  OpenAt(file);
+}
+
+void Log::OpenAt(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Error("Log: cannot open " + current.string() + ": " + std::strerror(errno));
+    Error("Log: cannot open " + file.string() + ": " + std::strerror(errno));
     return;
   }
   std::lock_guard lock(gMutex);
-  gFilePath = current;
+  gFilePath = file;
   gFd.store(fd);
 }
 

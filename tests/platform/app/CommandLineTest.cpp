@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/TestApp.h"
+#include "support/RunProcess.h"
+
+namespace gs {
+namespace {
+
+TEST(CommandLineTest, ValidFlags) {
+  ParseResult r = ParseCommandLine({"--headless", "--scene", "play", "--mode", "arena", "--level", "3", "--career",
+                                    "1", "--creature", "2", "--faction", "0", "--autoplay", "--seconds", "2.5",
+                                    "--seed", "77", "--size", "800x600", "--report", "json", "--data-dir", "/tmp/x"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const CommandLine& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.StartScene(), 2);
+  EXPECT_EQ(*o.mode, "arena");
+  EXPECT_EQ(*o.level, 3);
+  EXPECT_EQ(*o.career, 1);
+  EXPECT_EQ(*o.creature, 2);
+  EXPECT_EQ(*o.faction, 0);
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(o.seed, 77u);
+  EXPECT_EQ(*o.width, 800);
+  EXPECT_EQ(*o.height, 600);
+  EXPECT_TRUE(o.reportJson);
+  EXPECT_EQ(*o.dataDir, "/tmp/x");
+}
+
+TEST(CommandLineTest, BadInputNamesTheFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown flag '--bogus'"},
+      {{"--level"}, "--level: missing value"},
+      {{"--level", "zero"}, "--level: 'zero' is not a whole number"},
+      {{"--level", "0"}, "--level: '0' is not a whole number from 1"},
+      {{"--career", "2"}, "--career: '2'"},
+      {{"--scene", "lobby"}, "--scene: 'lobby' is not one of splash, menu, play, robot"},
+      {{"--seconds", "-1"}, "--seconds: '-1' is not a positive number"},
+      {{"--seconds", "nan"}, "--seconds: 'nan'"},
+      {{"--seed", "1.5"}, "--seed: '1.5'"},
+      {{"--size", "big"}, "--size: 'big' is not WIDTHxHEIGHT"},
+      {{"--report", "xml"}, "--report: 'xml' is not one of json"},
+      {{"--at", "3"}, "--at: needs --screenshot FILE"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot: needs the window"},
+      {{"--level", "--headless"}, "--level: missing value"},
+  };
+  for (const Case& c : cases) {
+    ParseResult r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << "got: " << r.error;
+  }
+}
+
+TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
+  TempDir dir;
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "2", "--report", "json", "--data-dir",
+                                        dir.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line: " << r.out;
+  nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["frames"], 120);
+  EXPECT_EQ(j["sceneIndex"], 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "log.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
+}
+
+TEST(GameBinaryTest, BadFlagExitsTwoWithAMessage) {
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--mode", "party"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--mode: 'party'"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST(GameBinaryTest, LogFlagWritesThatFile) {
+  TempDir dir;
+  auto log = dir.path() / "custom" / "run.log";
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "0.1", "--data-dir", dir.path().string(), "--log",
+                                        log.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(log));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "log.txt"));
+}
+
+}  // namespace
+}  // namespace gs
