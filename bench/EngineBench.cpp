@@ -45,6 +45,22 @@ void BM_PlainVirtualLoop10k(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop10k);
 
+// The same loop over objects as large as a Counter component, allocated the same way, to
+// separate the engine's dispatch overhead from the cache cost of the objects' size.
+struct Padded : Base {
+  long ticks = 0;
+  char pad[sizeof(Counter) - sizeof(Base) - sizeof(long)];
+  void Update() override { ++ticks; }
+};
+void BM_PlainVirtualLoop10kComponentSized(benchmark::State& state) {
+  std::vector<std::unique_ptr<Base>> objs;
+  for (int i = 0; i < 10000; ++i) objs.push_back(std::make_unique<Padded>());
+  for (auto _ : state)
+    for (auto& o : objs) o->Update();
+  benchmark::DoNotOptimize(objs.data());
+}
+BENCHMARK(BM_PlainVirtualLoop10kComponentSized);
+
 class Waiter : public Component {
  public:
   Routine Loop() {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/loop/Routine.h"
+#include "platform/object/ComponentAllocator.h"
 #include "platform/object/Object.h"
 
 namespace gs {
@@ -38,6 +39,8 @@ enum : uint32_t {
 class Component : public Object {
  public:
   ~Component() override;
+  static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { ComponentAllocator::Free(p, size); }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform& transform() const;
@@ -88,6 +91,8 @@ class Component : public Object {
   friend class World;
   friend class RoutineScheduler;
 
+  // Hot flag first: it shares a cache line with the vtable pointer the dispatch loads anyway.
+  bool runnable_ = false;  // started and active: eligible for per-frame dispatch
   GameObject* gameObject_ = nullptr;
   uint32_t hooks_ = 0;
   uint64_t sequence_ = 0;
@@ -99,7 +104,6 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool runnable_ = false;  // started and active: eligible for per-frame dispatch
   bool destroyed_ = false;
 };
 
