@@ -56,7 +56,8 @@ void CameraRigSystem::AfterLateUpdate() {
     live_ = next;
   } else if (blending_) {
     elapsed_ += dt;
-    if (elapsed_ >= blendTime) {
+    // Frame times summed in floats fall a hair short of a whole blend time.
+    if (elapsed_ + 1e-4f >= blendTime) {
       blending_ = false;
       from_.reset();
     }

@@ -52,7 +52,7 @@ void UiTween::OnEnable() {
 void UiTween::Update() {
   if (!playing_) return;
   elapsed_ += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-  if (loop == Loop::Once && elapsed_ >= delay + duration) {
+  if (loop == Loop::Once && elapsed_ + 1e-4f >= delay + duration) {
     Apply(1);
     playing_ = false;
     onComplete.Raise();
