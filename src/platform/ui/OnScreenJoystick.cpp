@@ -1,5 +1,6 @@
 #include "platform/ui/OnScreenJoystick.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gs {
@@ -16,10 +17,11 @@ void OnScreenJoystick::Deflect(Vector2 screen) {
   if (!rt) return;
   // In local units the range needs no screen scale; the rect centre is the rest point.
   Vector2 local = rt->ScreenToLocal(screen) - rt->rect().center();
-  Vector2 v = Vector2::ClampMagnitude(local / rangeUnits(), 1.0f);
+  Vector2 v = local / rangeUnits();
+  // Drop the unused axis before clamping, so a one-axis stick still reaches full travel.
   if (axes == Axes::HorizontalOnly) v.y = 0;
   if (axes == Axes::VerticalOnly) v.x = 0;
-  value_ = v;
+  value_ = Vector2::ClampMagnitude(v, 1.0f);
   Publish();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gs {
