@@ -35,9 +35,12 @@ class Noise {
 
 // One-pole low-pass with a cutoff that may change every sample.
 struct LowPass {
-  float y = 0;
-  float operator()(float x, float cutoff) {
-    float a = 1.0f - std::exp(static_cast<float>(-kTau) * cutoff / kRate);
+  float y = 0, cutoff = -1, a = 0;
+  float operator()(float x, float fc) {
+    if (fc != cutoff) {  // most filters run at a fixed cutoff: skip the exp
+      cutoff = fc;
+      a = 1.0f - std::exp(static_cast<float>(-kTau) * fc / kRate);
+    }
     y += a * (x - y);
     return y;
   }
@@ -87,18 +90,29 @@ float ExpSweep(float from, float to, float t, float length) {
   return from * std::pow(to / from, u);
 }
 
-// A decaying tone with an exponential pitch sweep, added at `start` seconds.
+// A decaying tone with an exponential pitch sweep, added at `start` seconds. The sweep and
+// the decay advance by a constant factor per sample rather than a pow/exp each.
 template <class Wave>
 void Tone(Buffer& b, float start, float length, float f0, float f1, float amp, float attack, float decay, Wave wave,
           float lowpass = 0) {
   double phase = 0;
   LowPass lp;
   size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(length * kRate);
+  const size_t attackSamples = static_cast<size_t>(attack * kRate);
+  const double sweep = n > 0 ? std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n)) : 1.0;
+  const double fall = std::exp(-1.0 / (static_cast<double>(decay) * kRate));
+  double f = f0, env = 1.0;
   for (size_t i = 0; i < n; ++i) {
-    float t = static_cast<float>(i) / kRate;
-    float f = ExpSweep(f0, f1, t, length);
     phase += f / kRate;
-    float v = wave(phase) * amp * Decay(t, attack, decay);
+    f *= sweep;
+    double level;
+    if (i < attackSamples) {
+      level = static_cast<double>(i) / static_cast<double>(attackSamples);
+    } else {
+      level = env;
+      env *= fall;
+    }
+    float v = wave(phase) * amp * static_cast<float>(level);
     if (lowpass > 0) v = lp(v, lowpass);
     b.add(s0 + i, v);
   }

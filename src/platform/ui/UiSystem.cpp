@@ -139,7 +139,8 @@ void UiSystem::UpdateTriggers() {
       Collider2D *a = cs[i], *b = cs[j];
       if (!ok[i] || !ok[j] || (!a->isTrigger && !b->isTrigger) || a->gameObject() == b->gameObject()) continue;
       if (!Collider2D::Overlap(geo[i], geo[j])) continue;
-      auto k = std::minmax(key(a), key(b));
+      const uint64_t ka = key(a), kb = key(b);
+      const std::pair<uint64_t, uint64_t> k{std::min(ka, kb), std::max(ka, kb)};
       now.insert(k);
       if (!overlaps_.count(k)) entered.emplace_back(a, b);
     }

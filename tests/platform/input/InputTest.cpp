@@ -71,6 +71,8 @@ struct AxisCase {
   const char* axis;
   float expected;
 };
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.label; }
+
 
 class AxisSources : public IoTest, public ::testing::WithParamInterface<AxisCase> {};
 

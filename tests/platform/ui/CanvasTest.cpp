@@ -23,6 +23,8 @@ struct ScaleCase {
   float scale;
   Vector2 size;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.w << "x" << c.h << " match " << c.match; }
+
 
 class CanvasScale : public test::IoTest, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -34,6 +34,8 @@ struct FillCase {
   // Expected drawn bounds as fractions of the 400×200 rect, in draw space (y down).
   float x0, y0, x1, y1;
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.label; }
+
 
 class ImageFillGeometry : public test::IoTest, public ::testing::WithParamInterface<FillCase> {};
 

@@ -21,6 +21,8 @@ class InputFieldTest : public test::IoTest {
     field = ui::AddInputField(canvas, "Name", ui::Place::Centre({}, {800, 120}), "Your name");
     field->onEndEdit.Subscribe([this](const std::string& s) { ended.push_back(s); });
   }
+  // A field still focused at the end reports its edit as it goes; `ended` must outlive that.
+  ~InputFieldTest() override { app.world().DestroyAll(); }
   GameObject* canvas;
   InputField* field;
   std::vector<std::string> ended;
