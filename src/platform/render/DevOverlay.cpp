@@ -21,7 +21,7 @@ void FrameTimer::AddFrame(double cpuSeconds, double realSeconds) {
   windowCpu_ += cpuSeconds;
   windowReal_ += realSeconds;
   ++windowFrames_;
-  if (windowReal_ >= 0.5) {
+  if (windowReal_ >= 0.5 - 1e-9) {
     cpuMs_ = windowCpu_ * 1000.0 / windowFrames_;
     fps_ = windowFrames_ / windowReal_;
     windowCpu_ = windowReal_ = 0;

@@ -253,21 +253,25 @@ void GlRenderer::DrawPlan(const FramePlan& plan, bool withSky) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void GlRenderer::RenderCamera(const Camera& cam, RenderTexture& texture) {
+  Target& t = TargetFor(texture);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glViewport(0, 0, t.width, t.height);
+  Color bg = cam.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  planner_.Build(CameraView::From(cam), plan_);
+  DrawPlan(plan_, !cam.orthographic);
+  ++stats_.cameras;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::RenderScene(int width, int height) {
   ++frame_;
   for (MinimapCamera* mm : MinimapCamera::active()) {
     Camera* cam = mm->camera();
-    if (!cam || !cam->isActiveAndEnabled() || !mm->texture()) continue;
-    Target& t = TargetFor(*mm->texture());
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glViewport(0, 0, t.width, t.height);
-    Color bg = cam->backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    planner_.Build(CameraView::From(*cam), plan_);
-    DrawPlan(plan_, !cam->orthographic);
-    ++stats_.cameras;
+    if (cam && cam->isActiveAndEnabled() && mm->texture()) RenderCamera(*cam, *mm->texture());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -329,9 +333,9 @@ void GlRenderer::DeleteTexture(uint32_t name) {
   if (name) glDeleteTextures(1, &name);
 }
 
-void GlRenderer::DrawUi(const ImDrawData* data, int width, int height) {
+void GlRenderer::DrawUi(const ImDrawData* data, int width, int height, RenderTexture* target) {
   if (!data || data->CmdListsCount == 0 || width <= 0 || height <= 0) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? TargetFor(*target).fbo : 0);
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
@@ -392,17 +396,23 @@ void GlRenderer::DrawUi(const ImDrawData* data, int width, int height) {
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {
+bool GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& rgba, RenderTexture* from) {
+  if (from) {
+    width = from->width();
+    height = from->height();
+  }
   if (width <= 0 || height <= 0) return false;
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> raw(row * static_cast<size_t>(height));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, from ? TargetFor(*from).fbo : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   while (glGetError() != GL_NO_ERROR) {
   }
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (glGetError() != GL_NO_ERROR) return false;
   rgba.resize(raw.size());
   // GL rows start at the bottom; images start at the top.

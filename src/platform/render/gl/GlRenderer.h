@@ -11,6 +11,7 @@
 struct ImDrawData;
 
 namespace gs {
+class Camera;
 class RenderTexture;
 }
 
@@ -40,17 +41,19 @@ class GlRenderer {
   // The 3D part of a frame: every minimap camera into its texture, then the main camera
   // (Camera::main) into the default framebuffer of drawable size w×h.
   void RenderScene(int width, int height);
+  // One camera's view into a texture (the minimap; previews; tests).
+  void RenderCamera(const Camera& camera, RenderTexture& target);
   // One plan into the bound framebuffer and viewport (sky unless `withSky` is false).
   void DrawPlan(const FramePlan& plan, bool withSky);
-  // Dear ImGui draw data over whatever is in the default framebuffer.
-  void DrawUi(const ImDrawData* data, int width, int height);
+  // Dear ImGui draw data over what is already in the default framebuffer (or `target`).
+  void DrawUi(const ImDrawData* data, int width, int height, RenderTexture* target = nullptr);
 
   // RGBA8 texture for UI images and the font atlas; returns the GL name.
   uint32_t CreateTexture(int width, int height, const uint8_t* rgba, bool smooth);
   void DeleteTexture(uint32_t name);
 
-  // Reads the default framebuffer (w×h) as RGBA rows from the top.
-  bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba);
+  // Reads the default framebuffer (w×h), or a texture drawn into, as RGBA rows from the top.
+  bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba, RenderTexture* from = nullptr);
 
   const RenderStats& stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
