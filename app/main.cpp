@@ -1,6 +1,7 @@
 // gigastomp: command line, window or headless, the run loop.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Report.h"
+#include "platform/app/WindowRunner.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
@@ -63,11 +65,26 @@ int main(int argc, char** argv) {
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
     RegisterScenes(app.scenes());
-    SceneManager::LoadSceneNow(cl.StartScene());
-    if (!cl.headless) Log::Info("No window front end in this build; running headless");
-    frames = RunHeadless(app, cl.seconds);
-    app.Shutdown();
-    if (cl.reportJson) std::cout << Report::Build().dump() << std::endl;
+    // The window opens before the first scene is built, so layout sees the real screen.
+    std::optional<GameWindow> window;
+    if (!cl.headless) {
+      std::string error;
+      window = OpenGameWindow(app, cl, error);
+      if (!window) {
+        Log::Error("cannot open the game window: " + error +
+                   ". To play without a window, run: gigastomp --headless");
+        status = 1;
+      }
+    }
+    if (status == 0) {
+      SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : cl.StartScene());
+      if (window)
+        status = RunWindowed(app, *window, cl, frames);
+      else
+        frames = RunHeadless(app, cl.seconds);
+      app.Shutdown();
+      if (cl.reportJson) std::cout << Report::Build().dump() << std::endl;
+    }
   }
   CrashHandler::Uninstall();
   return status;

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace gs {
 
@@ -17,6 +18,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register(SceneIndex::Menu, "menu", EmptyScene("Menu"));
   scenes.Register(SceneIndex::Play, "play", EmptyScene("Play"));
   scenes.Register(SceneIndex::Robot, "robot", EmptyScene("Robot"));
+  scenes.Register(SceneIndex::Demo, "demo", BuildDemoScene);
 }
 
 }  // namespace gs

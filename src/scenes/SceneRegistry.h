@@ -11,6 +11,8 @@ inline constexpr int Splash = 0;
 inline constexpr int Menu = 1;
 inline constexpr int Play = 2;
 inline constexpr int Robot = 3;
+// The window front end's check scene (`--demo`), until the real scenes replace it.
+inline constexpr int Demo = 4;
 }  // namespace SceneIndex
 
 // Registers every scene builder with the scene manager.

@@ -38,8 +38,15 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   std::vector<char*> argv;
   for (auto& a : argvStore) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // An extra NAME=value replaces the inherited NAME (getenv takes the first match).
+  auto nameOf = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
   std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+  for (char** e = environ; *e; ++e) {
+    std::string kv(*e);
+    bool replaced = false;
+    for (const std::string& x : extraEnv) replaced = replaced || nameOf(x) == nameOf(kv);
+    if (!replaced) envStore.push_back(std::move(kv));
+  }
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());

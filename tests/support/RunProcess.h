@@ -11,6 +11,7 @@ struct ProcessResult {
 };
 
 // Runs a program with arguments directly (no shell), capturing stdout and stderr.
+// extraEnv entries ("NAME=value") override inherited variables of the same name.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 

@@ -1,6 +1,7 @@
 #include "platform/app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -156,6 +157,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.screenshotAt && !o.screenshot) p.Fail("--at: needs --screenshot FILE");
   if (o.screenshot && o.headless) p.Fail("--screenshot: needs the window (drop --headless)");
   if (o.screenshot && !o.screenshotAt) o.screenshotAt = 1.0;
+  if (o.screenshot && o.seconds && *o.screenshotAt > *o.seconds) {
+    char msg[128];
+    std::snprintf(msg, sizeof msg, "--at: %g s is after the end of the run (--seconds %g)", *o.screenshotAt, *o.seconds);
+    p.Fail(msg);
+  }
   return p.r;
 }
 

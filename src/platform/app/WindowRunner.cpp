@@ -1,0 +1,74 @@
+#include "platform/app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/WindowSystem.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Time.h"
+
+namespace gs {
+
+std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::string& error) {
+  GameWindow gw;
+  gw.optionsFile = Options::DefaultPath();
+  std::error_code ec;
+  gw.optionsExisted = std::filesystem::exists(gw.optionsFile, ec);
+  gw.options = Options::Load(gw.optionsFile);
+
+  WindowOptions wo;
+  wo.width = cl.width.value_or(gw.options.windowWidth);
+  wo.height = cl.height.value_or(gw.options.windowHeight);
+  wo.fullscreen = cl.fullscreen.value_or(gw.options.fullscreen);
+  wo.vsync = gw.options.vsync;
+  auto ws = WindowSystem::Create(wo, error);
+  if (!ws) return std::nullopt;
+  gw.system = &app.AddSystem(std::move(ws));
+  return gw;
+}
+
+int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
+  WindowSystem& window = *gw.system;
+  const double at = cl.screenshotAt.value_or(1.0);
+  if (cl.screenshot) window.CaptureAt(*cl.screenshot, at);
+  const int cap = gw.options.frameCap;
+  const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+
+  uint64_t last = SDL_GetPerformanceCounter();
+  frames = 0;
+  while (!app.quitRequested()) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    // The first frame has no previous one to measure from.
+    double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start - last) / freq;
+    last = start;
+    app.Frame(dt);
+    ++frames;
+    if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
+    if (minFrame > 0) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+      if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    }
+  }
+
+  int status = 0;
+  if (cl.screenshot) {
+    if (!window.captureDone()) {
+      Log::Error("Screenshot " + *cl.screenshot + " not written: the run ended at " +
+                 std::to_string(Time::state().unscaledTime) + " s, before --at " + std::to_string(at) + " s");
+      status = 1;
+    } else if (!window.captureOk()) {
+      status = 1;
+    }
+  }
+
+  if (window.fullscreenToggled() || !gw.optionsExisted) {
+    if (window.fullscreenToggled()) gw.options.fullscreen = window.window().fullscreen();
+    std::string error;
+    if (!gw.options.Save(gw.optionsFile, &error)) Log::Error("Options not saved: " + error);
+  }
+  return status;
+}
+
+}  // namespace gs

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/app/Options.h"
+
+namespace gs {
+
+class App;
+class WindowSystem;
+struct CommandLine;
+
+// The open game window and the options file it was opened from.
+struct GameWindow {
+  WindowSystem* system = nullptr;  // owned by the App
+  std::filesystem::path optionsFile;
+  Options options;
+  bool optionsExisted = false;
+};
+
+// Opens the game window for `app` (size and mode from options.ini, overridden by the
+// command line) and plugs it into the frame loop. Empty with `error` set when there is
+// no display or no OpenGL 3.3.
+std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::string& error);
+
+// Runs real-time frames until the game quits or `--seconds` of unscaled time have
+// passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a
+// requested screenshot was not written. Writes the options file when the player changed
+// an option (F11) or when there was none yet, so there is one to edit.
+int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames);
+
+}  // namespace gs

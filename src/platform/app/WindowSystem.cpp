@@ -1,0 +1,169 @@
+#include "platform/app/WindowSystem.h"
+
+#include <SDL.h>
+
+#include "platform/app/App.h"
+#include "platform/app/Screen.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/render/Screenshot.h"
+
+namespace gs {
+
+namespace {
+double SecondsBetween(uint64_t a, uint64_t b) {
+  return static_cast<double>(b - a) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+std::unique_ptr<WindowSystem> WindowSystem::Create(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<WindowSystem> ws(new WindowSystem());
+  ws->window_ = std::make_unique<Window>();
+  if (!ws->window_->Open(options, error)) return nullptr;
+  if (!ws->renderer_.Init(ws->window_->dialect(), error)) {
+    error = "the graphics driver rejected a shader: " + error;
+    return nullptr;
+  }
+  ws->imgui_ = std::make_unique<ImGuiLayer>();
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  ws->imgui_->FontAtlas(&pixels, &w, &h);
+  ws->fontTexture_ = ws->renderer_.CreateTexture(w, h, pixels, true);
+  ws->imgui_->SetFontTexture(ws->fontTexture_);
+  ws->RefreshScreenSize();
+  WindowSystem* self = ws.get();
+  DevOverlay::AddCounter("3D draw calls", [self] { return self->renderer_.stats().sceneDrawCalls; });
+  DevOverlay::AddCounter("instances", [self] { return self->renderer_.stats().instances; });
+  Log::Info("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + ", " +
+            ws->window_->description());
+  return ws;
+}
+
+WindowSystem::~WindowSystem() {
+  DevOverlay::RemoveCounter("3D draw calls");
+  DevOverlay::RemoveCounter("instances");
+  // GL objects go while their context still exists, then the window.
+  imgui_.reset();
+  if (window_ && window_->isOpen()) {
+    renderer_.DeleteTexture(fontTexture_);
+    renderer_.Shutdown();
+  }
+  window_.reset();
+}
+
+void WindowSystem::RefreshScreenSize() {
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  Screen::SetSize(w, h);
+  Screen::SetDpi(window_->dpi());
+}
+
+void WindowSystem::BeginFrame() {
+  frameStart_ = SDL_GetPerformanceCounter();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    HandleEvent(e);
+    for (auto& [token, sink] : sinks_) sink(e);
+  }
+}
+
+void WindowSystem::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (App::exists()) App::current().Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          RefreshScreenSize();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (App::exists()) App::current().EnterBackground();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (App::exists()) App::current().EnterForeground();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F1) overlay_ = !overlay_;
+      if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowSystem::ToggleFullscreen() {
+  window_->SetFullscreen(!window_->fullscreen());
+  fullscreenToggled_ = true;
+  RefreshScreenSize();
+}
+
+void WindowSystem::CaptureAt(std::filesystem::path file, double seconds) {
+  captureFile_ = std::move(file);
+  captureAt_ = seconds;
+  captureDone_ = captureOk_ = false;
+  captureError_.clear();
+}
+
+int WindowSystem::AddUiPainter(UiPainter painter) {
+  painters_.emplace_back(nextToken_, std::move(painter));
+  return nextToken_++;
+}
+void WindowSystem::RemoveUiPainter(int token) {
+  std::erase_if(painters_, [&](const auto& p) { return p.first == token; });
+}
+int WindowSystem::AddEventSink(EventSink sink) {
+  sinks_.emplace_back(nextToken_, std::move(sink));
+  return nextToken_++;
+}
+void WindowSystem::RemoveEventSink(int token) {
+  std::erase_if(sinks_, [&](const auto& p) { return p.first == token; });
+}
+
+void WindowSystem::Render() {
+  // The drawable can change without an event (moving to another monitor).
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  if (w != Screen::width() || h != Screen::height()) RefreshScreenSize();
+  w = Screen::width();
+  h = Screen::height();
+
+  renderer_.ResetStats();
+  renderer_.RenderScene(w, h);
+
+  imgui_->BeginFrame(w, h, Time::unscaledDeltaTime());
+  for (auto& [token, painter] : painters_) painter(*imgui_);
+  if (overlay_) DevOverlay::Draw(timer_);
+  renderer_.DrawUi(imgui_->EndFrame(), w, h);
+
+  if (captureFile_ && !captureDone_ && Time::state().unscaledTime + 1e-9 >= captureAt_) {
+    std::vector<uint8_t> pixels;
+    captureDone_ = true;
+    if (!renderer_.ReadPixels(w, h, pixels)) {
+      captureError_ = "cannot read the frame back from the GPU";
+    } else {
+      captureOk_ = WritePng(*captureFile_, w, h, pixels, captureError_);
+    }
+    if (captureOk_)
+      Log::Info("Screenshot " + captureFile_->string() + " (" + std::to_string(w) + "x" + std::to_string(h) +
+                ") at " + std::to_string(Time::state().unscaledTime) + " s");
+    else
+      Log::Error("Screenshot failed: " + captureError_);
+  }
+
+  const uint64_t beforeSwap = SDL_GetPerformanceCounter();
+  window_->Swap();
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPresent_ != 0 && frameStart_ != 0)
+    timer_.AddFrame(SecondsBetween(frameStart_, beforeSwap), SecondsBetween(lastPresent_, now));
+  lastPresent_ = now;
+}
+
+}  // namespace gs

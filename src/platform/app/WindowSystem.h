@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/EngineSystem.h"
+#include "platform/app/Window.h"
+#include "platform/render/DevOverlay.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/gl/GlRenderer.h"
+
+union SDL_Event;
+
+namespace gs {
+
+// The window front end as a frame-loop system: polls SDL events at the start of the
+// frame (quit, resize, focus, F1 overlay, F11 fullscreen) and draws at the render point
+// (3D view, UI through ImGui, the overlay), takes a requested screenshot and swaps.
+// Owns the window, its GL context and everything living in it, so the App that owns
+// this system also decides when they go.
+class WindowSystem : public EngineSystem {
+ public:
+  // Null with `error` set when there is no display or no OpenGL 3.3.
+  static std::unique_ptr<WindowSystem> Create(const WindowOptions& options, std::string& error);
+  ~WindowSystem() override;
+
+  void BeginFrame() override;
+  void Render() override;
+
+  // Writes the first frame drawn at or after `seconds` of unscaled time to `file`.
+  void CaptureAt(std::filesystem::path file, double seconds);
+  bool captureDone() const { return captureDone_; }
+  bool captureOk() const { return captureOk_; }
+  const std::string& captureError() const { return captureError_; }
+
+  void SetOverlayVisible(bool on) { overlay_ = on; }
+  bool overlayVisible() const { return overlay_; }
+  void ToggleFullscreen();
+  // True once the player has switched fullscreen with F11 (worth saving in the options).
+  bool fullscreenToggled() const { return fullscreenToggled_; }
+
+  // Called inside the ImGui frame of every drawn frame, before the overlay: the game UI.
+  using UiPainter = std::function<void(ImGuiLayer&)>;
+  int AddUiPainter(UiPainter painter);
+  void RemoveUiPainter(int token);
+  // Gets every SDL event after the window's own handling (input devices hook in here).
+  using EventSink = std::function<void(const SDL_Event&)>;
+  int AddEventSink(EventSink sink);
+  void RemoveEventSink(int token);
+
+  Window& window() { return *window_; }
+  gl::GlRenderer& renderer() { return renderer_; }
+  ImGuiLayer& imgui() { return *imgui_; }
+  const FrameTimer& timer() const { return timer_; }
+
+ private:
+  WindowSystem() = default;
+  void HandleEvent(const SDL_Event& e);
+  void RefreshScreenSize();
+
+  std::unique_ptr<Window> window_;
+  gl::GlRenderer renderer_;
+  std::unique_ptr<ImGuiLayer> imgui_;
+  uint32_t fontTexture_ = 0;
+  FrameTimer timer_;
+  uint64_t frameStart_ = 0, lastPresent_ = 0;
+  bool overlay_ = false;
+  bool fullscreenToggled_ = false;
+  std::optional<std::filesystem::path> captureFile_;
+  double captureAt_ = 0;
+  bool captureDone_ = false, captureOk_ = false;
+  std::string captureError_;
+  std::vector<std::pair<int, UiPainter>> painters_;
+  std::vector<std::pair<int, EventSink>> sinks_;
+  int nextToken_ = 1;
+};
+
+}  // namespace gs

@@ -1,0 +1,29 @@
+#include "platform/render/BlobShadow.h"
+
+#include "platform/loop/Statics.h"
+#include "platform/math/Mathf.h"
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+namespace {
+ActiveSet<BlobShadow> shadows;
+}
+
+GS_RESET_STATICS(BlobShadow) { shadows.Clear(); }
+
+const std::vector<BlobShadow*>& BlobShadow::active() { return shadows.items(); }
+void BlobShadow::OnEnable() { shadows.Add(this, activeSlot_); }
+void BlobShadow::OnDisable() { shadows.Remove(activeSlot_); }
+
+float BlobShadow::heightFraction() const {
+  if (fadeHeight <= 0) return 0;
+  // Below the ground (sinking into water, a hole) counts as on it.
+  return Mathf::Clamp01((transform().position().y - groundHeight) / fadeHeight);
+}
+
+float BlobShadow::currentRadius() const { return radius * (1.0f - 0.5f * heightFraction()); }
+
+float BlobShadow::currentOpacity() const { return Mathf::Clamp01(opacity) * (1.0f - heightFraction()); }
+
+}  // namespace gs

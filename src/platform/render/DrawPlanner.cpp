@@ -1,0 +1,219 @@
+#include "platform/render/DrawPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/camera/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderSettings.h"
+
+namespace gs {
+
+CameraView CameraView::From(const Camera& camera) {
+  CameraView v;
+  v.view = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.viewProjection = v.projection * v.view;
+  v.position = camera.transform().position();
+  v.forward = camera.transform().forward();
+  v.cullingMask = camera.cullingMask;
+  v.width = camera.pixelWidth();
+  v.height = camera.pixelHeight();
+  v.background = camera.backgroundColor;
+  return v;
+}
+
+void FramePlan::Clear() {
+  instances.clear();
+  batches.clear();
+  visible = culled = 0;
+}
+
+namespace {
+
+void Fill(InstanceData& d, const Matrix4x4& model, Color color, Color emission) {
+  std::memcpy(d.model, model.m, sizeof d.model);
+  d.color[0] = color.r;
+  d.color[1] = color.g;
+  d.color[2] = color.b;
+  d.color[3] = color.a;
+  d.emission[0] = emission.r;
+  d.emission[1] = emission.g;
+  d.emission[2] = emission.b;
+  d.emission[3] = 0;
+}
+
+float MaxScale(const Matrix4x4& m) {
+  float best = 0;
+  for (int c = 0; c < 3; ++c) {
+    float s = m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c);
+    best = std::max(best, s);
+  }
+  return std::sqrt(best);
+}
+
+SceneLighting Lighting() {
+  const RenderSettings& rs = RenderSettings::current();
+  SceneLighting l;
+  l.sky = rs.sky;
+  if (Light* sun = Light::Sun()) {
+    l.sunDirection = sun->direction().normalized();
+    l.sunColor = sun->color * sun->intensity;
+    l.sunColor.a = 1;
+  }
+  if (rs.sky) {
+    l.ambientSky = rs.sky->ambientSky * rs.ambientIntensity;
+    l.ambientGround = rs.sky->ambientGround * rs.ambientIntensity;
+    l.fogColor = rs.sky->fogColor;
+  }
+  l.fog = rs.fog && rs.fogEnd > rs.fogStart;
+  l.fogStart = rs.fogStart;
+  l.fogEnd = rs.fogEnd;
+  return l;
+}
+
+}  // namespace
+
+DrawPlanner::Bucket& DrawPlanner::BucketFor(const std::shared_ptr<const Mesh>& mesh) {
+  auto [it, inserted] = bucketIndex_.try_emplace(mesh->id(), 0);
+  if (inserted) {
+    // Reuse a bucket left from an earlier frame so its memory is kept.
+    it->second = bucketIndex_.size() - 1;
+    if (it->second == buckets_.size()) buckets_.emplace_back();
+    buckets_[it->second].mesh = mesh;
+  }
+  return buckets_[it->second];
+}
+
+void DrawPlanner::AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color,
+                              Color emission, bool transparent, FramePlan& out) {
+  // Bounding sphere against the six frustum planes.
+  Vector3 c = model.MultiplyPoint3x4(mesh->boundsCenter());
+  float r = mesh->boundsRadius() * MaxScale(model);
+  for (const auto& p : frustum_) {
+    if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) {
+      ++out.culled;
+      return;
+    }
+  }
+  ++out.visible;
+  if (transparent) {
+    Blended b;
+    b.depth = Vector3::Dot(c - view_->position, view_->forward);
+    b.mesh = &mesh;
+    Fill(b.data, model, color, emission);
+    blended_.push_back(b);
+  } else {
+    Bucket& bucket = BucketFor(mesh);
+    bucket.instances.emplace_back();
+    Fill(bucket.instances.back(), model, color, emission);
+  }
+}
+
+void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
+  out.Clear();
+  out.camera = view;
+  out.lighting = Lighting();
+  view_ = &view;
+  for (auto& b : buckets_) b.instances.clear();
+  bucketIndex_.clear();
+  blended_.clear();
+  shadows_.clear();
+
+  // Frustum planes (Gribb–Hartmann) from the clip matrix, normalised.
+  const Matrix4x4& m = view.viewProjection;
+  for (int i = 0; i < 6; ++i) {
+    int row = i / 2;
+    float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+    float* p = frustum_[i];
+    for (int col = 0; col < 4; ++col) p[col] = m.at(3, col) + sign * m.at(row, col);
+    float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    if (len > 0)
+      for (int col = 0; col < 4; ++col) p[col] /= len;
+  }
+
+  for (MeshRenderer* r : MeshRenderer::active()) {
+    if (!r->mesh || !r->material) continue;
+    GameObject* go = r->gameObject();
+    if (!(view.cullingMask & (1 << go->layer()))) continue;
+    const Material& mat = *r->material;
+    AddInstance(r->mesh, go->transform().localToWorldMatrix(), mat.color, mat.emission, mat.transparent(), out);
+  }
+
+  static const std::shared_ptr<const Mesh> box = Mesh::Primitive(PrimitiveType::Box);
+  static const std::shared_ptr<const Mesh> sphere = Mesh::Primitive(PrimitiveType::Sphere);
+  for (ParticleBurst* burst : ParticleBurst::active()) {
+    if (!burst->isPlaying() || !(view.cullingMask & (1 << burst->gameObject()->layer()))) continue;
+    const BurstStyle& style = ParticleBurst::Style(burst->kind);
+    const std::shared_ptr<const Mesh>& mesh = style.shape == PrimitiveType::Sphere ? sphere : box;
+    for (const ParticleBurst::Particle& p : burst->particles()) {
+      float s = burst->SizeOf(p);
+      Matrix4x4 model = Matrix4x4::TRS(p.position, Quaternion::AngleAxis(p.angle, p.spinAxis), {s, s, s});
+      Color color = p.color;
+      color.a = burst->OpacityOf(p);
+      Color glow = p.color * style.emission;
+      AddInstance(mesh, model, color, glow, style.transparent, out);
+    }
+  }
+
+  // Opaque batches in the order their meshes were first met (stable for a given scene).
+  for (size_t i = 0; i < bucketIndex_.size(); ++i) {
+    Bucket& b = buckets_[i];
+    if (b.instances.empty()) continue;
+    DrawBatch batch{b.mesh, DrawPass::Opaque, static_cast<uint32_t>(out.instances.size()),
+                    static_cast<uint32_t>(b.instances.size())};
+    out.instances.insert(out.instances.end(), b.instances.begin(), b.instances.end());
+    out.batches.push_back(std::move(batch));
+  }
+
+  static const std::shared_ptr<const Mesh> plane = Mesh::Primitive(PrimitiveType::Plane);
+  const uint32_t shadowFirst = static_cast<uint32_t>(out.instances.size());
+  uint32_t shadowCount = 0;
+  for (BlobShadow* s : BlobShadow::active()) {
+    if (!(view.cullingMask & (1 << s->gameObject()->layer()))) continue;
+    float opacity = s->currentOpacity();
+    if (opacity <= 0.0f) continue;
+    float d = s->currentRadius() * 2.0f;
+    Vector3 p = s->transform().position();
+    // Lifted a little off the ground; the GL side also offsets depth.
+    Matrix4x4 model = Matrix4x4::TRS({p.x, s->groundHeight + 0.03f, p.z}, Quaternion::identity(), {d, 1, d});
+    Vector3 c{p.x, s->groundHeight, p.z};
+    bool inside = true;
+    for (const auto& f : frustum_)
+      if (f[0] * c.x + f[1] * c.y + f[2] * c.z + f[3] < -d) inside = false;
+    if (!inside) {
+      ++out.culled;
+      continue;
+    }
+    ++out.visible;
+    out.instances.emplace_back();
+    Fill(out.instances.back(), model, Color(0, 0, 0, opacity), Color::black());
+    ++shadowCount;
+  }
+  if (shadowCount > 0) out.batches.push_back({plane, DrawPass::Shadow, shadowFirst, shadowCount});
+
+  // See-through things far to near, so each blends over what lies behind it.
+  std::stable_sort(blended_.begin(), blended_.end(),
+                   [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+  for (const Blended& b : blended_) {
+    if (!out.batches.empty() && out.batches.back().pass == DrawPass::Transparent &&
+        out.batches.back().mesh->id() == (*b.mesh)->id()) {
+      ++out.batches.back().count;
+    } else {
+      out.batches.push_back({*b.mesh, DrawPass::Transparent, static_cast<uint32_t>(out.instances.size()), 1});
+    }
+    out.instances.push_back(b.data);
+  }
+
+  // Do not keep meshes alive through the scratch buckets.
+  for (auto& b : buckets_) b.mesh.reset();
+  blended_.clear();
+  view_ = nullptr;
+}
+
+}  // namespace gs

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Mesh.h"
+
+namespace gs {
+
+class Camera;
+struct SkyMaterial;
+
+// What one camera sees: matrices and the culling inputs.
+struct CameraView {
+  Matrix4x4 view, projection, viewProjection;
+  Vector3 position, forward;
+  int cullingMask = ~0;
+  int width = 1, height = 1;  // pixels of the target
+  Color background = Color::black();
+
+  static CameraView From(const Camera& camera);
+};
+
+// Per-instance data as the GL side uploads it: the model matrix, the colour (alpha is
+// the opacity) and the emission.
+struct InstanceData {
+  float model[16];
+  float color[4];
+  float emission[4];
+};
+
+enum class DrawPass : uint8_t { Opaque, Shadow, Transparent };
+
+// One instanced draw call: `count` instances of `mesh` starting at `first`.
+struct DrawBatch {
+  std::shared_ptr<const Mesh> mesh;
+  DrawPass pass = DrawPass::Opaque;
+  uint32_t first = 0, count = 0;
+};
+
+// The scene's light as the shaders need it.
+struct SceneLighting {
+  Vector3 sunDirection{0, -1, 0};  // direction the light travels
+  Color sunColor = Color::black();  // colour × intensity; black when there is no light
+  Color ambientSky, ambientGround;
+  bool fog = false;
+  Color fogColor;
+  float fogStart = 0, fogEnd = 1;
+  std::shared_ptr<SkyMaterial> sky;
+};
+
+// Everything one camera draws in a frame, in draw order: opaque batches (one per mesh),
+// the blob shadows (one batch), then see-through batches back to front (consecutive
+// instances of the same mesh share a batch).
+struct FramePlan {
+  CameraView camera;
+  SceneLighting lighting;
+  std::vector<InstanceData> instances;
+  std::vector<DrawBatch> batches;
+  size_t visible = 0, culled = 0;
+
+  // Draw calls the GL side makes for this plan: one per batch plus the sky.
+  int drawCalls() const { return static_cast<int>(batches.size()) + (lighting.sky ? 1 : 0); }
+  void Clear();
+};
+
+// Turns the active renderers, shadows and particle bursts into a FramePlan for one
+// camera: culls against the view frustum and the culling mask, and groups by mesh so
+// that a city of thousands of boxes costs a handful of draw calls. Needs no GL context;
+// keeps its scratch memory between frames.
+class DrawPlanner {
+ public:
+  void Build(const CameraView& view, FramePlan& out);
+
+ private:
+  struct Bucket {
+    std::shared_ptr<const Mesh> mesh;
+    std::vector<InstanceData> instances;
+  };
+  struct Blended {
+    float depth;
+    const std::shared_ptr<const Mesh>* mesh;
+    InstanceData data;
+  };
+  Bucket& BucketFor(const std::shared_ptr<const Mesh>& mesh);
+  void AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color, Color emission,
+                   bool transparent, FramePlan& out);
+
+  std::vector<Bucket> buckets_;
+  std::unordered_map<uint32_t, size_t> bucketIndex_;
+  std::vector<Blended> blended_;
+  std::vector<InstanceData> shadows_;
+  float frustum_[6][4] = {};
+  const CameraView* view_ = nullptr;
+};
+
+}  // namespace gs

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class GameObject;
+class Material;
+class MeshRenderer;
+
+// Runs the demo street's show: sets off the pooled particle bursts one after another,
+// fades a building in and out (the see-through material) and turns day into night and
+// back.
+class DemoDirector : public Component {
+ public:
+  std::vector<Handle<GameObject>> bursts;     // inactive effect objects, reused in turn
+  std::vector<Handle<MeshRenderer>> fading;   // parts of the building that fades
+  std::shared_ptr<Material> windows;          // shared by every window: lit at night
+  float burstInterval = 1.2f;
+  float fadeInterval = 3.0f;
+  float dayLength = 12.0f;  // seconds of day, then as long of night
+
+  void Update() override;
+
+ private:
+  float burstClock_ = 0.6f, fadeClock_ = 0, skyClock_ = 0;
+  size_t nextBurst_ = 0;
+  bool faded_ = false, night_ = false;
+};
+
+}  // namespace gs

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/app/Options.h"
+#include "platform/app/TestApp.h"
+#include "support/TempDir.h"
+
+namespace gs {
+namespace {
+
+TEST(OptionsTest, MissingFileGivesDefaults) {
+  test::TempDir dir;
+  Options o = Options::Load(dir / "nope.ini");
+  EXPECT_FALSE(o.fullscreen);
+  EXPECT_EQ(o.windowWidth, 1280);
+  EXPECT_EQ(o.windowHeight, 720);
+  EXPECT_TRUE(o.vsync);
+  EXPECT_EQ(o.frameCap, 120);
+}
+
+TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
+  test::TempDir dir;
+  test::WriteFile(dir / "options.ini",
+                  "# mine\nfullscreen = yes\nwindow_width=1600\n  window_height = 900 \nvsync = off\n"
+                  "frame_cap = 0\nmusic_volume = 0.4\npad_jump = A\n");
+  std::vector<std::string> problems;
+  Options o = Options::Load(dir / "options.ini", &problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.windowWidth, 1600);
+  EXPECT_EQ(o.windowHeight, 900);
+  EXPECT_FALSE(o.vsync);
+  EXPECT_EQ(o.frameCap, 0);
+  ASSERT_EQ(o.unknown.size(), 2u);
+
+  o.fullscreen = false;
+  auto file = dir / "sub" / "options.ini";
+  ASSERT_TRUE(o.Save(file));
+  Options back = Options::Load(file);
+  EXPECT_FALSE(back.fullscreen);
+  EXPECT_EQ(back.windowWidth, 1600);
+  EXPECT_FALSE(back.vsync);
+  EXPECT_EQ(back.unknown, o.unknown) << "keys of other subsystems survive a save";
+  EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "options.ini.partial"));
+}
+
+TEST(OptionsTest, BadValuesAreReportedAndFallBack) {
+  TestApp app;
+  test::TempDir dir;
+  test::WriteFile(dir / "options.ini",
+                  "fullscreen = maybe\nwindow_width = 10\nwindow_height = 7x\nframe_cap = -3\njust words\nvsync = false\n");
+  std::vector<std::string> problems;
+  Options o = Options::Load(dir / "options.ini", &problems);
+  EXPECT_EQ(problems.size(), 5u);
+  EXPECT_FALSE(o.fullscreen);
+  EXPECT_EQ(o.windowWidth, 1280);
+  EXPECT_EQ(o.windowHeight, 720);
+  EXPECT_EQ(o.frameCap, 120);
+  EXPECT_FALSE(o.vsync) << "good lines still count";
+  EXPECT_TRUE(app.log().contains("options.ini line 2: window_width = '10' is not valid"));
+  EXPECT_TRUE(app.log().contains("options.ini line 5: 'just words' is not 'key = value'"));
+}
+
+TEST(OptionsTest, LivesInTheConfigFolder) {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/cfg-test", 1);
+  EXPECT_EQ(Options::DefaultPath(), std::filesystem::path("/tmp/cfg-test/gigastomp/options.ini"));
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(OptionsTest, SaveReportsAnUnwritablePlace) {
+  test::TempDir dir;
+  test::WriteFile(dir / "file", "x");
+  std::string error;
+  EXPECT_FALSE(Options{}.Save(dir / "file" / "options.ini", &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gs

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Png.h"
+#include "support/RunProcess.h"
+#include "support/TempDir.h"
+
+namespace gs {
+namespace {
+
+const std::string kRunXvfb = std::string(GS_SOURCE_DIR) + "/scripts/run-xvfb";
+
+bool HaveXvfb() {
+  // The same lookup the script does; without it the window tests cannot run here.
+  return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// The game in a real window on a virtual display, with its own data and config folders.
+test::ProcessResult RunWindowed(const test::TempDir& dir, std::vector<std::string> args,
+                                std::vector<std::string> env = {}) {
+  args.insert(args.begin(), GS_BINARY);
+  args.push_back("--data-dir");
+  args.push_back((dir / "data").string());
+  env.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
+  return test::RunProcess(kRunXvfb, args, env);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb): window tests skipped";
+  }
+  test::TempDir dir;
+};
+
+TEST_F(WindowTest, DemoScreenshotUnderXvfbIsNotBlank) {
+  auto shot = dir / "shot.png";
+  auto r = RunWindowed(dir, {"--demo", "--seconds", "3", "--screenshot", shot.string(), "--at", "2", "--report", "json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("Screenshot " + shot.string() + " (1280x720)"), std::string::npos) << r.err;
+  nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["scene"], "demo");
+  EXPECT_GT(report["frames"].get<long>(), 2) << "ran real frames until --seconds";
+
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+  test::ImageStats s = test::Measure(px);
+  RecordProperty("luma_stddev", static_cast<int>(s.lumaStdDev));
+  RecordProperty("colour_regions", s.colourRegions);
+  EXPECT_GT(s.lumaStdDev, 20.0) << "a flat image is not a rendered street";
+  EXPECT_GE(s.colourRegions, 8) << "sky, ground, road and several facades";
+  EXPECT_TRUE(std::filesystem::exists(dir / "config" / "gigastomp" / "options.ini"))
+      << "the first windowed run leaves an options file to edit";
+}
+
+TEST_F(WindowTest, NoOpenGl33ExitsOneWithAHint) {
+  auto r = RunWindowed(dir, {"--seconds", "1"}, {"MESA_GL_VERSION_OVERRIDE=3.0"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("OpenGL 3.3 is not available"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("gigastomp --headless"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(WindowTest, UnwritableScreenshotFailsTheRun) {
+  test::WriteFile(dir / "file", "x");
+  auto r = RunWindowed(dir, {"--demo", "--seconds", "0.5", "--screenshot", (dir / "file" / "s.png").string(),
+                             "--at", "0"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("Screenshot failed: cannot write"), std::string::npos) << r.err;
+}
+
+TEST(WindowFlagsTest, NoDisplayExitsOneWithAHint) {
+  test::TempDir dir;
+  auto r = test::RunProcess(GS_BINARY, {"--seconds", "1", "--data-dir", dir.path().string()},
+                            {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                             "XDG_CONFIG_HOME=" + (dir / "config").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot open the game window: no display found"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("To play without a window, run: gigastomp --headless"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "config" / "gigastomp" / "options.ini"));
+}
+
+TEST(WindowFlagsTest, ScreenshotAfterTheEndIsABadFlag) {
+  auto r = test::RunProcess(GS_BINARY, {"--seconds", "2", "--screenshot", "x.png", "--at", "3"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--at: 3 s is after the end of the run (--seconds 2)"), std::string::npos) << r.err;
+}
+
+TEST(WindowFlagsTest, DemoRunsHeadlessToo) {
+  test::TempDir dir;
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--demo", "--seconds", "1", "--report", "json", "--data-dir",
+                                        dir.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["scene"], "demo");
+  EXPECT_EQ(j["frames"], 60);
+}
+
+}  // namespace
+}  // namespace gs
