@@ -42,6 +42,8 @@ struct BrokenCase {
   const char* expect;  // full "file: path: message" or its start
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
+
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenContent, ReportsTheOneProblemWhereItIs) {
