@@ -28,7 +28,7 @@ void CheckAgainstRoster(const LevelTable& t, const Roster& roster, ContentError&
   const char* file = LevelTable::kFile;
   for (size_t c = 0; c < 2; ++c)
     for (size_t i = 0; i < t.careers[c].levels.size(); ++i) {
-      const LevelSpec& l = t.careers[c].levels[i];
+      const LevelDef& l = t.careers[c].levels[i];
       const std::string base = LevelPath(c, i);
       const FactionRoster& own = roster.factions[c];
       if (l._characterToSpawn >= static_cast<int>(own.creatures.size()))
@@ -57,7 +57,7 @@ void CheckAgainstPoints(const LevelTable& t, const PointsTable& points, ContentE
   };
   for (size_t c = 0; c < 2; ++c)
     for (size_t i = 0; i < t.careers[c].levels.size(); ++i) {
-      const LevelSpec& l = t.careers[c].levels[i];
+      const LevelDef& l = t.careers[c].levels[i];
       const std::string base = LevelPath(c, i);
       if (l._levelToAchive >= top) e.Add(file, base + "/_levelToAchive", beyond(l._levelToAchive));
       for (const auto& [key, list] : {std::pair{"PlunkBoses", &l.PlunkBoses}, std::pair{"VantorBoses", &l.VantorBoses}})
@@ -73,19 +73,19 @@ void CheckAgainstCity(const LevelTable& t, const CityLayout& city, ContentError&
     const char* key;
     const char* what;
     size_t held;
-    int LevelSpec::*target;
+    int LevelDef::*target;
   };
   const Capacity caps[] = {
-      {"_carsToDestroy", "cars", city.cars.size(), &LevelSpec::_carsToDestroy},
-      {"_buildingsToDestroy", "buildings", city.buildings.size(), &LevelSpec::_buildingsToDestroy},
-      {"_BikesToDestroy", "bikes", city.bikes.size(), &LevelSpec::_BikesToDestroy},
-      {"_heliToDestroy", "helicopters", city.helicopters.size(), &LevelSpec::_heliToDestroy},
-      {"_tanksToDestroy", "tanks and tank guns", city.tanks.size() + city.tankGuns.size(), &LevelSpec::_tanksToDestroy},
-      {"_boatsToDestroy", "boats", city.boats.size(), &LevelSpec::_boatsToDestroy},
+      {"_carsToDestroy", "cars", city.cars.size(), &LevelDef::_carsToDestroy},
+      {"_buildingsToDestroy", "buildings", city.buildings.size(), &LevelDef::_buildingsToDestroy},
+      {"_BikesToDestroy", "bikes", city.bikes.size(), &LevelDef::_BikesToDestroy},
+      {"_heliToDestroy", "helicopters", city.helicopters.size(), &LevelDef::_heliToDestroy},
+      {"_tanksToDestroy", "tanks and tank guns", city.tanks.size() + city.tankGuns.size(), &LevelDef::_tanksToDestroy},
+      {"_boatsToDestroy", "boats", city.boats.size(), &LevelDef::_boatsToDestroy},
   };
   for (size_t c = 0; c < 2; ++c)
     for (size_t i = 0; i < t.careers[c].levels.size(); ++i) {
-      const LevelSpec& l = t.careers[c].levels[i];
+      const LevelDef& l = t.careers[c].levels[i];
       const std::string base = LevelPath(c, i);
       for (const Capacity& cap : caps)
         if (l.*cap.target > static_cast<int>(cap.held))

@@ -14,8 +14,8 @@ const std::vector<std::string>& LevelTable::PrizeKeys() {
 
 namespace {
 
-PrizeSpec ReadPrize(JsonObject& o, ContentReader& r) {
-  PrizeSpec p;
+PrizeDef ReadPrize(JsonObject& o, ContentReader& r) {
+  PrizeDef p;
   JsonValue name = o.Opt("_name");
   p._name = name.AsString(false);
   p.value = o.Get("value").AsInt(0, 1000000);
@@ -35,12 +35,12 @@ PrizeSpec ReadPrize(JsonObject& o, ContentReader& r) {
   return p;
 }
 
-std::vector<BossSpec> ReadBosses(JsonObject& level, const char* key) {
-  std::vector<BossSpec> bosses;
+std::vector<BossDef> ReadBosses(JsonObject& level, const char* key) {
+  std::vector<BossDef> bosses;
   JsonArray a = level.Get(key).AsArray(0, 8);
   for (size_t i = 0; i < a.size(); ++i) {
     JsonObject b = a[i].AsObject();
-    BossSpec s;
+    BossDef s;
     s.creature = b.Get("creature").AsInt(0, 1000, -1);
     s.level = b.Get("level").AsInt(1, 1000, 1);
     b.Done();
@@ -49,8 +49,8 @@ std::vector<BossSpec> ReadBosses(JsonObject& level, const char* key) {
   return bosses;
 }
 
-LevelSpec ReadLevel(JsonObject& o, ContentReader& r) {
-  LevelSpec l;
+LevelDef ReadLevel(JsonObject& o, ContentReader& r) {
+  LevelDef l;
   l.LevelTitle = o.Get("LevelTitle").AsString();
   const int before = r.problemCount();
   l._carsToDestroy = o.Get("_carsToDestroy").AsInt(0, 1000);

@@ -10,7 +10,7 @@
 namespace gs {
 
 // One prize record, the fields of `Tovi_Reward` in their order.
-struct PrizeSpec {
+struct PrizeDef {
   std::string _name;             // shown instead of the amount when addValue is false
   int value = 0;
   std::string _sp;               // picture name
@@ -21,13 +21,13 @@ struct PrizeSpec {
 
 // A rival creature a level sets on the player: a creature of the opposing faction's roster,
 // starting at a level.
-struct BossSpec {
+struct BossDef {
   int creature = 0;
   int level = 1;
 };
 
 // One career level: what its `LevelObjChecker` holds.
-struct LevelSpec {
+struct LevelDef {
   std::string LevelTitle;        // the level button's title
   int _carsToDestroy = 0;
   int _buildingsToDestroy = 0;
@@ -39,16 +39,16 @@ struct LevelSpec {
   int _boatsToDestroy = 0;
   float LevelTime = 0;
   bool HasReward = false;
-  std::vector<PrizeSpec> prizes;
-  std::vector<BossSpec> PlunkBoses;   // met by a Vantor creature
-  std::vector<BossSpec> VantorBoses;  // met by a Zorbo/Plunk creature
+  std::vector<PrizeDef> prizes;
+  std::vector<BossDef> PlunkBoses;   // met by a Vantor creature
+  std::vector<BossDef> VantorBoses;  // met by a Zorbo/Plunk creature
   std::vector<int> BossSpawnPoints;   // indices into the city's boss spawn points; boss i at entry i
   int _characterToSpawn = 0;          // creature number in the career's faction roster
 };
 
 struct CareerList {
   std::string name;
-  std::vector<LevelSpec> levels;  // index = level number - 1
+  std::vector<LevelDef> levels;  // index = level number - 1
 };
 
 struct LevelTable {

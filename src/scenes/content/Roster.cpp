@@ -77,8 +77,8 @@ CreatureModel ReadModel(JsonObject& o, const FactionRoster& faction, ContentRead
   return m;
 }
 
-CreatureSpec ReadCreature(JsonObject& o, const FactionRoster& faction, int factionIndex, ContentReader& r) {
-  CreatureSpec c;
+CreatureDef ReadCreature(JsonObject& o, const FactionRoster& faction, int factionIndex, ContentReader& r) {
+  CreatureDef c;
   c.PlayerName = o.Get("PlayerName").AsString();
   c.animator = o.Get("animator").AsIdentifier();
   c.isZorboPlunk = factionIndex == 1;
@@ -196,7 +196,7 @@ Hsv ToHsv(Color c) {
 std::vector<std::string> Roster::ThrowPoolTags() const {
   std::vector<std::string> tags;
   for (const FactionRoster& f : factions)
-    for (const CreatureSpec& c : f.creatures)
+    for (const CreatureDef& c : f.creatures)
       if (c.ThrowAbility() && std::find(tags.begin(), tags.end(), c.ObjectToThrowName) == tags.end())
         tags.push_back(c.ObjectToThrowName);
   return tags;

@@ -48,7 +48,7 @@ enum class FireAbility { Beam, BeamThrow, JumpAttack };
 // `PlayerStatus.UnlockStates`, spelled as the game spells it.
 enum class UnlockStates { UnlockWithAd = 0, UnlockByCoins = 1, UnlockByLevles = 2 };
 
-struct CreatureSpec {
+struct CreatureDef {
   // Display (`PlayerStatus`).
   std::string PlayerName;
   float MaxWalkspeedSliderValue = 0, MaxRunningSliderValue = 0, MaxJumpSliderValue = 0, MaxHealthSliderValue = 0;
@@ -85,7 +85,7 @@ struct CreatureSpec {
 struct FactionRoster {
   std::string name;       // "Vantor" or "Zorbo/Plunk"
   FloatRange hue;         // the faction's colour family, degrees
-  std::vector<CreatureSpec> creatures;  // index = creature number
+  std::vector<CreatureDef> creatures;  // index = creature number
 };
 
 struct Roster {

@@ -25,7 +25,7 @@ TEST(ContentLoaderTest, ShippedContentLoadsWithoutProblems) {
 TEST(ContentLoaderTest, TestFixtureLoadsAndIsSmallAndEasy) {
   Loaded<GameContent> content = ContentLoader::LoadAll(test::FixtureContentDir());
   ASSERT_TRUE(content.ok()) << content.error().ToString();
-  const LevelSpec& first = content->levels.careers[0].levels[0];
+  const LevelDef& first = content->levels.careers[0].levels[0];
   EXPECT_LE(first.LevelTime, 60);
   EXPECT_LE(first._carsToDestroy, 3);
   EXPECT_TRUE(first.PlunkBoses.empty());

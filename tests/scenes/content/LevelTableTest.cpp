@@ -19,12 +19,12 @@ const GameContent& Shipped() {
 }
 
 // Rough seconds of play each target costs a fresh creature (see docs/content.md).
-double Work(const LevelSpec& l) {
+double Work(const LevelDef& l) {
   return 2.0 * l._carsToDestroy + 4.0 * l._buildingsToDestroy + 1.5 * l._pepoleToEat + 1.5 * l._BikesToDestroy +
          10.0 * l._heliToDestroy + 6.0 * l._tanksToDestroy + 5.0 * l._boatsToDestroy;
 }
 
-int Asked(const LevelSpec& l) {
+int Asked(const LevelDef& l) {
   int n = 0;
   for (int t : {l._carsToDestroy, l._buildingsToDestroy, l._pepoleToEat, l._BikesToDestroy, l._heliToDestroy,
                 l._levelToAchive, l._tanksToDestroy, l._boatsToDestroy})
@@ -34,7 +34,7 @@ int Asked(const LevelSpec& l) {
 
 class Career : public ::testing::TestWithParam<int> {
 protected:
-  const std::vector<LevelSpec>& levels() const { return Shipped().levels.careers[static_cast<size_t>(GetParam())].levels; }
+  const std::vector<LevelDef>& levels() const { return Shipped().levels.careers[static_cast<size_t>(GetParam())].levels; }
 };
 
 TEST_P(Career, DifficultyRisesAcrossTheThirtyLevels) {
@@ -58,13 +58,13 @@ TEST_P(Career, DifficultyRisesAcrossTheThirtyLevels) {
 TEST_P(Career, BossesCanBeOutgrownAndStandApart) {
   int bossLevels = 0;
   for (size_t i = 0; i < levels().size(); ++i) {
-    const LevelSpec& l = levels()[i];
+    const LevelDef& l = levels()[i];
     SCOPED_TRACE("level " + std::to_string(i + 1));
     EXPECT_EQ(l.PlunkBoses.size(), l.VantorBoses.size()) << "either faction meets as many bosses";
     if (l.PlunkBoses.empty()) continue;
     ++bossLevels;
     for (const auto* list : {&l.PlunkBoses, &l.VantorBoses})
-      for (const BossSpec& b : *list) EXPECT_LT(b.level, l._levelToAchive) << "reaching the target level beats the boss";
+      for (const BossDef& b : *list) EXPECT_LT(b.level, l._levelToAchive) << "reaching the target level beats the boss";
   }
   EXPECT_GE(bossLevels, 6);
 }
@@ -72,13 +72,13 @@ TEST_P(Career, BossesCanBeOutgrownAndStandApart) {
 TEST_P(Career, PrizesGrowAndMilestonesPayCrystals) {
   int lastCoins = 0;
   for (size_t i = 0; i < levels().size(); ++i) {
-    const LevelSpec& l = levels()[i];
+    const LevelDef& l = levels()[i];
     ASSERT_TRUE(l.HasReward);
-    const auto coins = std::find_if(l.prizes.begin(), l.prizes.end(), [](const PrizeSpec& p) { return p.prefsValue == "Coins"; });
+    const auto coins = std::find_if(l.prizes.begin(), l.prizes.end(), [](const PrizeDef& p) { return p.prefsValue == "Coins"; });
     ASSERT_NE(coins, l.prizes.end()) << "level " << i + 1;
     EXPECT_GT(coins->value, lastCoins);
     lastCoins = coins->value;
-    const bool crystals = std::any_of(l.prizes.begin(), l.prizes.end(), [](const PrizeSpec& p) { return p.prefsValue == "Crystals"; });
+    const bool crystals = std::any_of(l.prizes.begin(), l.prizes.end(), [](const PrizeDef& p) { return p.prefsValue == "Crystals"; });
     EXPECT_EQ(crystals, (i + 1) % 5 == 0) << "level " << i + 1;
   }
 }
@@ -107,10 +107,10 @@ TEST(PointsTableTest, ThresholdsRiseAndOutlastEverythingTheCityCanPay) {
   EXPECT_LE(t[0], 45);
   int highest = 0;
   for (const CareerList& career : c.levels.careers)
-    for (const LevelSpec& l : career.levels) {
+    for (const LevelDef& l : career.levels) {
       highest = std::max(highest, l._levelToAchive);
       for (const auto* list : {&l.PlunkBoses, &l.VantorBoses})
-        for (const BossSpec& b : *list) highest = std::max(highest, b.level);
+        for (const BossDef& b : *list) highest = std::max(highest, b.level);
     }
   EXPECT_GT(c.points.MaxLevel(), highest);
   // Wrecking the whole city twice over, with civilians and rival kills on top, still

@@ -26,7 +26,7 @@ float Widest(const CreatureModel& m, Bone bone) {
 
 TEST(RosterTest, CreaturesLookTheArtDirectionsWay) {
   for (const FactionRoster& f : Shipped().factions)
-    for (const CreatureSpec& c : f.creatures) {
+    for (const CreatureDef& c : f.creatures) {
       SCOPED_TRACE(c.PlayerName);
       const CreatureModel& m = c.model;
       EXPECT_GE(m.height(), 3.0f) << "about 3 to 6 units tall at level 1";
@@ -51,13 +51,13 @@ TEST(RosterTest, FactionsHaveTheirOwnColoursAndEnoughCreatures) {
   std::set<std::string> names;
   for (const FactionRoster& f : r.factions) {
     EXPECT_GE(f.creatures.size(), 4u);
-    for (const CreatureSpec& c : f.creatures) EXPECT_TRUE(names.insert(c.PlayerName).second) << c.PlayerName;
+    for (const CreatureDef& c : f.creatures) EXPECT_TRUE(names.insert(c.PlayerName).second) << c.PlayerName;
   }
 }
 
 TEST(RosterTest, StatsGiveAWalkOfFourToTenUnitsASecondAtLevelOne) {
   for (const FactionRoster& f : Shipped().factions)
-    for (const CreatureSpec& c : f.creatures) {
+    for (const CreatureDef& c : f.creatures) {
       // The player's walking speed is `_speed` + level.
       EXPECT_GE(c._speed + 1, 4.0f) << c.PlayerName;
       EXPECT_LE(c._speed + 1, 10.0f) << c.PlayerName;
@@ -75,7 +75,7 @@ TEST(RosterTest, EveryUnlockWayAndAbilityVariantIsOnOffer) {
     std::set<FireAbility> fire;
     bool extra = false;
     for (size_t n = 1; n < f.creatures.size(); ++n) ways.insert(f.creatures[n].CurrentUnlockState);
-    for (const CreatureSpec& c : f.creatures) {
+    for (const CreatureDef& c : f.creatures) {
       fire.insert(c.fireAbility);
       extra = extra || c.shield || c.drone || c.transformation;
       if (c.ThrowAbility()) {
@@ -88,7 +88,7 @@ TEST(RosterTest, EveryUnlockWayAndAbilityVariantIsOnOffer) {
   }
   // "AdsToWatch" + n is one counter for both factions: ask the same count of both.
   for (size_t n = 0; n < std::min(r.factions[0].creatures.size(), r.factions[1].creatures.size()); ++n) {
-    const CreatureSpec &a = r.factions[0].creatures[n], &b = r.factions[1].creatures[n];
+    const CreatureDef &a = r.factions[0].creatures[n], &b = r.factions[1].creatures[n];
     if (a.CurrentUnlockState == UnlockStates::UnlockWithAd && b.CurrentUnlockState == UnlockStates::UnlockWithAd) {
       EXPECT_EQ(a.AdsToWatch, b.AdsToWatch) << "creature " << n;
     }
