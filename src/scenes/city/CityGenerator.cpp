@@ -168,7 +168,7 @@ private:
       if (bridged) {
         Street bridge{{x.lo, waterLo, x.hi, waterHi}, false, x.avenue, true};
         out_.streets.push_back(bridge);
-        river_.push_back(bridge.area);  // boats keep out from under it
+        bridges_.push_back(bridge.area);  // boats keep out from under it
       }
       ++j;
     }
@@ -242,9 +242,12 @@ private:
         for (const Band& x : xBands_) {
           if (x.street) continue;
           const Rect block{x.lo, z.lo, x.hi, z.hi};
+          if (block.width() <= 0 || block.depth() <= 0) continue;
           out_.blocks.push_back(block);
+          const Rect inside = block.Inset(c_.streets.sidewalk);
+          if (inside.width() < 1 || inside.depth() < 1) continue;  // all sidewalk
           std::vector<Rect> lots;
-          SplitLots(block.Inset(c_.streets.sidewalk), lots);
+          SplitLots(inside, lots);
           for (const Rect& lot : lots) PlaceBuilding(block, lot, gap);
         }
       }
@@ -467,7 +470,7 @@ private:
     const PropGroup& g = c_.boats;
     if (g.count <= 0) return;
     const Rect river = out_.water.front();
-    for (const Rect& bridge : river_) ground_.Add(bridge.Grown(1, 0));
+    for (const Rect& bridge : bridges_) ground_.Add(bridge.Grown(1, 0));
     const int attempts = g.count * 60;
     for (int a = 0; a < attempts && static_cast<int>(out_.boats.size()) < g.count; ++a) {
       const PropKind* k = PickKind(g.kinds);
@@ -601,7 +604,8 @@ private:
       if (!k) break;
       const Vector3 pos{rng_.Range(sky.minX, sky.maxX), rng_.Range(g.altitude.min, g.altitude.max),
                         rng_.Range(sky.minZ, sky.maxZ)};
-      Placement p = Make(*k, Tags::Helicopter, pos, static_cast<float>(rng_.Range(0, 360)));
+      // Quarter turns keep the footprint exact on every platform; they start circling anyway.
+      Placement p = Make(*k, Tags::Helicopter, pos, 90.0f * rng_.Range(0, 4));
       const Rect f = p.Footprint();
       const float apart = std::max({k->size.x, k->size.z, 4.0f}) * 2;
       if (!air_.Free(f.Grown(apart, apart))) continue;
@@ -620,7 +624,7 @@ private:
   CityLayout out_;
   std::vector<Band> xBands_, southBands_, northBands_;
   std::vector<Stretch> stretches_;
-  std::vector<Rect> river_;  // bridges over the river
+  std::vector<Rect> bridges_;
   std::vector<Candidate> candidates_;
   std::vector<Vector3> chosen_;
 };

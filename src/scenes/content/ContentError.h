@@ -68,10 +68,11 @@ public:
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
-  const T& value() const& { return *value_; }
-  T& value() & { return *value_; }
-  T&& value() && { return std::move(*value_); }
-  const T* operator->() const { return &*value_; }
+  // Asking a failed load for its value throws std::bad_optional_access.
+  const T& value() const& { return value_.value(); }
+  T& value() & { return value_.value(); }
+  T&& value() && { return std::move(value_.value()); }
+  const T* operator->() const { return &value_.value(); }
   const ContentError& error() const { return error_; }
 
 private:

@@ -176,6 +176,18 @@ TEST(ContentLoaderTest, ALevelThatAsksForNothingIsRefused) {
             "levels.json: /careers/0/levels/0: asks for nothing, so it would be won on its first frame\n");
 }
 
+TEST(ContentLoaderTest, AKeyWrittenTwiceIsReportedWhereItIs) {
+  ContentDir dir(test::FixtureContentDir());
+  dir.WriteText("points_levels.json",
+                R"({"pointslevel": [10, 20], "notes": [{"a": 1}, [3, {"b": 1, "b": 2}]], "pointslevel": [10, 30]})");
+  Loaded<PointsTable> points = ContentLoader::LoadPoints(dir.path());
+  ASSERT_FALSE(points.ok());
+  EXPECT_EQ(points.error().ToString(),
+            "points_levels.json: /notes/1/1/b: appears twice in one object; only the last would count\n"
+            "points_levels.json: /pointslevel: appears twice in one object; only the last would count\n"
+            "points_levels.json: /notes: is not a known key\n");
+}
+
 TEST(ContentLoaderTest, KeysWithSlashesAreEscapedInPaths) {
   ContentDir dir(test::FixtureContentDir());
   dir.Set("points_levels.json", "/odd~1key", 1);
