@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/loop/Statics.h"
+#include "platform/loop/Time.h"
 
 namespace gs {
 

@@ -11,6 +11,7 @@
 #include "platform/loop/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Statics.h"
+#include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"

@@ -5,6 +5,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "platform/loop/Statics.h"
+#include "platform/loop/Time.h"
 #include "platform/ui/Text.h"
 
 namespace gs {

@@ -63,7 +63,6 @@ TEST_F(GameUiManagerTest, LoadingPercent) {
 TEST_F(GameUiManagerTest, NextAfterLevelThirtyGoesToTheMenu) {
   app.scenes().Register(1, "menu", [](SceneBuilder& b) { b.Step([] {}); });
   app.scenes().Register(2, "play", [](SceneBuilder& b) { b.Step([] {}); });
-  SceneManager::LoadSceneNow(2);
   Activate();
   LevelSelManager::levelNumber = 30;
   ui->NextButton();

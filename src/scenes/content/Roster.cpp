@@ -35,7 +35,7 @@ CreatureModel ReadModel(JsonObject& o, const FactionRoster& faction, ContentRead
   std::array<bool, kBoneCount> reported{};
   for (size_t i = 0; i < parts.size(); ++i) {
     JsonObject po = parts[i].AsObject();
-    ModelPart p;
+    CreaturePart p;
     p.name = po.Get("name").AsString();
     const int shape = po.Get("shape").AsChoice({"box", "sphere", "capsule", "cylinder", "cone"});
     if (shape >= 0) p.shape = static_cast<PartShape>(shape);
@@ -155,7 +155,7 @@ const char* BoneName(Bone b) { return kBoneNames[static_cast<int>(b)]; }
 
 namespace {
 // Grows [lo, hi] by the corners of a part's box, turned by its rotation.
-void AddPart(const ModelPart& p, Vector3& lo, Vector3& hi) {
+void AddPart(const CreaturePart& p, Vector3& lo, Vector3& hi) {
   const Quaternion q = Quaternion::Euler(p.rotation);
   for (int i = 0; i < 8; ++i) {
     const Vector3 corner{(i & 1 ? 0.5f : -0.5f) * p.size.x, (i & 2 ? 0.5f : -0.5f) * p.size.y,
@@ -170,14 +170,14 @@ void AddPart(const ModelPart& p, Vector3& lo, Vector3& hi) {
 Vector3 CreatureModel::BoundsMin() const {
   if (parts.empty()) return {};
   Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-  for (const ModelPart& p : parts) AddPart(p, lo, hi);
+  for (const CreaturePart& p : parts) AddPart(p, lo, hi);
   return lo;
 }
 
 Vector3 CreatureModel::BoundsMax() const {
   if (parts.empty()) return {};
   Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-  for (const ModelPart& p : parts) AddPart(p, lo, hi);
+  for (const CreaturePart& p : parts) AddPart(p, lo, hi);
   return hi;
 }
 

@@ -21,7 +21,7 @@ const char* BoneName(Bone b);
 
 // One primitive of a creature model, in model space: origin between the feet on the
 // ground, +y up, +z the way the creature faces.
-struct ModelPart {
+struct CreaturePart {
   std::string name;
   PartShape shape = PartShape::Box;
   Bone bone = Bone::Body;
@@ -35,7 +35,7 @@ struct ModelPart {
 struct CreatureModel {
   std::array<Vector3, kBoneCount> pivots{};  // where each bone turns
   std::array<bool, kBoneCount> hasBone{};
-  std::vector<ModelPart> parts;
+  std::vector<CreaturePart> parts;
   // The box around every part's turned box, in model space.
   Vector3 BoundsMin() const;
   Vector3 BoundsMax() const;

@@ -19,7 +19,7 @@ const Roster& Shipped() {
 
 float Widest(const CreatureModel& m, Bone bone) {
   float w = 0;
-  for (const ModelPart& p : m.parts)
+  for (const CreaturePart& p : m.parts)
     if (p.bone == bone) w = std::max(w, p.size.x);
   return w;
 }
@@ -34,12 +34,12 @@ TEST(RosterTest, CreaturesLookTheArtDirectionsWay) {
       EXPECT_NEAR(m.BoundsMin().y, 0.0f, 0.1f) << "stands on the ground";
       EXPECT_GE(Widest(m, Bone::Head), Widest(m, Bone::Body)) << "a big head";
       const auto on = [&](std::initializer_list<Bone> bones, PartShape shape) {
-        return std::count_if(m.parts.begin(), m.parts.end(), [&](const ModelPart& p) {
+        return std::count_if(m.parts.begin(), m.parts.end(), [&](const CreaturePart& p) {
           return p.shape == shape && std::find(bones.begin(), bones.end(), p.bone) != bones.end();
         });
       };
       EXPECT_GE(on({Bone::ArmL, Bone::ArmR}, PartShape::Cone), 4) << "claws";
-      EXPECT_GE(std::count_if(m.parts.begin(), m.parts.end(), [](const ModelPart& p) { return p.bone == Bone::Tail; }), 1)
+      EXPECT_GE(std::count_if(m.parts.begin(), m.parts.end(), [](const CreaturePart& p) { return p.bone == Bone::Tail; }), 1)
           << "a tail";
     }
 }
