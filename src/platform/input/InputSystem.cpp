@@ -254,7 +254,8 @@ bool InputSystem::Apply(const Event& e) {
       return true;
     }
     case Event::MouseMove:
-      mouseDelta_ += e.p - mousePosition_;
+      if (mouseSeen_) mouseDelta_ += e.p - mousePosition_;
+      mouseSeen_ = true;
       mousePosition_ = e.p;
       return true;
     case Event::MouseButton: {

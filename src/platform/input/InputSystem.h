@@ -169,6 +169,7 @@ class InputSystem : public EngineSystem {
   std::bitset<kKeys> keyHeld_, keyDown_, keyUp_;
   std::array<bool, kMouseButtons> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   Vector2 mousePosition_, mouseDelta_;
+  bool mouseSeen_ = false;  // the first position report is a place, not a motion
   float wheel_ = 0;
   std::vector<Touch> touches_;
   std::map<int, Pad> pads_;

@@ -124,7 +124,11 @@ TEST_F(InputTest, SourcesCanBeReadSeparately) {
 }
 
 TEST_F(InputTest, MouseMotionLooksOnlyWhileTheLookButtonIsHeld) {
+  io.input.OnMouseButton(1, true);
   inject.PointerMove({100, 100});
+  frame();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the first position report is not a jump from the origin";
+  io.input.OnMouseButton(1, false);
   frame();
   inject.PointerMove({105, 100});
   frame();
