@@ -16,7 +16,11 @@ namespace {
 TEST(ImageFill, AmountIsKeptInRange) {
   TestApp app;
   Image* img = GameObject::Create("i")->AddComponent<Image>();
-  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+  const std::pair<float, float> cases[] = {{0.25f, 0.25f},
+                                           {-0.5f, 0.0f},
+                                           {1.7f, 1.0f},
+                                           {0.0f, 0.0f},
+                                           {1.0f, 1.0f},
                                            {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                                            {std::numeric_limits<float>::infinity(), 0.0f}};
   for (auto [in, out] : cases) {
@@ -35,7 +39,6 @@ struct FillCase {
   float x0, y0, x1, y1;
 };
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.label; }
-
 
 class ImageFillGeometry : public test::IoTest, public ::testing::WithParamInterface<FillCase> {};
 
