@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(ImageSprite, UvsFollowTheSpriteRegionAndAspectIsKept) {
-  TestApp app;
+class ImageSprite : public test::IoTest {};
+
+TEST_F(ImageSprite, UvsFollowTheSpriteRegionAndAspectIsKept) {
   Screen::SetSize(1920, 1080);
-  UiSystem ui;
   GameObject* canvas = ui::CreateCanvas("c");
   auto sprite = Sprite::Named("coin", {64, 32});
   sprite->uvMin = {0.5f, 0.25f};
   sprite->uvMax = {0.75f, 0.5f};
   Image* img = ui::AddImage(canvas, "coin", ui::Place::TopLeft({0, 0}, {200, 200}), sprite);
   img->preserveAspect = true;
-  UiDrawList l = ui.CollectDrawList();
+  UiDrawList l = io.ui.CollectDrawList();
   ASSERT_EQ(l.commands.size(), 1u);
   EXPECT_EQ(l.commands[0].sprite, sprite);
   test::Bounds b = test::MeshBounds(l, l.commands[0]);
