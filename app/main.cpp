@@ -7,7 +7,9 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/IoSystems.h"
 #include "platform/app/Report.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     CrashHandler::Install();
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
+    InstallIoSystems(app);
+    // Headless runs make each sound when a scene first asks for it; a window makes them all
+    // up front so the first roar does not stall a frame.
+    if (!cl.headless) AudioLibrary::PreloadAll();
     RegisterScenes(app.scenes());
     SceneManager::LoadSceneNow(cl.StartScene());
     if (!cl.headless) Log::Info("No window front end in this build; running headless");
