@@ -17,7 +17,8 @@ namespace {
 // Start-up cost of making every sound the game plays.
 void BM_SynthesizeAllSounds(benchmark::State& state) {
   for (auto _ : state)
-    for (int s = 0; s < static_cast<int>(Sound::Count); ++s) benchmark::DoNotOptimize(Synthesize(static_cast<Sound>(s)));
+    for (int s = 0; s < static_cast<int>(Sound::Count); ++s)
+      benchmark::DoNotOptimize(Synthesize(static_cast<Sound>(s)));
 }
 BENCHMARK(BM_SynthesizeAllSounds)->Unit(benchmark::kMillisecond);
 
@@ -27,12 +28,14 @@ GameObject* BuildHud() {
   GameObject* hud = ui::CreateCanvas("HUD");
   ui::AddBar(hud, "Time", ui::Place::Top({0, -64}, {900, 40}), Color::green(), Color::black())->setFillAmount(0.6f);
   for (int i = 0; i < 30; ++i)
-    ui::AddButton(hud, "b" + std::to_string(i), ui::Place::BottomRight({-64.0f - 140 * (i % 10), 64.0f + 140 * (i / 10)}, {128, 128}),
+    ui::AddButton(hud, "b" + std::to_string(i),
+                  ui::Place::BottomRight({-64.0f - 140 * (i % 10), 64.0f + 140 * (i / 10)}, {128, 128}),
                   std::to_string(i), nullptr);
   ui::AddJoystick(hud, "Move", ui::Place::BottomLeft({100, 100}, {300, 300}));
   ui::AddJoystick(hud, "Look", ui::Place::BottomLeft({500, 100}, {300, 300}), AxisId::MouseX, AxisId::MouseY);
   for (int i = 0; i < 10; ++i) {
-    Image* icon = ui::AddImage(hud, "icon", ui::Place::Centre({i * 150.0f - 700, 300}, {96, 96}), Sprite::Named("rival"));
+    Image* icon =
+        ui::AddImage(hud, "icon", ui::Place::Centre({i * 150.0f - 700, 300}, {96, 96}), Sprite::Named("rival"));
     icon->type = Image::Type::Filled;
     icon->setFillAmount(0.7f);
     ui::AddText(icon->gameObject(), "d", ui::Place::Bottom({0, -40}, {200, 40}), "123m", 32);

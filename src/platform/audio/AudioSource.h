@@ -13,8 +13,8 @@ namespace gs {
 class AudioSource : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
-  bool loop = false;        // read when Play starts the clip
-  bool playOnAwake = false; // play each time the source becomes active and enabled
+  bool loop = false;         // read when Play starts the clip
+  bool playOnAwake = false;  // play each time the source becomes active and enabled
 
   float volume() const { return volume_; }
   void setVolume(float v);  // 0..1, applies to the playing clip too

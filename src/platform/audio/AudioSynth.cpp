@@ -13,8 +13,8 @@ constexpr int kRate = 44100;
 constexpr double kTau = 6.283185307179586;
 
 constexpr std::array<std::string_view, static_cast<size_t>(Sound::Count)> kNames = {
-    "roar", "explosion", "crunch", "click", "coin", "warning", "chime", "levelup",
-    "impact", "rocket", "shot", "jump", "land", "tick", "transform_loop", "menu_loop"};
+    "roar",   "explosion", "crunch", "click", "coin", "warning", "chime",          "levelup",
+    "impact", "rocket",    "shot",   "jump",  "land", "tick",    "transform_loop", "menu_loop"};
 
 // xorshift32: the synthesiser's own noise, independent of gs::Random.
 class Noise {
@@ -164,7 +164,8 @@ AudioClip Roar() {
   double phase = 0, sub = 0;
   for (size_t i = 0; i < b.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    float f = 80.0f + 45.0f * std::sin(static_cast<float>(kTau) * 0.5f * t / len) + 3.0f * std::sin(static_cast<float>(kTau) * 5.5f * t);
+    float f = 80.0f + 45.0f * std::sin(static_cast<float>(kTau) * 0.5f * t / len) +
+              3.0f * std::sin(static_cast<float>(kTau) * 5.5f * t);
     phase += f / kRate;
     sub += f * 0.5 / kRate;
     float growl = 0.55f + 0.45f * std::sin(static_cast<float>(kTau) * 27.0f * t);
@@ -345,8 +346,8 @@ AudioClip MenuLoop() {
   Buffer b(len, true);
   Noise rng(0x3E4Eu);
   const float roots[] = {65.41f, 55.0f, 43.65f, 49.0f};
-  const float chords[4][3] = {{523.25f, 659.25f, 783.99f}, {440.0f, 523.25f, 659.25f},
-                              {349.23f, 440.0f, 523.25f}, {392.0f, 493.88f, 587.33f}};
+  const float chords[4][3] = {
+      {523.25f, 659.25f, 783.99f}, {440.0f, 523.25f, 659.25f}, {349.23f, 440.0f, 523.25f}, {392.0f, 493.88f, 587.33f}};
   for (int bar = 0; bar < 4; ++bar) {
     float barStart = bar * 4 * beat;
     for (int q = 0; q < 4; ++q)
@@ -380,23 +381,40 @@ bool SoundFromName(std::string_view name, Sound& out) {
 
 AudioClip Synthesize(Sound s) {
   switch (s) {
-    case Sound::Roar: return Roar();
-    case Sound::Explosion: return Explosion();
-    case Sound::Crunch: return Crunch();
-    case Sound::Click: return Click();
-    case Sound::Coin: return Coin();
-    case Sound::Warning: return Warning();
-    case Sound::Chime: return Chime();
-    case Sound::LevelUp: return LevelUp();
-    case Sound::Impact: return Impact();
-    case Sound::Rocket: return Rocket();
-    case Sound::Shot: return Shot();
-    case Sound::Jump: return Jump();
-    case Sound::Land: return Land();
-    case Sound::Tick: return Tick();
-    case Sound::TransformLoop: return TransformLoop();
-    case Sound::MenuLoop: return MenuLoop();
-    case Sound::Count: break;
+    case Sound::Roar:
+      return Roar();
+    case Sound::Explosion:
+      return Explosion();
+    case Sound::Crunch:
+      return Crunch();
+    case Sound::Click:
+      return Click();
+    case Sound::Coin:
+      return Coin();
+    case Sound::Warning:
+      return Warning();
+    case Sound::Chime:
+      return Chime();
+    case Sound::LevelUp:
+      return LevelUp();
+    case Sound::Impact:
+      return Impact();
+    case Sound::Rocket:
+      return Rocket();
+    case Sound::Shot:
+      return Shot();
+    case Sound::Jump:
+      return Jump();
+    case Sound::Land:
+      return Land();
+    case Sound::Tick:
+      return Tick();
+    case Sound::TransformLoop:
+      return TransformLoop();
+    case Sound::MenuLoop:
+      return MenuLoop();
+    case Sound::Count:
+      break;
   }
   return {};
 }

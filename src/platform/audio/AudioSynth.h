@@ -7,11 +7,13 @@
 namespace gs {
 
 // Every sound the game makes. The game ships no sound files: each one is synthesised.
+// clang-format off
 enum class Sound : uint8_t {
   Roar, Explosion, Crunch, Click, Coin, Warning, Chime, LevelUp, Impact, Rocket, Shot,
   Jump, Land, Tick, TransformLoop, MenuLoop,
   Count
 };
+// clang-format on
 
 // "roar", "explosion", "crunch", "click", "coin", "warning", "chime", "levelup", "impact",
 // "rocket", "shot", "jump", "land", "tick", "transform_loop", "menu_loop".

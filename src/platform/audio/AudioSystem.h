@@ -20,7 +20,9 @@ class AudioSystem : public EngineSystem {
 
   AudioBackend& backend() { return *backend_; }
   template <class T>
-  T* backendAs() { return dynamic_cast<T*>(backend_.get()); }
+  T* backendAs() {
+    return dynamic_cast<T*>(backend_.get());
+  }
   // Swaps the backend (the window front end installs SDL_mixer's); looping voices carry
   // over, one-shots in flight do not.
   void SetBackend(std::unique_ptr<AudioBackend> backend);

@@ -18,7 +18,9 @@ void NullAudioBackend::StopVoice(int voice) {
   loops_.erase(voice);
 }
 
-void NullAudioBackend::SetVoiceVolume(int voice, float volume) { calls_.push_back({Call::Volume, "", volume, false, voice}); }
+void NullAudioBackend::SetVoiceVolume(int voice, float volume) {
+  calls_.push_back({Call::Volume, "", volume, false, voice});
+}
 
 void NullAudioBackend::SetMasterVolume(float volume) {
   master_ = volume;

@@ -12,10 +12,10 @@ class NullAudioBackend : public AudioBackend {
  public:
   struct Call {
     enum Kind { OneShot, Start, Stop, Volume, Master, Pause, Resume } kind;
-    std::string clip;  // OneShot, Start
-    float volume = 0;  // OneShot, Start, Volume, Master
-    bool loop = false; // Start
-    int voice = 0;     // Start, Stop, Volume
+    std::string clip;   // OneShot, Start
+    float volume = 0;   // OneShot, Start, Volume, Master
+    bool loop = false;  // Start
+    int voice = 0;      // Start, Stop, Volume
   };
 
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) override;

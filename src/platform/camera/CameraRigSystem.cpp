@@ -26,7 +26,8 @@ CameraPose BlendPoses(const CameraPose& a, const CameraPose& b, float t) {
 VirtualCamera* CameraRigSystem::PickLive() {
   VirtualCamera* best = nullptr;
   for (VirtualCamera* r : VirtualCamera::enabledRigs())
-    if (!best || r->priority() > best->priority() || (r->priority() == best->priority() && r->liveStamp() > best->liveStamp()))
+    if (!best || r->priority() > best->priority() ||
+        (r->priority() == best->priority() && r->liveStamp() > best->liveStamp()))
       best = r;
   return best;
 }

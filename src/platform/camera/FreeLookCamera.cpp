@@ -20,7 +20,8 @@ Vector3 FreeLookCamera::FollowPosition() const {
 }
 
 void FreeLookCamera::UpdateRig(float dt) {
-  if (!xAxisInput.empty()) xAxisValue = Mathf::Repeat(xAxisValue + Input::GetAxis(xAxisInput) * xAxisSpeed * dt, 360.0f);
+  if (!xAxisInput.empty())
+    xAxisValue = Mathf::Repeat(xAxisValue + Input::GetAxis(xAxisInput) * xAxisSpeed * dt, 360.0f);
   if (!yAxisInput.empty()) yAxisValue = Mathf::Clamp01(yAxisValue + Input::GetAxis(yAxisInput) * yAxisSpeed * dt);
   if (follow) MoveTo(FollowPosition(), dt);
   Transform* aim = lookAt ? lookAt.get() : follow.get();

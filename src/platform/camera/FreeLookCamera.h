@@ -27,7 +27,7 @@ class FreeLookCamera : public VirtualCamera {
   std::string xAxisInput;
   float xAxisSpeed = 180.0f;  // degrees per second at full deflection
   std::string yAxisInput;
-  float yAxisSpeed = 1.0f;    // orbit span per second at full deflection
+  float yAxisSpeed = 1.0f;  // orbit span per second at full deflection
 
   FreeLookCamera() { binding = Binding::TargetYaw; }
 

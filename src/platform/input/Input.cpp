@@ -23,7 +23,8 @@ const std::string& noText() {
 
 bool Resolve(std::string_view name, AxisId& id) {
   if (AxisFromName(name, id)) return true;
-  if (reportedAxes().insert(std::string(name)).second) Log::Error("Input axis '" + std::string(name) + "' is not set up");
+  if (reportedAxes().insert(std::string(name)).second)
+    Log::Error("Input axis '" + std::string(name) + "' is not set up");
   return false;
 }
 
@@ -102,7 +103,9 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetPadButton(PadButton b) { return InputSystem::current() && InputSystem::current()->GetPadButton(b); }
-bool Input::GetPadButtonDown(PadButton b) { return InputSystem::current() && InputSystem::current()->GetPadButtonDown(b); }
+bool Input::GetPadButtonDown(PadButton b) {
+  return InputSystem::current() && InputSystem::current()->GetPadButtonDown(b);
+}
 bool Input::GetPadButtonUp(PadButton b) { return InputSystem::current() && InputSystem::current()->GetPadButtonUp(b); }
 
 const std::string& Input::inputString() {

@@ -26,9 +26,11 @@ static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DP
 InputSystem* InputSystem::current_ = nullptr;
 
 bool AxisFromName(std::string_view name, AxisId& out) {
-  static constexpr std::pair<std::string_view, AxisId> names[] = {
-      {"Horizontal", AxisId::Horizontal}, {"Vertical", AxisId::Vertical}, {"Mouse X", AxisId::MouseX},
-      {"Mouse Y", AxisId::MouseY},        {"Mouse ScrollWheel", AxisId::MouseScrollWheel}};
+  static constexpr std::pair<std::string_view, AxisId> names[] = {{"Horizontal", AxisId::Horizontal},
+                                                                  {"Vertical", AxisId::Vertical},
+                                                                  {"Mouse X", AxisId::MouseX},
+                                                                  {"Mouse Y", AxisId::MouseY},
+                                                                  {"Mouse ScrollWheel", AxisId::MouseScrollWheel}};
   for (auto& [n, id] : names)
     if (n == name) {
       out = id;
@@ -135,8 +137,12 @@ void InputSystem::ReleaseAll() {
   for (auto& [id, pad] : pads_) padButtons[id] = pad.held;
   for (const Event& e : queue_) {
     switch (e.type) {
-      case Event::KeyEv: keys[static_cast<size_t>(e.a)] = e.down; break;
-      case Event::MouseButton: mouse[static_cast<size_t>(e.a)] = e.down; break;
+      case Event::KeyEv:
+        keys[static_cast<size_t>(e.a)] = e.down;
+        break;
+      case Event::MouseButton:
+        mouse[static_cast<size_t>(e.a)] = e.down;
+        break;
       case Event::TouchEv:
         if (e.phase == TouchPhase::Began) {
           if (std::find(fingers.begin(), fingers.end(), e.a) == fingers.end()) fingers.push_back(e.a);
@@ -144,9 +150,14 @@ void InputSystem::ReleaseAll() {
           fingers.erase(std::remove(fingers.begin(), fingers.end(), e.a), fingers.end());
         }
         break;
-      case Event::PadButtonEv: padButtons[e.a][static_cast<size_t>(e.b)] = e.down; break;
-      case Event::PadRemoved: padButtons.erase(e.a); break;
-      default: break;
+      case Event::PadButtonEv:
+        padButtons[e.a][static_cast<size_t>(e.b)] = e.down;
+        break;
+      case Event::PadRemoved:
+        padButtons.erase(e.a);
+        break;
+      default:
+        break;
     }
   }
   for (size_t k = 0; k < kKeys; ++k)
@@ -186,8 +197,9 @@ void InputSystem::SetWidgetAxis(const void* owner, AxisId axis, float value) {
 }
 
 void InputSystem::ClearWidgetAxes(const void* owner) {
-  widgets_.erase(std::remove_if(widgets_.begin(), widgets_.end(), [owner](const WidgetAxis& w) { return w.owner == owner; }),
-                 widgets_.end());
+  widgets_.erase(
+      std::remove_if(widgets_.begin(), widgets_.end(), [owner](const WidgetAxis& w) { return w.owner == owner; }),
+      widgets_.end());
 }
 
 void InputSystem::BindKeys(AxisId axis, std::vector<Key> negative, std::vector<Key> positive) {
@@ -206,9 +218,10 @@ void InputSystem::BeginFrame() {
   mouseDelta_ = {};
   wheel_ = 0;
   text_.clear();
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      touches_.end());
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -254,7 +267,8 @@ bool InputSystem::Apply(const Event& e) {
       return true;
     }
     case Event::MouseMove:
-      mouseDelta_ += e.p - mousePosition_;
+      if (mouseSeen_) mouseDelta_ += e.p - mousePosition_;
+      mouseSeen_ = true;
       mousePosition_ = e.p;
       return true;
     case Event::MouseButton: {
@@ -271,7 +285,9 @@ bool InputSystem::Apply(const Event& e) {
       }
       return true;
     }
-    case Event::Wheel: wheel_ += e.f; return true;
+    case Event::Wheel:
+      wheel_ += e.f;
+      return true;
     case Event::TouchEv: {
       auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.a; });
       bool ended = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
@@ -302,7 +318,9 @@ bool InputSystem::Apply(const Event& e) {
       it->phase = e.phase;
       return true;
     }
-    case Event::PadAdded: pads_[e.a].connected = true; return true;
+    case Event::PadAdded:
+      pads_[e.a].connected = true;
+      return true;
     case Event::PadRemoved: {
       auto it = pads_.find(e.a);
       if (it == pads_.end()) return true;
@@ -313,7 +331,9 @@ bool InputSystem::Apply(const Event& e) {
       p.connected = false;
       return true;
     }
-    case Event::PadAxisEv: pads_[e.a].axes[static_cast<size_t>(e.b)] = e.f; return true;
+    case Event::PadAxisEv:
+      pads_[e.a].axes[static_cast<size_t>(e.b)] = e.f;
+      return true;
     case Event::PadButtonEv: {
       Pad& p = pads_[e.a];
       size_t b = static_cast<size_t>(e.b);
@@ -329,7 +349,9 @@ bool InputSystem::Apply(const Event& e) {
       }
       return true;
     }
-    case Event::Text: text_ += e.text; return true;
+    case Event::Text:
+      text_ += e.text;
+      return true;
   }
   return true;
 }
@@ -357,15 +379,21 @@ bool InputSystem::GetKey(Key key) const { return key < Key::Count && keyHeld_[st
 bool InputSystem::GetKeyDown(Key key) const { return key < Key::Count && keyDown_[static_cast<size_t>(key)]; }
 bool InputSystem::GetKeyUp(Key key) const { return key < Key::Count && keyUp_[static_cast<size_t>(key)]; }
 
-bool InputSystem::GetMouseButton(int b) const { return b >= 0 && b < kMouseButtons && mouseHeld_[static_cast<size_t>(b)]; }
-bool InputSystem::GetMouseButtonDown(int b) const { return b >= 0 && b < kMouseButtons && mouseDown_[static_cast<size_t>(b)]; }
-bool InputSystem::GetMouseButtonUp(int b) const { return b >= 0 && b < kMouseButtons && mouseUp_[static_cast<size_t>(b)]; }
+bool InputSystem::GetMouseButton(int b) const {
+  return b >= 0 && b < kMouseButtons && mouseHeld_[static_cast<size_t>(b)];
+}
+bool InputSystem::GetMouseButtonDown(int b) const {
+  return b >= 0 && b < kMouseButtons && mouseDown_[static_cast<size_t>(b)];
+}
+bool InputSystem::GetMouseButtonUp(int b) const {
+  return b >= 0 && b < kMouseButtons && mouseUp_[static_cast<size_t>(b)];
+}
 
 std::vector<PointerSample> InputSystem::pointers() const {
   std::vector<PointerSample> out;
   if (mouseHeld_[0] || mouseDown_[0] || mouseUp_[0]) {
-    TouchPhase phase = mouseDown_[0] ? TouchPhase::Began
-                       : mouseUp_[0] ? TouchPhase::Ended
+    TouchPhase phase = mouseDown_[0]                ? TouchPhase::Began
+                       : mouseUp_[0]                ? TouchPhase::Ended
                        : (mouseDelta_ == Vector2{}) ? TouchPhase::Stationary
                                                     : TouchPhase::Moved;
     out.push_back({kMousePointer, mousePosition_, mouseDelta_, phase});
@@ -405,12 +433,21 @@ float InputSystem::PadValue(AxisId axis) const {
     Vector2 right = DeadZone({ax(PadAxis::RightX), ax(PadAxis::RightY)}, stickDeadZone);
     float v = 0;
     switch (axis) {
-      case AxisId::Horizontal: v = Stronger(left.x, btn(PadButton::DpadRight) - btn(PadButton::DpadLeft)); break;
+      case AxisId::Horizontal:
+        v = Stronger(left.x, btn(PadButton::DpadRight) - btn(PadButton::DpadLeft));
+        break;
       // Sticks report +y downwards; the game's "Vertical" is +1 forwards.
-      case AxisId::Vertical: v = Stronger(-left.y, btn(PadButton::DpadUp) - btn(PadButton::DpadDown)); break;
-      case AxisId::MouseX: v = right.x; break;
-      case AxisId::MouseY: v = -right.y; break;
-      default: break;
+      case AxisId::Vertical:
+        v = Stronger(-left.y, btn(PadButton::DpadUp) - btn(PadButton::DpadDown));
+        break;
+      case AxisId::MouseX:
+        v = right.x;
+        break;
+      case AxisId::MouseY:
+        v = -right.y;
+        break;
+      default:
+        break;
     }
     best = Stronger(best, v);
   }
@@ -430,28 +467,36 @@ float InputSystem::GetAxis(AxisId axis, InputSource source) const {
     case InputSource::Mouse: {
       bool looking = mouseLookButton < 0 || GetMouseButton(mouseLookButton);
       switch (axis) {
-        case AxisId::MouseX: return looking ? Mathf::Clamp(mouseDelta_.x * mouseLookPerPixel, -1.0f, 1.0f) : 0.0f;
-        case AxisId::MouseY: return looking ? Mathf::Clamp(mouseDelta_.y * mouseLookPerPixel, -1.0f, 1.0f) : 0.0f;
-        case AxisId::MouseScrollWheel: return Mathf::Clamp(wheel_, -1.0f, 1.0f);
-        default: return 0;
+        case AxisId::MouseX:
+          return looking ? Mathf::Clamp(mouseDelta_.x * mouseLookPerPixel, -1.0f, 1.0f) : 0.0f;
+        case AxisId::MouseY:
+          return looking ? Mathf::Clamp(mouseDelta_.y * mouseLookPerPixel, -1.0f, 1.0f) : 0.0f;
+        case AxisId::MouseScrollWheel:
+          return Mathf::Clamp(wheel_, -1.0f, 1.0f);
+        default:
+          return 0;
       }
     }
-    case InputSource::Gamepad: return PadValue(axis);
+    case InputSource::Gamepad:
+      return PadValue(axis);
     case InputSource::Joystick: {
       float best = 0;
       for (const WidgetAxis& w : widgets_)
         if (w.axis == axis) best = Stronger(best, w.value);
       return best;
     }
-    case InputSource::Injected: return injected_[i];
-    case InputSource::Count: break;
+    case InputSource::Injected:
+      return injected_[i];
+    case InputSource::Count:
+      break;
   }
   return 0;
 }
 
 float InputSystem::GetAxis(AxisId axis) const {
   float best = 0;
-  for (int s = 0; s < static_cast<int>(InputSource::Count); ++s) best = Stronger(best, GetAxis(axis, static_cast<InputSource>(s)));
+  for (int s = 0; s < static_cast<int>(InputSource::Count); ++s)
+    best = Stronger(best, GetAxis(axis, static_cast<InputSource>(s)));
   return Mathf::Clamp(best, -1.0f, 1.0f);
 }
 

@@ -20,7 +20,7 @@ struct Touch {
   Vector2 position;       // pixels, origin at the bottom-left of the screen
   Vector2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
-  bool overUi = false;    // its press began on a UI widget, so the world does not see it
+  bool overUi = false;  // its press began on a UI widget, so the world does not see it
 };
 
 // Where an axis value comes from; GetAxis combines them all.
@@ -61,13 +61,13 @@ class InputSystem : public EngineSystem {
   static InputSystem* current() { return current_; }
 
   // --- device events ---------------------------------------------------------------
-  void OnKey(Key key, bool down);                // key repeats (down while held) are ignored
+  void OnKey(Key key, bool down);  // key repeats (down while held) are ignored
   void OnMouseMove(Vector2 position);
-  void OnMouseButton(int button, bool down);     // 0 left, 1 right, 2 middle
-  void OnMouseWheel(float steps);                // positive away from the user
+  void OnMouseButton(int button, bool down);                       // 0 left, 1 right, 2 middle
+  void OnMouseWheel(float steps);                                  // positive away from the user
   void OnTouch(int fingerId, TouchPhase phase, Vector2 position);  // Began, Moved, Ended, Canceled
   void OnControllerAdded(int pad);
-  void OnControllerRemoved(int pad);             // its held buttons are released
+  void OnControllerRemoved(int pad);                          // its held buttons are released
   void OnControllerAxis(int pad, PadAxis axis, float value);  // -1..1; sticks: +y is down
   void OnControllerButton(int pad, PadButton button, bool down);
   void OnTextInput(std::string_view utf8);
@@ -129,16 +129,27 @@ class InputSystem : public EngineSystem {
   const std::string& inputString() const { return text_; }
 
   // --- settings --------------------------------------------------------------------
-  float stickDeadZone = 0.25f;    // radial; the game treats any deflection as full speed
-  float mouseLookPerPixel = 0.1f; // "Mouse X" per pixel of motion in one frame
-  int mouseLookButton = 1;        // mouse motion looks while this button is held; -1: always
+  float stickDeadZone = 0.25f;     // radial; the game treats any deflection as full speed
+  float mouseLookPerPixel = 0.1f;  // "Mouse X" per pixel of motion in one frame
+  int mouseLookButton = 1;         // mouse motion looks while this button is held; -1: always
 
   void BeginFrame() override;
   void OnBackground() override { ReleaseAll(); }
 
  private:
   struct Event {
-    enum Type : uint8_t { KeyEv, MouseMove, MouseButton, Wheel, TouchEv, PadAdded, PadRemoved, PadAxisEv, PadButtonEv, Text };
+    enum Type : uint8_t {
+      KeyEv,
+      MouseMove,
+      MouseButton,
+      Wheel,
+      TouchEv,
+      PadAdded,
+      PadRemoved,
+      PadAxisEv,
+      PadButtonEv,
+      Text
+    };
     explicit Event(Type t) : type(t) {}
     Type type;
     int a = 0, b = 0;
@@ -169,6 +180,7 @@ class InputSystem : public EngineSystem {
   std::bitset<kKeys> keyHeld_, keyDown_, keyUp_;
   std::array<bool, kMouseButtons> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   Vector2 mousePosition_, mouseDelta_;
+  bool mouseSeen_ = false;  // the first position report is a place, not a motion
   float wheel_ = 0;
   std::vector<Touch> touches_;
   std::map<int, Pad> pads_;

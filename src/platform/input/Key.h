@@ -6,6 +6,7 @@ namespace gs {
 
 // Keyboard keys as the game names them, independent of any window library. The window
 // front end translates its scancodes into these (see docs/architecture.md, Input).
+// clang-format off
 enum class Key : uint16_t {
   None = 0,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -17,15 +18,18 @@ enum class Key : uint16_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 
 // Game controller buttons and axes. The numbering follows SDL's game-controller
 // enumerations (SDL_CONTROLLER_BUTTON_* / SDL_CONTROLLER_AXIS_*), checked at compile time
 // in InputSystem.cpp, so the window front end can cast SDL values directly.
+// clang-format off
 enum class PadButton : uint8_t {
   A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
   DpadUp, DpadDown, DpadLeft, DpadRight,
   Count
 };
+// clang-format on
 
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 

@@ -24,7 +24,9 @@ GS_RESET_STATICS(Canvas) { canvases().clear(); }
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return canvases(); }
 
 void Canvas::OnEnable() { canvases().push_back(this); }
-void Canvas::OnDisable() { canvases().erase(std::remove(canvases().begin(), canvases().end(), this), canvases().end()); }
+void Canvas::OnDisable() {
+  canvases().erase(std::remove(canvases().begin(), canvases().end(), this), canvases().end());
+}
 
 float Canvas::scaleFactor() const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.0f;
@@ -56,13 +58,11 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   for (Canvas* c : canvases())
     if (c->isRootCanvas()) roots.push_back(c);
   const Camera* cam = Camera::main();
-  auto depth = [cam](const Canvas* c) {
-    return cam ? cam->WorldToScreenPoint(c->transform().position()).z : 0.0f;
-  };
+  auto depth = [cam](const Canvas* c) { return cam ? cam->WorldToScreenPoint(c->transform().position()).z : 0.0f; };
   std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
     bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
-    if (wa != wb) return wa;              // world canvases beneath the screen ones
-    if (wa) return depth(a) > depth(b);   // far to near
+    if (wa != wb) return wa;             // world canvases beneath the screen ones
+    if (wa) return depth(a) > depth(b);  // far to near
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->creationOrder() < b->creationOrder();
   });

@@ -18,7 +18,9 @@ std::vector<Collider2D*>& colliders() {
 }
 
 // Separating axis test for two convex quads.
-float Area2(const Vector2 q[4]) { return std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y)); }
+float Area2(const Vector2 q[4]) {
+  return std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y));
+}
 
 bool QuadsOverlap(const Vector2 a[4], const Vector2 b[4]) {
   if (Area2(a) < 1e-9f || Area2(b) < 1e-9f) return false;  // a collapsed box touches nothing
@@ -61,7 +63,9 @@ GS_RESET_STATICS(Collider2D) { colliders().clear(); }
 const std::vector<Collider2D*>& Collider2D::enabledColliders() { return colliders(); }
 
 void Collider2D::OnEnable() { colliders().push_back(this); }
-void Collider2D::OnDisable() { colliders().erase(std::remove(colliders().begin(), colliders().end(), this), colliders().end()); }
+void Collider2D::OnDisable() {
+  colliders().erase(std::remove(colliders().begin(), colliders().end(), this), colliders().end());
+}
 
 bool Collider2D::ComputeGeometry(Geometry& out) const {
   out = {};
@@ -80,7 +84,8 @@ bool Collider2D::ComputeGeometry(Geometry& out) const {
     } else {
       Vector2 s = (size.x > 0 && size.y > 0) ? size : r.size();
       Vector2 h = s * 0.5f;
-      const Vector2 local[4] = {{c.x - h.x, c.y - h.y}, {c.x - h.x, c.y + h.y}, {c.x + h.x, c.y + h.y}, {c.x + h.x, c.y - h.y}};
+      const Vector2 local[4] = {
+          {c.x - h.x, c.y - h.y}, {c.x - h.x, c.y + h.y}, {c.x + h.x, c.y + h.y}, {c.x + h.x, c.y - h.y}};
       for (int i = 0; i < 4; ++i) out.corners[i] = toScreen(local[i]);
     }
     return true;
@@ -97,8 +102,10 @@ bool Collider2D::ComputeGeometry(Geometry& out) const {
     out.r = rad * 0.5f * (std::fabs(ls.x) + std::fabs(ls.y));
   } else {
     Vector2 h = (size.x > 0 && size.y > 0 ? size : Vector2{1, 1}) * 0.5f;
-    const Vector2 local[4] = {{offset.x - h.x, offset.y - h.y}, {offset.x - h.x, offset.y + h.y},
-                              {offset.x + h.x, offset.y + h.y}, {offset.x + h.x, offset.y - h.y}};
+    const Vector2 local[4] = {{offset.x - h.x, offset.y - h.y},
+                              {offset.x - h.x, offset.y + h.y},
+                              {offset.x + h.x, offset.y + h.y},
+                              {offset.x + h.x, offset.y - h.y}};
     for (int i = 0; i < 4; ++i) out.corners[i] = toPlane(local[i]);
   }
   return true;

@@ -18,9 +18,9 @@ class Collider2D : public Component {
 
   Shape shape = Shape::Box;
   bool isTrigger = true;
-  Vector2 offset{};   // from the rectangle's centre (UI) or the origin, local units
-  Vector2 size{};     // Box; 0: the RectTransform's rectangle (1×1 off the UI)
-  float radius = 0;   // Circle; 0: half the rectangle's smaller side (0.5 off the UI)
+  Vector2 offset{};  // from the rectangle's centre (UI) or the origin, local units
+  Vector2 size{};    // Box; 0: the RectTransform's rectangle (1×1 off the UI)
+  float radius = 0;  // Circle; 0: half the rectangle's smaller side (0.5 off the UI)
 
   struct Geometry {
     bool ui = false;

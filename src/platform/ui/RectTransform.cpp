@@ -22,7 +22,8 @@ void RectTransform::SetSize(Vector2 size) {
   Vector2 parentSize{};
   UiFrame parent;
   if (const Transform* p = transform().parent(); p && ComputeUiFrame(p->gameObject(), parent)) parentSize = parent.size;
-  sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parentSize.x, size.y - (anchorMax.y - anchorMin.y) * parentSize.y};
+  sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parentSize.x,
+               size.y - (anchorMax.y - anchorMin.y) * parentSize.y};
 }
 
 UiRect RectTransform::rect() const {

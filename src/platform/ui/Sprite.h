@@ -13,9 +13,9 @@ namespace gs {
 // the sprite and keep its handle in `texture`.
 struct Sprite {
   std::string name;
-  Vector2 uvMin{0, 0};  // texture coordinates of the top-left corner
-  Vector2 uvMax{1, 1};  // and of the bottom-right corner
-  Vector2 size{64, 64}; // natural size in pixels (preserveAspect uses its ratio)
+  Vector2 uvMin{0, 0};   // texture coordinates of the top-left corner
+  Vector2 uvMax{1, 1};   // and of the bottom-right corner
+  Vector2 size{64, 64};  // natural size in pixels (preserveAspect uses its ratio)
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
   mutable uint64_t texture = 0;

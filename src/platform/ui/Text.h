@@ -7,11 +7,13 @@
 
 namespace gs {
 
+// clang-format off
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
 };
+// clang-format on
 
 // A string in its rectangle: lines split at '\n' and, with wrap, at spaces to fit the
 // width (a word wider than the line stays whole). Sizes are in reference units; widths

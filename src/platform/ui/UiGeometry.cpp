@@ -22,8 +22,8 @@ Affine2 Affine2::Inverse() const {
   return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-UiFrame PlaceInFrame(const UiFrame& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
-                     Vector2 sizeDelta, Quaternion rotation, Vector3 scale) {
+UiFrame PlaceInFrame(const UiFrame& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                     Vector2 anchoredPosition, Vector2 sizeDelta, Quaternion rotation, Vector3 scale) {
   UiFrame f;
   f.canvas = parent.canvas;
   f.pivot = pivot;
@@ -32,7 +32,8 @@ UiFrame PlaceInFrame(const UiFrame& parent, Vector2 anchorMin, Vector2 anchorMax
   Vector2 parentMin{-parent.pivot.x * parent.size.x, -parent.pivot.y * parent.size.y};
   Vector2 anchorRef{parentMin.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parent.size.x,
                     parentMin.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size.y};
-  f.toCanvas = parent.toCanvas * Affine2::Translate(anchorRef + anchoredPosition) * Affine2::RotationScale(rotation, scale);
+  f.toCanvas =
+      parent.toCanvas * Affine2::Translate(anchorRef + anchoredPosition) * Affine2::RotationScale(rotation, scale);
   return f;
 }
 
@@ -75,15 +76,14 @@ CanvasMapping::CanvasMapping(const Canvas* canvas) : canvas_(canvas) {
     scale_ = canvas->scaleFactor();
     return;
   }
-  const Camera* cam = Camera::main();
-  valid_ = cam && cam->WorldToScreenPoint(canvas->transform().position()).z > cam->nearClipPlane;
+  camera_ = Camera::main();
+  valid_ = camera_ && camera_->WorldToScreenPoint(canvas->transform().position()).z > camera_->nearClipPlane;
 }
 
 Vector2 CanvasMapping::ToScreen(Vector2 p) const {
   if (overlay_) return p * scale_;
-  const Camera* cam = Camera::main();
-  if (!cam) return {};
-  Vector3 s = cam->WorldToScreenPoint(canvas_->transform().TransformPoint({p.x, p.y, 0}));
+  if (!camera_) return {};
+  Vector3 s = camera_->WorldToScreenPoint(canvas_->transform().TransformPoint({p.x, p.y, 0}));
   return {s.x, s.y};
 }
 

@@ -4,6 +4,7 @@
 
 namespace gs {
 
+class Camera;
 class Canvas;
 class GameObject;
 
@@ -20,8 +21,8 @@ struct Affine2 {
   Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // this ∘ o: apply o first.
   Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   float determinant() const { return a * d - b * c; }
   // Identity when singular (a zero scale): nothing sensible maps back.
@@ -59,8 +60,8 @@ struct UiFrame {
 // RectTransform shares its parent's frame). False when `go` is under no canvas.
 bool ComputeUiFrame(const GameObject* go, UiFrame& out);
 // The frame a child with these RectTransform values gets inside `parent`.
-UiFrame PlaceInFrame(const UiFrame& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
-                     Vector2 sizeDelta, Quaternion rotation, Vector3 scale);
+UiFrame PlaceInFrame(const UiFrame& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                     Vector2 anchoredPosition, Vector2 sizeDelta, Quaternion rotation, Vector3 scale);
 
 // Root-canvas units to screen pixels (origin bottom-left). Overlay canvases scale; world
 // canvases place the plane with their transform and project it through the main camera.
@@ -77,6 +78,7 @@ class CanvasMapping {
 
  private:
   const Canvas* canvas_;
+  const Camera* camera_ = nullptr;  // world canvases: looked up once per mapping
   bool overlay_ = true, valid_ = true;
   float scale_ = 1;
 };

@@ -123,8 +123,8 @@ Toggle* AddToggle(GameObject* parent, const std::string& name, const Place& plac
   return t;
 }
 
-InputField* AddInputField(GameObject* parent, const std::string& name, const Place& place, const std::string& placeholder,
-                          float fontSize) {
+InputField* AddInputField(GameObject* parent, const std::string& name, const Place& place,
+                          const std::string& placeholder, float fontSize) {
   Image* bg = AddPanel(parent, name, place, Color::white());
   InputField* f = bg->gameObject()->AddComponent<InputField>();
   Text* hint = AddText(bg->gameObject(), "Placeholder", Place::Fill(16), placeholder, fontSize, TextAnchor::MiddleLeft,
@@ -156,11 +156,11 @@ WaypointMarker* AddWaypointMarker(GameObject* parent, const std::string& name, s
   img->raycastTarget = false;
   // The arrow swings round the icon: it hangs off a pivot at the icon's centre.
   GameObject* pivot = AddNode(img->gameObject(), "ArrowPivot", Place::Centre({}, {0, 0}));
-  Image* arrow = AddImage(pivot, "Arrow", Place::Centre({0, iconSize.y * 0.75f}, iconSize * 0.5f),
-                          Sprite::Named("marker_arrow"));
+  Image* arrow =
+      AddImage(pivot, "Arrow", Place::Centre({0, iconSize.y * 0.75f}, iconSize * 0.5f), Sprite::Named("marker_arrow"));
   arrow->raycastTarget = false;
-  Text* label = AddText(img->gameObject(), "Distance", Place::Bottom({0, -iconSize.y * 0.45f}, {iconSize.x * 3, 40}), "",
-                        32);
+  Text* label =
+      AddText(img->gameObject(), "Distance", Place::Bottom({0, -iconSize.y * 0.45f}, {iconSize.x * 3, 40}), "", 32);
   label->bold = true;
   WaypointMarker* m = root->AddComponent<WaypointMarker>();
   m->icon = img;

@@ -74,8 +74,8 @@ GameObject* AddGrid(GameObject* parent, const std::string& name, const Place& pl
                     int columns = 0);
 Slider* AddSlider(GameObject* parent, const std::string& name, const Place& place, Color fill, Color background);
 Toggle* AddToggle(GameObject* parent, const std::string& name, const Place& place, Color box, Color tick);
-InputField* AddInputField(GameObject* parent, const std::string& name, const Place& place, const std::string& placeholder,
-                          float fontSize = 48);
+InputField* AddInputField(GameObject* parent, const std::string& name, const Place& place,
+                          const std::string& placeholder, float fontSize = 48);
 // A round base with a thumb; publishes the given axes.
 OnScreenJoystick* AddJoystick(GameObject* parent, const std::string& name, const Place& place,
                               AxisId horizontal = AxisId::Horizontal, AxisId vertical = AxisId::Vertical);

@@ -101,7 +101,8 @@ void UiSystem::DispatchPointers() {
       continue;
     }
     h->OnPointerUp(e);
-    if (p.phase == TouchPhase::Ended && h->isActiveAndEnabled() && HandlerFor(Raycast(p.position)) == h) h->OnPointerClick(e);
+    if (p.phase == TouchPhase::Ended && h->isActiveAndEnabled() && HandlerFor(Raycast(p.position)) == h)
+      h->OnPointerClick(e);
   }
 }
 

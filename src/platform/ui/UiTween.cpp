@@ -13,16 +13,21 @@ namespace gs {
 float UiTween::Evaluate(Ease e, float t) {
   t = Mathf::Clamp01(t);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1;
       float u = t - 1;
       return 1 + c3 * u * u * u + c1 * u * u;
     }
-    case Ease::InOutSine: return 0.5f - 0.5f * std::cos(Mathf::PI * t);
+    case Ease::InOutSine:
+      return 0.5f - 0.5f * std::cos(Mathf::PI * t);
   }
   return t;
 }
@@ -32,9 +37,12 @@ float UiTween::progress() const {
   float t = (elapsed_ - delay) / duration;
   if (t <= 0) return 0;
   switch (loop) {
-    case Loop::Once: return Mathf::Clamp01(t);
-    case Loop::Repeat: return t - std::floor(t);
-    case Loop::PingPong: return Mathf::PingPong(t, 1.0f);
+    case Loop::Once:
+      return Mathf::Clamp01(t);
+    case Loop::Repeat:
+      return t - std::floor(t);
+    case Loop::PingPong:
+      return Mathf::PingPong(t, 1.0f);
   }
   return Mathf::Clamp01(t);
 }

@@ -30,13 +30,13 @@ class WaypointMarker : public Component {
   Handle<Transform> target;
   Handle<Transform> player;
   Handle<Camera> camera;
-  Handle<Image> icon;          // moved on screen; its sprite is the marker's picture
-  Handle<RectTransform> arrow; // usually a child of the icon
+  Handle<Image> icon;           // moved on screen; its sprite is the marker's picture
+  Handle<RectTransform> arrow;  // usually a child of the icon
   Handle<Text> distanceText;
-  Vector3 targetOffset{};      // world offset from the target's origin (e.g. above its head)
+  Vector3 targetOffset{};  // world offset from the target's origin (e.g. above its head)
   float hideRange = 10.0f;
   float fadeLength = 5.0f;
-  float edgePadding = 0.0f;    // pixels
+  float edgePadding = 0.0f;  // pixels
   float smoothing = 12.0f;
 
   // The last placement (screen pixels, origin bottom-left).

@@ -20,12 +20,14 @@ struct Expect {
 };
 
 const Expect kAll[] = {
-    {Sound::Roar, 1.0f, 3.0f, false},      {Sound::Explosion, 0.8f, 3.0f, false}, {Sound::Crunch, 0.15f, 1.0f, false},
-    {Sound::Click, 0.01f, 0.2f, false},    {Sound::Coin, 0.15f, 1.0f, false},     {Sound::Warning, 0.5f, 2.5f, false},
-    {Sound::Chime, 0.5f, 2.5f, false},     {Sound::LevelUp, 0.5f, 2.5f, false},   {Sound::Impact, 0.15f, 1.0f, false},
-    {Sound::Rocket, 0.5f, 2.5f, false},    {Sound::Shot, 0.05f, 0.6f, false},     {Sound::Jump, 0.1f, 0.8f, false},
-    {Sound::Land, 0.1f, 0.8f, false},      {Sound::Tick, 0.01f, 0.1f, false},     {Sound::TransformLoop, 1.0f, 4.0f, true},
-    {Sound::MenuLoop, 4.0f, 16.0f, true},
+    {Sound::Roar, 1.0f, 3.0f, false},         {Sound::Explosion, 0.8f, 3.0f, false},
+    {Sound::Crunch, 0.15f, 1.0f, false},      {Sound::Click, 0.01f, 0.2f, false},
+    {Sound::Coin, 0.15f, 1.0f, false},        {Sound::Warning, 0.5f, 2.5f, false},
+    {Sound::Chime, 0.5f, 2.5f, false},        {Sound::LevelUp, 0.5f, 2.5f, false},
+    {Sound::Impact, 0.15f, 1.0f, false},      {Sound::Rocket, 0.5f, 2.5f, false},
+    {Sound::Shot, 0.05f, 0.6f, false},        {Sound::Jump, 0.1f, 0.8f, false},
+    {Sound::Land, 0.1f, 0.8f, false},         {Sound::Tick, 0.01f, 0.1f, false},
+    {Sound::TransformLoop, 1.0f, 4.0f, true}, {Sound::MenuLoop, 4.0f, 16.0f, true},
 };
 
 float Peak(const AudioClip& c) {

@@ -73,7 +73,6 @@ struct AxisCase {
 };
 void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.label; }
 
-
 class AxisSources : public IoTest, public ::testing::WithParamInterface<AxisCase> {};
 
 TEST_P(AxisSources, ReachTheNamedAxis) {
@@ -90,20 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AxisCase{"D", [](InputInjector& i) { i.KeyDown(Key::D); }, "Horizontal", 1},
         AxisCase{"left arrow", [](InputInjector& i) { i.KeyDown(Key::LeftArrow); }, "Horizontal", -1},
-        AxisCase{"A and D cancel", [](InputInjector& i) { i.KeyDown(Key::A); i.KeyDown(Key::D); }, "Horizontal", 0},
+        AxisCase{"A and D cancel",
+                 [](InputInjector& i) {
+                   i.KeyDown(Key::A);
+                   i.KeyDown(Key::D);
+                 },
+                 "Horizontal", 0},
         AxisCase{"W", [](InputInjector& i) { i.KeyDown(Key::W); }, "Vertical", 1},
         AxisCase{"down arrow", [](InputInjector& i) { i.KeyDown(Key::DownArrow); }, "Vertical", -1},
         AxisCase{"Q looks left", [](InputInjector& i) { i.KeyDown(Key::Q); }, "Mouse X", -1},
         AxisCase{"E looks right", [](InputInjector& i) { i.KeyDown(Key::E); }, "Mouse X", 1},
         AxisCase{"left stick x", [](InputInjector& i) { i.PadAxis(0, PadAxis::LeftX, 0.8f); }, "Horizontal", kStick},
         AxisCase{"left stick pushed up", [](InputInjector& i) { i.PadAxis(0, PadAxis::LeftY, -1); }, "Vertical", 1},
-        AxisCase{"left stick in dead zone", [](InputInjector& i) { i.PadAxis(0, PadAxis::LeftX, 0.2f); }, "Horizontal", 0},
+        AxisCase{"left stick in dead zone", [](InputInjector& i) { i.PadAxis(0, PadAxis::LeftX, 0.2f); }, "Horizontal",
+                 0},
         AxisCase{"right stick x", [](InputInjector& i) { i.PadAxis(0, PadAxis::RightX, -0.8f); }, "Mouse X", -kStick},
-        AxisCase{"right stick does not move", [](InputInjector& i) { i.PadAxis(0, PadAxis::RightX, 1); }, "Horizontal", 0},
+        AxisCase{"right stick does not move", [](InputInjector& i) { i.PadAxis(0, PadAxis::RightX, 1); }, "Horizontal",
+                 0},
         AxisCase{"d-pad", [](InputInjector& i) { i.PadButtonDown(0, PadButton::DpadLeft); }, "Horizontal", -1},
         AxisCase{"injected", [](InputInjector& i) { i.SetAxis("Vertical", 0.3f); }, "Vertical", 0.3f},
         AxisCase{"injected beyond range", [](InputInjector& i) { i.SetAxis("Mouse X", 4); }, "Mouse X", 1},
-        AxisCase{"keyboard beats a weaker injection", [](InputInjector& i) { i.KeyDown(Key::A); i.SetAxis("Horizontal", 0.3f); },
+        AxisCase{"keyboard beats a weaker injection",
+                 [](InputInjector& i) {
+                   i.KeyDown(Key::A);
+                   i.SetAxis("Horizontal", 0.3f);
+                 },
                  "Horizontal", -1},
         AxisCase{"second pad", [](InputInjector& i) { i.PadAxis(1, PadAxis::LeftY, 1); }, "Vertical", -1}),
     [](const ::testing::TestParamInfo<AxisCase>& info) {
@@ -124,7 +134,11 @@ TEST_F(InputTest, SourcesCanBeReadSeparately) {
 }
 
 TEST_F(InputTest, MouseMotionLooksOnlyWhileTheLookButtonIsHeld) {
+  io.input.OnMouseButton(1, true);
   inject.PointerMove({100, 100});
+  frame();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the first position report is not a jump from the origin";
+  io.input.OnMouseButton(1, false);
   frame();
   inject.PointerMove({105, 100});
   frame();

@@ -83,7 +83,8 @@ TEST_F(ButtonTest, NoClickWhenHiddenNotInteractableOrInAnInertGroup) {
       {"component disabled", [&] { button->setEnabled(false); }, [&] { button->setEnabled(true); }, false},
       {"not interactable", [&] { button->interactable = false; }, [&] { button->interactable = true; }, false},
       {"group not interactable", [&] { group->interactable = false; }, [&] { group->interactable = true; }, false},
-      {"group lets raycasts through", [&] { group->blocksRaycasts = false; }, [&] { group->blocksRaycasts = true; }, true},
+      {"group lets raycasts through", [&] { group->blocksRaycasts = false; }, [&] { group->blocksRaycasts = true; },
+       true},
   };
   for (const Case& c : cases) {
     c.set();
@@ -111,7 +112,8 @@ TEST_F(ButtonTest, ReleasingAwayFromTheButtonCancelsTheClick) {
 TEST_F(ButtonTest, TheTopmostWidgetTakesThePress) {
   int backClicks = 0, frontClicks = 0;
   Button* back = ui::AddButton(canvas, "Back", ui::Place::Centre({0, 300}, {300, 120}), "B", [&] { ++backClicks; });
-  Button* front = ui::AddButton(canvas, "Front", ui::Place::Centre({100, 300}, {300, 120}), "F", [&] { ++frontClicks; });
+  Button* front =
+      ui::AddButton(canvas, "Front", ui::Place::Centre({100, 300}, {300, 120}), "F", [&] { ++frontClicks; });
   const Vector2 overlap{960 + 50, 540 + 300};
   ClickAt(overlap);
   EXPECT_EQ(frontClicks, 1);

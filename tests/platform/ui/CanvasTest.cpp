@@ -25,7 +25,6 @@ struct ScaleCase {
 };
 void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.w << "x" << c.h << " match " << c.match; }
 
-
 class CanvasScale : public test::IoTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(CanvasScale, FitsTheReferenceLayoutToTheScreen) {
@@ -208,7 +207,8 @@ TEST_F(CanvasDraw, RectTransformPlacesAnchorsPivotsRotationAndScale) {
 
 TEST_F(CanvasDraw, ReferenceUnitsScaleWithTheScreen) {
   Screen::SetSize(1280, 720);
-  RectTransform* rt = ui::AddNode(canvas, "Btn", ui::Place::TopRight({-64, -64}, {192, 96}))->GetComponent<RectTransform>();
+  RectTransform* rt =
+      ui::AddNode(canvas, "Btn", ui::Place::TopRight({-64, -64}, {192, 96}))->GetComponent<RectTransform>();
   Vector2 c[4];
   ASSERT_TRUE(rt->GetScreenCorners(c));
   EXPECT_NEAR(c[2].x, 1280 - 64 * 2.0f / 3.0f, 1e-3);

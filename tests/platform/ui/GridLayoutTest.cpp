@@ -18,7 +18,8 @@ TEST_F(GridLayoutTest, ChildrenFillRowsFromTheTopLeftSkippingHiddenOnes) {
   // 3 columns of 200 with 20 between: a 640-wide block centred in 1000.
   GameObject* grid = ui::AddGrid(canvas, "Grid", ui::Place::TopLeft({0, 0}, {1000, 800}), {200, 100}, {20, 20}, 3);
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 6; ++i) cells.push_back(ui::AddNode(grid, "cell", ui::Place::Centre({}, {10, 10}))->GetComponent<RectTransform>());
+  for (int i = 0; i < 6; ++i)
+    cells.push_back(ui::AddNode(grid, "cell", ui::Place::Centre({}, {10, 10}))->GetComponent<RectTransform>());
   cells[1]->gameObject()->SetActive(false);
   frame();
   auto topLeft = [](RectTransform* rt) {

@@ -16,7 +16,11 @@ namespace {
 TEST(ImageFill, AmountIsKeptInRange) {
   TestApp app;
   Image* img = GameObject::Create("i")->AddComponent<Image>();
-  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+  const std::pair<float, float> cases[] = {{0.25f, 0.25f},
+                                           {-0.5f, 0.0f},
+                                           {1.7f, 1.0f},
+                                           {0.0f, 0.0f},
+                                           {1.0f, 1.0f},
                                            {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                                            {std::numeric_limits<float>::infinity(), 0.0f}};
   for (auto [in, out] : cases) {
@@ -35,7 +39,6 @@ struct FillCase {
   float x0, y0, x1, y1;
 };
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.label; }
-
 
 class ImageFillGeometry : public test::IoTest, public ::testing::WithParamInterface<FillCase> {};
 
@@ -85,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(ImageSprite, UvsFollowTheSpriteRegionAndAspectIsKept) {
-  TestApp app;
+class ImageSprite : public test::IoTest {};
+
+TEST_F(ImageSprite, UvsFollowTheSpriteRegionAndAspectIsKept) {
   Screen::SetSize(1920, 1080);
-  UiSystem ui;
   GameObject* canvas = ui::CreateCanvas("c");
   auto sprite = Sprite::Named("coin", {64, 32});
   sprite->uvMin = {0.5f, 0.25f};
   sprite->uvMax = {0.75f, 0.5f};
   Image* img = ui::AddImage(canvas, "coin", ui::Place::TopLeft({0, 0}, {200, 200}), sprite);
   img->preserveAspect = true;
-  UiDrawList l = ui.CollectDrawList();
+  UiDrawList l = io.ui.CollectDrawList();
   ASSERT_EQ(l.commands.size(), 1u);
   EXPECT_EQ(l.commands[0].sprite, sprite);
   test::Bounds b = test::MeshBounds(l, l.commands[0]);

@@ -18,7 +18,8 @@ class JoystickTest : public test::IoTest {
     Screen::SetSize(1280, 720);  // scale 2/3: the range of 150 units is 100 px
     canvas = ui::CreateCanvas("HUD");
     stick = ui::AddJoystick(canvas, "Joystick", ui::Place::BottomLeft({150, 150}, {300, 300}));
-    look = ui::AddJoystick(canvas, "Look", ui::Place::BottomRight({-150, 150}, {300, 300}), AxisId::MouseX, AxisId::MouseY);
+    look = ui::AddJoystick(canvas, "Look", ui::Place::BottomRight({-150, 150}, {300, 300}), AxisId::MouseX,
+                           AxisId::MouseY);
     look->axes = OnScreenJoystick::Axes::HorizontalOnly;
     centre = stick->GetComponent<RectTransform>()->screenCenter();
     lookCentre = look->GetComponent<RectTransform>()->screenCenter();

@@ -28,7 +28,8 @@ class SliderTest : public test::IoTest {
 
 TEST_F(SliderTest, ValueIsClampedRoundedAndReported) {
   slider->SetRange(0, 10);
-  const std::pair<float, float> cases[] = {{3.5f, 3.5f}, {-2, 0}, {12, 10}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+  const std::pair<float, float> cases[] = {
+      {3.5f, 3.5f}, {-2, 0}, {12, 10}, {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (auto [in, out] : cases) {
     slider->SetValue(in);
     EXPECT_EQ(slider->value(), out) << in;

@@ -44,9 +44,9 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheBox) {
     TextAnchor a;
     Vector2 pos;
   };
-  const Case cases[] = {{TextAnchor::UpperLeft, {760, 440}},    {TextAnchor::MiddleCenter, {920, 520}},
-                        {TextAnchor::LowerRight, {1080, 600}},  {TextAnchor::UpperRight, {1080, 440}},
-                        {TextAnchor::MiddleLeft, {760, 520}},   {TextAnchor::LowerCenter, {920, 600}}};
+  const Case cases[] = {{TextAnchor::UpperLeft, {760, 440}},   {TextAnchor::MiddleCenter, {920, 520}},
+                        {TextAnchor::LowerRight, {1080, 600}}, {TextAnchor::UpperRight, {1080, 440}},
+                        {TextAnchor::MiddleLeft, {760, 520}},  {TextAnchor::LowerCenter, {920, 600}}};
   Text* t = ui::AddText(canvas, "t", ui::Place::Centre({}, {400, 200}), "abcd", 40);
   for (const Case& c : cases) {
     t->alignment = c.a;
