@@ -123,8 +123,8 @@ Routine PlayerController::ChangeView() {
 
 void PlayerController::OnTriggerEnter(Collider& other) {
   GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->GameStart || !ClockRunning()) return;
   GameObject* o = other.gameObject();
+  if (!gm || !gm->GameStart || !ClockRunning()) return;
   const std::string& tag = o->tag();
   const bool free = !eating && !FireBeam;
   if (tag == "Enemy") {
