@@ -80,8 +80,9 @@ void CreatureRig::LateUpdate() {
   bool walking = false;
   float speed = 1;
   if (a) {
-    state = a->currentStateName(0);
-    t = a->normalizedTime(0);
+    AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    state = std::string(info.name);
+    t = info.normalizedTime;
     walking = a->GetBool("Walking");
     speed = std::max(0.2f, a->GetFloat("WalkMultiplier"));
   }
