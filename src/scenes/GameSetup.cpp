@@ -18,6 +18,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
@@ -78,6 +79,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   InstallAnimation(app);
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
+  RegisterMenuScene(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
