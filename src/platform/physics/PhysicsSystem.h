@@ -17,6 +17,7 @@ class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btCollisionShape;
 struct btOverlapFilterCallback;
+struct btCollisionAlgorithmCreateFunc;
 
 namespace gs {
 
@@ -121,6 +122,7 @@ class PhysicsSystem : public EngineSystem {
   float WorldReach(Vector3 origin) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

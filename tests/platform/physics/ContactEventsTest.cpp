@@ -118,6 +118,62 @@ TEST_F(ContactEventsTest, DestroyedColliderReplacedByANewOneFiresAgain) {
   EXPECT_EQ(buildingLog->triggers.size(), 2u);
 }
 
+// Records where its body was when the first enter arrived.
+class EnterPosition : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override {
+    if (!seen) x = transform().position().x;
+    seen = true;
+  }
+  bool seen = false;
+  float x = 0;
+};
+
+struct Approach {
+  const char* name;
+  float boxYaw;
+  bool sphere;      // a sphere volume, else a box volume of the same half size
+  float expectedX;  // centre of the volume when it first touches the 2 m box at the origin
+};
+
+class ApproachTest : public PhysicsTest, public ::testing::WithParamInterface<Approach> {};
+
+TEST_P(ApproachTest, EnterFiresWhenTheShapesMeet) {
+  const Approach& a = GetParam();
+  GameObject* box = StaticBox("box", {0, 0, 0}, {2, 2, 2});
+  box->transform().SetRotation(Quaternion::Euler(0, a.boxYaw, 0));
+  GameObject* vol = GameObject::Create("volume");
+  vol->transform().SetPosition({-5, 0, 0});
+  vol->AddComponent<Rigidbody>()->setIsKinematic(true);
+  if (a.sphere)
+    vol->AddComponent<SphereCollider>(0.5f)->setIsTrigger(true);
+  else
+    vol->AddComponent<BoxCollider>()->setIsTrigger(true);
+  auto* probe = vol->AddComponent<EnterPosition>();
+  vol->AddComponent<Mover>(Vector3{1, 0, 0});
+  app.seconds(5);
+  ASSERT_TRUE(probe->seen);
+  EXPECT_NEAR(probe->x, a.expectedX, 0.045f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ApproachTest,
+                         ::testing::Values(Approach{"SphereFace", 0, true, -1.5f},
+                                           Approach{"SphereCorner", 45, true, -1.41421f - 0.5f},
+                                           Approach{"BoxFace", 0, false, -1.5f},
+                                           Approach{"BoxCorner", 45, false, -1.41421f - 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactEventsTest, SphereRestsOnABox) {
+  GameObject* ground = StaticBox("ground", {0, 0, 0}, {10, 1, 10});
+  ground->transform().SetRotation(Quaternion::Euler(0, 30, 0));
+  GameObject* ball = GameObject::Create("ball");
+  ball->transform().SetPosition({1, 3, 1});
+  ball->AddComponent<Rigidbody>();
+  ball->AddComponent<SphereCollider>(0.5f);
+  app.seconds(3);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.02f);
+}
+
 TEST_F(ContactEventsTest, TwoStaticCollidersNeverReport) {
   GameObject* zone = StaticBox("zone", {0, 0, 0}, {4, 4, 4});
   zone->GetComponent<BoxCollider>()->setIsTrigger(true);
