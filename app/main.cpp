@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
@@ -12,6 +13,7 @@
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     CrashHandler::Install();
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
+    InstallPhysics(app);
+    InstallAnimation(app);
     RegisterScenes(app.scenes());
     SceneManager::LoadSceneNow(cl.StartScene());
     if (!cl.headless) Log::Info("No window front end in this build; running headless");

@@ -658,13 +658,10 @@ void PhysicsSystem::AfterStep() {
 
 void PhysicsSystem::FixedStep(float dt) {
   if (dt <= 0) return;
-  lastDt_ = dt;
   Sync(false);
   PrepareMoves(dt);
   for (Rigidbody* rb : bodies_) PlaceTriggers(rb, false);
-  stepping_ = true;
   world_->stepSimulation(dt, 0, dt);
-  stepping_ = false;
   AfterStep();
   GatherContacts();
   Deliver();

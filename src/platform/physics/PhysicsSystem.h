@@ -138,8 +138,6 @@ class PhysicsSystem : public EngineSystem {
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
   Vector3 gravity_{0, -9.81f, 0};
-  float lastDt_ = 0.02f;
-  bool stepping_ = false;
   static PhysicsSystem* current_;
 };
 
