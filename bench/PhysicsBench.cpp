@@ -128,10 +128,12 @@ class CircleWalker : public Component {
 struct City {
   TestApp app;
   PhysicsSystem& physics = InstallPhysics(app);
-  City(bool walkers) {
+  // Buildings are static boxes, or kinematic bodies (the kind that can collapse).
+  City(bool walkers, bool kinematicBuildings = false) {
     for (int i = 0; i < 2000; ++i) {
       GameObject* b = GameObject::Create("building");
       b->transform().SetPosition({static_cast<float>(i % 45) * 6.0f, 3.0f, static_cast<float>(i / 45) * 6.0f});
+      if (kinematicBuildings) b->AddComponent<Rigidbody>()->setIsKinematic(true);
       b->AddComponent<BoxCollider>(Vector3{3, 6, 3});
       b->AddComponent<EnterCounter>();
     }
@@ -150,7 +152,7 @@ struct City {
 
 // One frame of 0.02 s: the walkers' FixedUpdate, the physics step and the enter events.
 void BM_TriggerDispatch500In2000(benchmark::State& state) {
-  City city(true);
+  City city(true, state.range(0) != 0);
   city.app.frames(1);
   EnterCounter::count = 0;
   long steps = 0;
@@ -161,7 +163,7 @@ void BM_TriggerDispatch500In2000(benchmark::State& state) {
   state.counters["enters/step"] = static_cast<double>(EnterCounter::count) / static_cast<double>(steps);
   state.counters["pairs"] = static_cast<double>(city.physics.contactPairCount());
 }
-BENCHMARK(BM_TriggerDispatch500In2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerDispatch500In2000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SphereCastAllCity(benchmark::State& state) {
   City city(true);

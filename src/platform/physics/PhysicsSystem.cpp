@@ -184,13 +184,18 @@ void PhysicsSystem::AddObjectToWorld(Collider* c) {
     o->setWorldTransform(c->body_->body_->getWorldTransform() * Pose(c->offsetPosition_, c->offsetRotation_));
   else
     o->setWorldTransform(Pose(c->transform().TransformPoint(c->center_), c->transform().rotation()));
-  // Awake for its first step so that it meets sleeping neighbours; see AfterStep.
-  o->forceActivationState(ACTIVE_TAG);
   world_->addCollisionObject(o, GroupOf(c->layer_), static_cast<int>(layerMasks_[c->layer_]));
-  if (!c->fresh_) {
-    c->fresh_ = true;
-    fresh_.push_back(c);
-  }
+  MarkFresh(c);
+}
+
+// Static and body-less objects sleep, so two resting neighbours are never tested against
+// each other; an object just added or moved is awake for its next step so that it meets
+// them (see AfterStep).
+void PhysicsSystem::MarkFresh(Collider* c) {
+  c->object_->forceActivationState(ACTIVE_TAG);
+  if (c->fresh_) return;
+  c->fresh_ = true;
+  fresh_.push_back(c);
 }
 
 void PhysicsSystem::RemoveOwnObject(Collider* c) {
@@ -532,10 +537,19 @@ void PhysicsSystem::Sync(bool forQuery) {
       const Quaternion r = c->offsetRotation_;
       ComputeOffset(c);
       if (SameVec(p, c->offsetPosition_) && SameRot(r, c->offsetRotation_)) continue;
-      if (c->object_) continue;  // triggers are placed from the offset every step
+      if (c->object_) {
+        // Placed from the offset by PlaceTriggers; awake for a step even on a resting body.
+        MarkFresh(c);
+        continue;
+      }
       if (rb->compound_) {
         rb->compound_->updateChildTransform(c->childIndex_, Pose(c->offsetPosition_, c->offsetRotation_));
-        if (!rb->kinematic_) rb->body_->activate(true);
+        if (rb->kinematic_) {
+          rb->movedThisStep_ = true;
+          rb->body_->forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+          rb->body_->activate(true);
+        }
         world_->updateSingleAabb(rb->body_.get());
       } else {
         RebuildBody(rb);  // a bare shape cannot carry an offset
@@ -544,11 +558,7 @@ void PhysicsSystem::Sync(bool forQuery) {
       btCollisionObject* o = c->object_.get();
       o->setWorldTransform(Pose(t.TransformPoint(c->center_), t.rotation()));
       world_->updateSingleAabb(o);
-      if (!c->fresh_) {
-        c->fresh_ = true;
-        o->forceActivationState(ACTIVE_TAG);
-        fresh_.push_back(c);
-      }
+      MarkFresh(c);
     }
   }
 }

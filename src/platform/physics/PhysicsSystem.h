@@ -115,6 +115,7 @@ class PhysicsSystem : public EngineSystem {
   static bool StaysActive(const Collider* c);
   Vector3 VelocityAt(const Collider* c, Vector3 point) const;
   void AddObjectToWorld(Collider* c);
+  void MarkFresh(Collider* c);
   void RebuildShape(Collider* c);
   void SleepKinematic(Rigidbody* rb);
   int FlagsOf(const Collider* c) const;

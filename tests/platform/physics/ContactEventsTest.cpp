@@ -211,6 +211,22 @@ TEST_F(ContactEventsTest, StaticTriggerHearsAKinematicBodyThatStandsStill) {
   EXPECT_EQ(buildingLog->triggers, Names{"hitbox"});
 }
 
+TEST_F(ContactEventsTest, VolumeMovedUnderAStillBodyStillMeetsTheBuilding) {
+  GameObject* building = StaticBox("building", {0, 1, 4}, {2, 2, 2});
+  auto* buildingLog = building->AddComponent<ContactLog>();
+  Creature c = MakeCreature({0, 0, 0});
+  app.seconds(0.5);  // everything at rest
+  ASSERT_TRUE(buildingLog->triggers.empty());
+  c.volume->transform().SetLocalPosition({0, 1, 3});  // a rig swings the volume forward
+  app.seconds(0.1);
+  EXPECT_EQ(buildingLog->triggers, Names{"volume"});
+  c.volume->transform().SetLocalPosition({0, 1, 0});
+  app.seconds(0.1);
+  c.volume->transform().SetLocalPosition({0, 1, 3});
+  app.seconds(0.1);
+  EXPECT_EQ(buildingLog->triggers.size(), 2u);
+}
+
 TEST_F(ContactEventsTest, FallingBoxReportsOneCollisionOnBothObjects) {
   GameObject* ground = StaticBox("ground", {0, 0, 0}, {10, 1, 10});
   auto* groundLog = ground->AddComponent<ContactLog>();

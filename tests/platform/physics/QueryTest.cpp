@@ -142,6 +142,29 @@ TEST_F(PhysicsQueryTest, CapsuleAndScaledShapes) {
   EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
 }
 
+TEST_F(PhysicsQueryTest, CentreAndSizeShapeTheCollider) {
+  // Static, on a rotated object: the centre is in the object's own frame.
+  GameObject* wall = GameObject::Create("wall");
+  wall->transform().SetPosition({10, 0, 0});
+  wall->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  auto* box = wall->AddComponent<BoxCollider>(Vector3{1, 1, 1});
+  box->setCenter({0, 0, 2});  // local +z is world +x after the turn
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 11.5f, 1e-3f);
+  box->setSize({1, 1, 3});  // 3 long along local z = world x
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 10.5f, 1e-3f);
+  // On a body: the offset shape moves and rests with it.
+  StaticBox("ground", {0, -0.5f, 20}, {10, 1, 10});
+  GameObject* crate = GameObject::Create("crate");
+  crate->transform().SetPosition({0, 5, 20});
+  crate->AddComponent<Rigidbody>()->setFreezeRotation(true);
+  crate->AddComponent<BoxCollider>()->setCenter({0, -1, 0});
+  app.seconds(3);
+  EXPECT_NEAR(crate->transform().position().y, 1.5f, 0.03f);
+}
+
 TEST(PhysicsWithoutSystemTest, QueriesFindNothingAndCollidersAreInert) {
   TestApp app;
   GameObject* box = GameObject::Create("box");
