@@ -657,6 +657,10 @@ void PhysicsSystem::AfterStep() {
       const btTransform& pose = b->getWorldTransform();
       t.SetPositionAndRotation(Gs(pose.getOrigin()), Gs(pose.getRotation()));
       rb->stamp_ = t.changeStamp();
+      // That moved the body's colliders with it, and nothing else has run since the sync:
+      // their offsets are unchanged.
+      for (Collider* c : rb->solids_) c->stamp_ = c->transform().changeStamp();
+      for (Collider* c : rb->triggers_) c->stamp_ = c->transform().changeStamp();
     }
   }
   for (Collider* c : fresh_) {
