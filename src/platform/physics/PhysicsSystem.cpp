@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include "platform/app/App.h"
@@ -49,6 +50,13 @@ PhysicsSystem::PhysicsSystem() {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), Layers::kAll);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Spheres against boxes (trigger volumes against buildings) with the closed-form test
+  // instead of the general convex one, which is several times slower.
+  sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
@@ -71,8 +79,7 @@ PhysicsSystem::~PhysicsSystem() {
     c->body_ = nullptr;
   }
   for (Rigidbody* rb : bodies_) {
-    if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
-    rb->inWorld_ = false;
+    RemoveBodyFromWorld(rb);
     rb->body_->setCollisionShape(EmptyShape());
     rb->compound_.reset();
     rb->solids_.clear();
@@ -177,13 +184,18 @@ void PhysicsSystem::AddObjectToWorld(Collider* c) {
     o->setWorldTransform(c->body_->body_->getWorldTransform() * Pose(c->offsetPosition_, c->offsetRotation_));
   else
     o->setWorldTransform(Pose(c->transform().TransformPoint(c->center_), c->transform().rotation()));
-  // Awake for its first step so that it meets sleeping neighbours; see AfterStep.
-  o->forceActivationState(ACTIVE_TAG);
   world_->addCollisionObject(o, GroupOf(c->layer_), static_cast<int>(layerMasks_[c->layer_]));
-  if (!c->fresh_) {
-    c->fresh_ = true;
-    fresh_.push_back(c);
-  }
+  MarkFresh(c);
+}
+
+// Static and body-less objects sleep, so two resting neighbours are never tested against
+// each other; an object just added or moved is awake for its next step so that it meets
+// them (see AfterStep).
+void PhysicsSystem::MarkFresh(Collider* c) {
+  c->object_->forceActivationState(ACTIVE_TAG);
+  if (c->fresh_) return;
+  c->fresh_ = true;
+  fresh_.push_back(c);
 }
 
 void PhysicsSystem::RemoveOwnObject(Collider* c) {
@@ -271,7 +283,7 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
 
 void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   if (rb->registry_ < 0) return;
-  if (rb->inWorld_) RemoveBodyFromWorld(rb);
+  RemoveBodyFromWorld(rb);
   std::vector<Collider*> owned = rb->solids_;
   for (Collider* c : rb->triggers_) {
     RemoveOwnObject(c);
@@ -303,7 +315,7 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
 
 void PhysicsSystem::RebuildBody(Rigidbody* rb) {
   if (rb->registry_ < 0) return;
-  if (rb->inWorld_) RemoveBodyFromWorld(rb);
+  RemoveBodyFromWorld(rb);
   std::unique_ptr<btCompoundShape> old = std::move(rb->compound_);
   btCollisionShape* shape = EmptyShape();
   auto& solids = rb->solids_;
@@ -328,6 +340,13 @@ void PhysicsSystem::AddBodyToWorld(Rigidbody* rb) {
   rb->layer_ = rb->gameObject()->layer();
   b->setUserIndex2(BodyFlags(rb));
   b->setUserIndex3(rb->id_);
+  if (rb->kinematic_ && rb->noShape_) {
+    // Nothing for Bullet to do with it: its triggers are placed from its pose by us.
+    b->forceActivationState(DISABLE_DEACTIVATION);
+    rb->movedThisStep_ = true;
+    PlaceTriggers(rb, true);
+    return;
+  }
   world_->addRigidBody(b, GroupOf(rb->layer_), static_cast<int>(layerMasks_[rb->layer_]));
   ApplyGravity(rb);  // addRigidBody resets it to the world's
   if (rb->kinematic_ || rb->sleepThreshold_ == 0)
@@ -341,6 +360,7 @@ void PhysicsSystem::AddBodyToWorld(Rigidbody* rb) {
 }
 
 void PhysicsSystem::RemoveBodyFromWorld(Rigidbody* rb) {
+  if (!rb->inWorld_) return;
   world_->removeRigidBody(rb->body_.get());
   rb->inWorld_ = false;
 }
@@ -387,7 +407,7 @@ void PhysicsSystem::ApplyGravity(Rigidbody* rb) {
 
 void PhysicsSystem::BodyModeChanged(Rigidbody* rb) {
   btRigidBody* b = rb->body_.get();
-  if (rb->inWorld_) RemoveBodyFromWorld(rb);
+  RemoveBodyFromWorld(rb);
   b->setLinearVelocity(btVector3(0, 0, 0));
   b->setAngularVelocity(btVector3(0, 0, 0));
   b->clearForces();
@@ -473,7 +493,7 @@ void PhysicsSystem::Sync(bool forQuery) {
       } else {
         b->activate(true);
       }
-      if (forQuery || !b->isActive()) world_->updateSingleAabb(b);
+      if (rb->inWorld_ && (forQuery || !b->isActive())) world_->updateSingleAabb(b);
     }
     if (rb->gameObject()->layer() != rb->layer_) {
       RemoveBodyFromWorld(rb);
@@ -517,10 +537,19 @@ void PhysicsSystem::Sync(bool forQuery) {
       const Quaternion r = c->offsetRotation_;
       ComputeOffset(c);
       if (SameVec(p, c->offsetPosition_) && SameRot(r, c->offsetRotation_)) continue;
-      if (c->object_) continue;  // triggers are placed from the offset every step
+      if (c->object_) {
+        // Placed from the offset by PlaceTriggers; awake for a step even on a resting body.
+        MarkFresh(c);
+        continue;
+      }
       if (rb->compound_) {
         rb->compound_->updateChildTransform(c->childIndex_, Pose(c->offsetPosition_, c->offsetRotation_));
-        if (!rb->kinematic_) rb->body_->activate(true);
+        if (rb->kinematic_) {
+          rb->movedThisStep_ = true;
+          rb->body_->forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+          rb->body_->activate(true);
+        }
         world_->updateSingleAabb(rb->body_.get());
       } else {
         RebuildBody(rb);  // a bare shape cannot carry an offset
@@ -529,11 +558,7 @@ void PhysicsSystem::Sync(bool forQuery) {
       btCollisionObject* o = c->object_.get();
       o->setWorldTransform(Pose(t.TransformPoint(c->center_), t.rotation()));
       world_->updateSingleAabb(o);
-      if (!c->fresh_) {
-        c->fresh_ = true;
-        o->forceActivationState(ACTIVE_TAG);
-        fresh_.push_back(c);
-      }
+      MarkFresh(c);
     }
   }
 }
@@ -566,7 +591,15 @@ void PhysicsSystem::PrepareMoves(float dt) {
       const btTransform target(rb->hasTurn_ ? Bt(rb->moveRotation_) : cur.getRotation(),
                                rb->hasMove_ ? Bt(rb->movePosition_) : cur.getOrigin());
       if (rb->kinematic_) {
-        // Bullet derives the kinematic velocity from the previous pose to this one.
+        // Bullet derives the kinematic velocity from the previous pose to this one (we do
+        // for bodies it does not hold).
+        if (!rb->inWorld_) {
+          btVector3 lin, ang;
+          btTransformUtil::calculateVelocity(cur, target, dt, lin, ang);
+          b->setLinearVelocity(lin);
+          b->setAngularVelocity(ang);
+          b->setInterpolationWorldTransform(target);
+        }
         b->setWorldTransform(target);
         b->forceActivationState(DISABLE_DEACTIVATION);
         rb->movedThisStep_ = true;
@@ -624,6 +657,10 @@ void PhysicsSystem::AfterStep() {
       const btTransform& pose = b->getWorldTransform();
       t.SetPositionAndRotation(Gs(pose.getOrigin()), Gs(pose.getRotation()));
       rb->stamp_ = t.changeStamp();
+      // That moved the body's colliders with it, and nothing else has run since the sync:
+      // their offsets are unchanged.
+      for (Collider* c : rb->solids_) c->stamp_ = c->transform().changeStamp();
+      for (Collider* c : rb->triggers_) c->stamp_ = c->transform().changeStamp();
     }
   }
   for (Collider* c : fresh_) {
@@ -635,13 +672,10 @@ void PhysicsSystem::AfterStep() {
 
 void PhysicsSystem::FixedStep(float dt) {
   if (dt <= 0) return;
-  lastDt_ = dt;
   Sync(false);
   PrepareMoves(dt);
   for (Rigidbody* rb : bodies_) PlaceTriggers(rb, false);
-  stepping_ = true;
   world_->stepSimulation(dt, 0, dt);
-  stepping_ = false;
   AfterStep();
   GatherContacts();
   Deliver();

@@ -17,6 +17,7 @@ class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btCollisionShape;
 struct btOverlapFilterCallback;
+struct btCollisionAlgorithmCreateFunc;
 
 namespace gs {
 
@@ -114,6 +115,7 @@ class PhysicsSystem : public EngineSystem {
   static bool StaysActive(const Collider* c);
   Vector3 VelocityAt(const Collider* c, Vector3 point) const;
   void AddObjectToWorld(Collider* c);
+  void MarkFresh(Collider* c);
   void RebuildShape(Collider* c);
   void SleepKinematic(Rigidbody* rb);
   int FlagsOf(const Collider* c) const;
@@ -121,6 +123,7 @@ class PhysicsSystem : public EngineSystem {
   float WorldReach(Vector3 origin) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -136,8 +139,6 @@ class PhysicsSystem : public EngineSystem {
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
   Vector3 gravity_{0, -9.81f, 0};
-  float lastDt_ = 0.02f;
-  bool stepping_ = false;
   static PhysicsSystem* current_;
 };
 

@@ -133,12 +133,15 @@ void Rigidbody::setAngularVelocity(Vector3 w) {
   if (live() && w.sqrMagnitude() > 0) body_->activate(true);
 }
 
+// A transform moved since the last sync is where the body will be teleported.
 Vector3 Rigidbody::position() const {
-  return live() ? Gs(body_->getWorldTransform().getOrigin()) : transform().position();
+  if (!live() || transform().changeStamp() != stamp_) return transform().position();
+  return Gs(body_->getWorldTransform().getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
-  return live() ? Gs(body_->getWorldTransform().getRotation()) : transform().rotation();
+  if (!live() || transform().changeStamp() != stamp_) return transform().rotation();
+  return Gs(body_->getWorldTransform().getRotation());
 }
 
 void Rigidbody::MovePosition(Vector3 p) {

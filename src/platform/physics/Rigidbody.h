@@ -49,7 +49,8 @@ class Rigidbody : public Component {
   Vector3 angularVelocity() const;
   void setAngularVelocity(Vector3 w);
 
-  // Pose of the body in the simulation (the transform's after each step).
+  // Pose of the body in the simulation (the transform's after each step, or the
+  // transform's when a script has moved it since).
   Vector3 position() const;
   Quaternion rotation() const;
 
