@@ -32,16 +32,16 @@ CreatureRig::Pose CreatureRig::Evaluate(const std::string& state, float t, bool 
     p.euler[Head].x = 2 * swing;
   }
   const float h = Hump(t);
-  if (state == "ClawAttack") {
+  if (state == "Claw") {
     p.euler[ArmR].x = -110 * h;
     p.euler[ArmR].z = 30 * h;
     p.euler[ArmL].x = -40 * h;
     p.bodyPitch = 10 * h;
-  } else if (state == "FootAttack") {
+  } else if (state == "Foot") {
     p.euler[LegR].x = -70 * h;
     p.bodyLift = 0.3f * h;
     p.bodyPitch = -6 * h;
-  } else if (state == "HeadAttack") {
+  } else if (state == "Head") {
     p.euler[Head].x = 35 * h;
     p.euler[Jaw].x = 40 * Hump(t, 0.3f);
     p.bodyPitch = 18 * h;
