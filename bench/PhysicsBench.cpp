@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -181,6 +182,31 @@ void BM_SphereCastAllCity(benchmark::State& state) {
   state.counters["hits/cast"] = static_cast<double>(hits) / static_cast<double>(casts);
 }
 BENCHMARK(BM_SphereCastAllCity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// Switching on 2,000 static buildings (a scene's activation) and the first step after it.
+void BM_EnableCity2000(benchmark::State& state) {
+  for (auto _ : state) {
+    TestApp app;
+    PhysicsSystem& physics = InstallPhysics(app);
+    GameObject* city = GameObject::Create("city", nullptr, false);
+    for (int i = 0; i < 2000; ++i) {
+      GameObject* b = GameObject::Create("building", &city->transform());
+      b->transform().SetPosition({static_cast<float>(i % 45) * 6.0f, 3.0f, static_cast<float>(i / 45) * 6.0f});
+      b->AddComponent<BoxCollider>(Vector3{3, 6, 3});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    city->SetActive(true);
+    physics.FixedStep(kStep);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_EnableCity2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gs

@@ -1,9 +1,13 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/loop/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace gs {
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, QueryTriggers q) {
   PhysicsSystem* s = PhysicsSystem::current();

@@ -19,6 +19,11 @@ using namespace bullet;
 
 PhysicsSystem* PhysicsSystem::current_ = nullptr;
 
+btCollisionShape* bullet::EmptyShape() {
+  static btEmptyShape* shape = new btEmptyShape();
+  return shape;
+}
+
 namespace {
 
 // Decides which pairs the broadphase keeps: layers allow it, at least one side moves with a

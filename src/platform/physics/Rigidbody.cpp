@@ -7,23 +7,11 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace gs {
 
 using namespace bullet;
-
-btCollisionShape* bullet::EmptyShape() {
-  static btEmptyShape* shape = new btEmptyShape();
-  return shape;
-}
-
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
-Rigidbody* Collision::rigidbody() const { return other_->attachedRigidbody(); }
-GameObject* Collision::gameObject() const { return other_->gameObject(); }
-Transform* Collision::transform() const { return &other_->transform(); }
 
 Rigidbody::Rigidbody() {
   btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, EmptyShape(), btVector3(0.1f, 0.1f, 0.1f));

@@ -247,6 +247,12 @@ TEST_F(ContactEventsTest, FallingBoxReportsOneCollisionOnBothObjects) {
   EXPECT_NEAR(groundLog->collisions[0].contact.normal.y, -1.0f, 1e-3f);
   EXPECT_NEAR(hit.contact.point.y, 0.5f, 0.1f);
   EXPECT_TRUE(boxLog->triggers.empty());
+  app.seconds(3);  // resting (and asleep) on it: nothing more
+  EXPECT_EQ(boxLog->collisions.size(), 1u);
+  box->transform().SetPosition({0, 2, 0});  // lifted off and dropped again
+  app.seconds(2);
+  EXPECT_EQ(boxLog->collisions.size(), 2u);
+  EXPECT_EQ(groundLog->collisions.size(), 2u);
 }
 
 TEST_F(ContactEventsTest, KinematicBodyAgainstStaticMakesNoCollision) {
