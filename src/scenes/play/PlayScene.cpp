@@ -120,9 +120,11 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook = rig->AddComponent<FreeLookCamera>();
   b.freeLook->lens.fieldOfView = 35;
   b.freeLook->xAxisInput = "Mouse X";
-  b.freeLook->topRig = {18, 10};
-  b.freeLook->middleRig = {13, 16};
-  b.freeLook->bottomRig = {5, 12};
+  // Far enough back at a 35 degree lens to see the street ahead of the creature.
+  b.freeLook->topRig = {24, 18};
+  b.freeLook->middleRig = {15, 30};
+  b.freeLook->bottomRig = {6, 24};
+  b.freeLook->lookAtOffset = {0, 5, 0};
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
   b.gm->freeLookvcam = rig;
