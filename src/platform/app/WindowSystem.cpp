@@ -49,6 +49,9 @@ WindowSystem::~WindowSystem() {
     renderer_.Shutdown();
   }
   window_.reset();
+  // Without a window the screen is the headless default again.
+  Screen::SetSize(1280, 720);
+  Screen::SetDpi(96.0f);
 }
 
 void WindowSystem::RefreshScreenSize() {
