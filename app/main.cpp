@@ -8,13 +8,16 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/IoSystems.h"
 #include "platform/app/Report.h"
 #include "platform/app/WindowRunner.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace gs;
@@ -64,10 +67,14 @@ int main(int argc, char** argv) {
     CrashHandler::Install();
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
-    RegisterScenes(app.scenes());
+    InstallIoSystems(app);
+    // Headless runs make each sound when a scene first asks for it; a window makes them all
+    // up front so the first roar does not stall a frame.
+    if (!cl.headless) AudioLibrary::PreloadAll();
+    status = SetUpGame(app, cl);
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;
-    if (!cl.headless) {
+    if (status == 0 && !cl.headless) {
       std::string error;
       window = OpenGameWindow(app, cl, error);
       if (!window) {
@@ -77,7 +84,7 @@ int main(int argc, char** argv) {
       }
     }
     if (status == 0) {
-      SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : cl.StartScene());
+      SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : StartSceneFor(cl));
       if (window)
         status = RunWindowed(app, *window, cl, frames);
       else

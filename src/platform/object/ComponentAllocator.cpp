@@ -31,10 +31,12 @@ struct Pools {
   }
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 Pools& pools() {
   static Pools p;
   return p;
 }
+#endif
 
 }  // namespace
 

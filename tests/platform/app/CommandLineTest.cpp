@@ -68,7 +68,8 @@ TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line: " << r.out;
   nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frames"], 120);
-  EXPECT_EQ(j["sceneIndex"], 0);
+  EXPECT_EQ(j["sceneIndex"], 2) << "the game starts in the play scene until the menus exist";
+  EXPECT_EQ(j["mode"], "level");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "log.txt"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
 }

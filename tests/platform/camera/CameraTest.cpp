@@ -44,3 +44,39 @@ TEST(CameraTest, WorldToScreenRoundTripAndOrientation) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+// Off-centre viewports, other aspects and fields of view keep projection and rays exact.
+TEST(CameraTest, RoundTripHoldsForViewportsAndLenses) {
+  TestApp app;
+  Screen::SetSize(1920, 1080);
+  struct Lens {
+    float fov;
+    float rectX, rectY, rectW, rectH;
+  };
+  const Lens lenses[] = {{35, 0, 0, 1, 1}, {75, 0.5f, 0, 0.5f, 1}, {50, 0.1f, 0.2f, 0.3f, 0.4f}};
+  GameObject* go = GameObject::Create("cam");
+  auto* cam = go->AddComponent<Camera>();
+  go->transform().SetPositionAndRotation({4, 8, -12}, Quaternion::Euler(25, -30, 0));
+  for (const Lens& l : lenses) {
+    cam->fieldOfView = l.fov;
+    cam->rectX = l.rectX;
+    cam->rectY = l.rectY;
+    cam->rectW = l.rectW;
+    cam->rectH = l.rectH;
+    for (Vector3 p : {Vector3{0, 0, 0}, Vector3{-6, 1, 3}, Vector3{10, -2, 20}}) {
+      Vector3 s = cam->WorldToScreenPoint(p);
+      ASSERT_GT(s.z, 0);
+      Vector3 back = cam->ScreenToWorldPoint(s);
+      EXPECT_NEAR(Vector3::Distance(back, p), 0, 2e-3) << l.fov;
+      Ray ray = cam->ScreenPointToRay(s);
+      EXPECT_NEAR(Vector3::Dot((p - ray.origin).normalized(), ray.direction), 1, 1e-5);
+    }
+  }
+  Screen::SetSize(1280, 720);
+}
+
+}  // namespace
+}  // namespace gs

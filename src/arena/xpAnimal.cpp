@@ -1,0 +1,177 @@
+#include "arena/xpAnimal.h"
+
+#include <string>
+
+#include "creature/PlayerController.h"
+#include "core/Keys.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "play/TimeManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Random.h"
+#include "platform/loop/Statics.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/PowerupManager.h"
+
+namespace gs {
+
+int xpAnimal::CurrentLevel = 0;
+
+GS_RESET_STATICS(xpAnimal) { xpAnimal::CurrentLevel = 0; }
+
+namespace {
+const std::vector<int>& Table() {
+  static const std::vector<int> empty;
+  return GameManager::Instance ? GameManager::Instance->pointslevel : empty;
+}
+void SetText(const Handle<Text>& t, const std::string& s) {
+  if (Text* x = t.get()) x->text = s;
+}
+}  // namespace
+
+bool xpAnimal::AtTableEnd(int lvl) { return lvl - 1 >= static_cast<int>(Table().size()); }
+
+int xpAnimal::Threshold(int lvl) {
+  const auto& t = Table();
+  if (t.empty()) return 1;
+  size_t i = static_cast<size_t>(std::max(0, lvl - 1));
+  return i < t.size() ? t[i] : t.back();
+}
+
+void xpAnimal::Start() {
+  if (IsPlayer) CurrentLevel = level;
+  _isdead = false;
+  if (GameObject* c = _crown.get()) c->SetActive(false);
+  if (CompareTag("Enemy"))
+    StartCoroutine(GiveBonus());
+  else
+    _name = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+  if (Text* t = _nameText.get()) {
+    t->text = _name;
+    t->color = _myColor;
+  }
+  if (CompareTag("Player")) CheckBoosters();
+}
+
+void xpAnimal::CheckBoosters() {
+  if (PowerupManager::_dmgBoost) {
+    points += 10;
+    _damage += 3;
+  }
+  if (PowerupManager::_speedBoost) {
+    _speed += 2;
+    if (auto* pc = GetComponent<PlayerController>()) pc->IncreaseAnimSpeed();
+  }
+}
+
+void xpAnimal::ShowLabels() {
+  SetText(_pointsText, std::to_string(points));
+  SetText(_levelText, std::to_string(level));
+  SetText(_nameText, _name);
+  SetText(_pointsNeededText, std::to_string(Threshold(level)));
+  if (Image* bar = _fillBar.get())
+    bar->setFillAmount(static_cast<float>(currentPoints) / static_cast<float>(std::max(1, Threshold(level))));
+}
+
+void xpAnimal::FixedUpdate() {
+  GameObject* canvas = _canvas.get();
+  if (_isdead || !GameManager::Instance || !GameManager::Instance->GameStart) {
+    if (canvas && canvas->activeSelf()) canvas->SetActive(false);
+    return;
+  }
+  if (canvas && !canvas->activeSelf()) canvas->SetActive(true);
+  currentPoints = points - (level >= 2 ? Threshold(level - 1) : 0);
+  ShowLabels();
+  // Past the end of the table a fighter keeps its level.
+  if (!AtTableEnd(level) && points >= Threshold(level)) LevelUp();
+}
+
+void xpAnimal::LevelUp() {
+  ++level;
+  if (IsPlayer) CurrentLevel = level;
+  if (GameUiManager::Instance)
+    if (Animator* a = GameUiManager::Instance->LevelTextAnimator.get()) a->SetTrigger("PopUp");
+  StartCoroutine(Grow());
+}
+
+Routine xpAnimal::Grow() {
+  co_await WaitForSeconds(0.25f);
+  if (GameObject* box = _levelUpBox.get()) box->SetActive(true);
+  if (GameObject* fx = LevelUpParticle.get()) {
+    fx->SetActive(true);
+    if (GameManager::Instance)
+      if (AudioSource* s = GameManager::Instance->LevelUp.get()) s->Play();
+  }
+  float big = 1.0f + 0.03f * static_cast<float>(level);
+  transform().SetLocalScale({big, big, big});
+  co_await WaitForSeconds(0.15f);
+  float settled = 1.0f + 0.03f * static_cast<float>(level - 1);
+  transform().SetLocalScale({settled, settled, settled});
+  co_await WaitForSeconds(3.5f);
+  if (GameObject* box = _levelUpBox.get()) box->SetActive(false);
+  if (GameObject* fx = LevelUpParticle.get()) fx->SetActive(false);
+  if (IsPlayer)
+    if (auto* pc = GetComponent<PlayerController>()) pc->IncreaseAnimSpeed();
+}
+
+void xpAnimal::PlayDeathSound() {
+  if (!deathSound) return;
+  if (auto* s = GetComponent<AudioSource>()) s->PlayOneShot(deathSound);
+}
+
+void xpAnimal::TakeDamage(xpAnimal* other) {
+  if (!other || level >= other->level || _isdead) return;
+  PlayDeathSound();
+  // The arena's kill board joins here with the arena match.
+  GameManager* gm = GameManager::Instance;
+  if (CompareTag("Player") && gm && gm->GameStart) {
+    gm->GameStart = false;
+    gm->ShowExtraLifePanel(0);
+  } else {
+    StartCoroutine(Die());
+    Log::Info("DeadCoroutine");
+  }
+  other->points += 10 * level;
+}
+
+void xpAnimal::DieFun() { StartCoroutine(Die()); }
+
+Routine xpAnimal::Die() {
+  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim) pc->_anim->SetBool("Death", true);
+  if (!CompareTag("Enemy")) co_return;
+  _isdead = true;
+  if (auto* rb = GetComponent<Rigidbody>()) Destroy(rb);
+  for (Collider* c : gameObject()->GetComponents<Collider>()) Destroy(c);
+  co_await WaitForSeconds(4);
+  gameObject()->SetActive(false);
+}
+
+Routine xpAnimal::GiveBonus() {
+  const int x = Prefs::GetInt(Keys::XpLevel, Keys::XpLevelDefault);
+  while (!(TimeManager::Instance && TimeManager::Instance->_timeStart)) co_await WaitForSeconds(1);
+  for (;;) {
+    if (_isdead || !TimeManager::Instance || !TimeManager::Instance->_timeStart) co_return;
+    GameManager* gm = GameManager::Instance;
+    GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
+    float d = player ? Vector3::Distance(transform().position(), player->transform().position()) : 0.0f;
+    auto* px = player ? player->GetComponent<xpAnimal>() : nullptr;
+    int P = px ? px->level : 0;
+    if (d > 15 && P >= level) {
+      int lo = Mathf::Clamp(20 - 2 * level, 2, 10);
+      co_await WaitForSeconds(static_cast<float>(Random::Range(lo, 2 * level + 5)));
+      points += Random::Range(Mathf::Clamp(x + 5, 0, 50), Mathf::Clamp(4 * x + 10, 0, 200));
+    } else {
+      co_await WaitForSeconds(static_cast<float>(Random::Range(1, 5)));
+      points += Random::Range(0, 3);
+    }
+  }
+}
+
+}  // namespace gs

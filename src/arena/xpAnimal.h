@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class Text;
+class Image;
+struct AudioClip;
+
+// The growing-fighter statistics every creature carries: points, level, size, speed and
+// damage, its floating label, who can defeat whom, and the death sequence.
+class xpAnimal : public Component {
+ public:
+  int points = 0;
+  int currentPoints = 0;
+  std::string _name;
+  Handle<Text> _pointsText;
+  Handle<Text> _pointsNeededText;
+  Handle<Text> _levelText;
+  Handle<Text> _nameText;
+  Handle<Image> _fillBar;
+  int level = 1;
+  static int CurrentLevel;
+  Handle<GameObject> _levelUpBox;
+  Handle<GameObject> LevelUpParticle;
+  bool _isdead = false;
+  Handle<GameObject> _canvas;
+  Handle<GameObject> _crown;
+  Color _myColor = Color::white();
+  std::shared_ptr<const AudioClip> deathSound;
+  int _damage = 1;
+  float _speed = 3;
+  bool IsPlayer = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  void CheckBoosters();
+  void LevelUp();
+  // This fighter was touched by `other`'s hit volume.
+  void TakeDamage(xpAnimal* other);
+  void DieFun();
+
+  Routine Grow();
+  Routine GiveBonus();
+  Routine Die();
+
+  // Threshold for reaching the level after `lvl`; past the table's end the last entry
+  // (a fighter there stays at its level).
+  static int Threshold(int lvl);
+  static bool AtTableEnd(int lvl);
+
+ private:
+  void PlayDeathSound();
+  void ShowLabels();
+};
+
+}  // namespace gs

@@ -1,0 +1,103 @@
+#include "creature/CreatureRig.h"
+
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
+
+namespace gs {
+
+namespace {
+// 0 → 1 → 0 over t in [0, 1], peaking at `peak`.
+float Hump(float t, float peak = 0.4f) {
+  t = Mathf::Clamp01(t);
+  return t < peak ? t / peak : 1.0f - (t - peak) / (1.0f - peak);
+}
+}  // namespace
+
+CreatureRig::Pose CreatureRig::Evaluate(const std::string& state, float t, bool walking, float walkPhase) {
+  Pose p;
+  const float swing = std::sin(walkPhase * 2.0f * Mathf::PI);
+  if (walking || state == "Walk") {
+    p.euler[LegL].x = 28 * swing;
+    p.euler[LegR].x = -28 * swing;
+    p.euler[ArmL].x = -18 * swing;
+    p.euler[ArmR].x = 18 * swing;
+    p.euler[Tail].y = 12 * swing;
+    p.bodyLift = 0.08f * std::fabs(swing);
+  } else {
+    // Idle: a slow breath and a lazy tail.
+    p.euler[Tail].y = 6 * swing;
+    p.euler[Head].x = 2 * swing;
+  }
+  const float h = Hump(t);
+  if (state == "Claw") {
+    p.euler[ArmR].x = -110 * h;
+    p.euler[ArmR].z = 30 * h;
+    p.euler[ArmL].x = -40 * h;
+    p.bodyPitch = 10 * h;
+  } else if (state == "Foot") {
+    p.euler[LegR].x = -70 * h;
+    p.bodyLift = 0.3f * h;
+    p.bodyPitch = -6 * h;
+  } else if (state == "Head") {
+    p.euler[Head].x = 35 * h;
+    p.euler[Jaw].x = 40 * Hump(t, 0.3f);
+    p.bodyPitch = 18 * h;
+  } else if (state == "Jump") {
+    p.euler[LegL].x = p.euler[LegR].x = -40 * h;
+    p.euler[ArmL].x = p.euler[ArmR].x = -60 * h;
+  } else if (state == "FinalRoar") {
+    p.euler[Head].x = -35 * h;
+    p.euler[Jaw].x = 45 * h;
+    p.euler[ArmL].z = 60 * h;
+    p.euler[ArmR].z = -60 * h;
+    p.bodyPitch = -10 * h;
+  } else if (state == "Death") {
+    float fall = Mathf::SmoothStep(0, 1, t);
+    p.bodyPitch = -85 * fall;
+    p.euler[Head].x = -20 * fall;
+    p.euler[ArmL].z = 50 * fall;
+    p.euler[ArmR].z = -50 * fall;
+  }
+  return p;
+}
+
+void CreatureRig::Awake() {
+  if (Transform* r = modelRoot.get()) rootRestPosition_ = r->localPosition();
+  for (int b = 0; b < BoneCount; ++b)
+    if (Transform* t = bones[static_cast<size_t>(b)].get()) {
+      restPosition_[static_cast<size_t>(b)] = t->localPosition();
+      restRotation_[static_cast<size_t>(b)] = t->localRotation();
+    }
+}
+
+void CreatureRig::LateUpdate() {
+  Animator* a = animator.get();
+  std::string state = "Idle";
+  float t = 0;
+  bool walking = false;
+  float speed = 1;
+  if (a) {
+    AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    state = std::string(info.name);
+    t = info.normalizedTime;
+    walking = a->GetBool("Walking");
+    speed = std::max(0.2f, a->GetFloat("WalkMultiplier"));
+  }
+  walkPhase_ = Mathf::Repeat(walkPhase_ + Time::deltaTime() * walkCyclesPerSecond * (walking ? speed : 0.3f), 1.0f);
+  Pose p = Evaluate(state, Mathf::Repeat(t, 1.0f), walking, walkPhase_);
+  for (int b = 0; b < BoneCount; ++b) {
+    Transform* tr = bones[static_cast<size_t>(b)].get();
+    if (!tr) continue;
+    size_t i = static_cast<size_t>(b);
+    tr->SetLocalRotation(restRotation_[i] * Quaternion::Euler(p.euler[i]));
+  }
+  if (Transform* r = modelRoot.get()) {
+    r->SetLocalPosition(rootRestPosition_ + Vector3{0, p.bodyLift, 0});
+    r->SetLocalRotation(Quaternion::Euler(p.bodyPitch, 0, 0));
+  }
+}
+
+}  // namespace gs

@@ -1,0 +1,212 @@
+#include "creature/PlayerController.h"
+
+#include <cmath>
+
+#include "arena/xpAnimal.h"
+#include "play/GameManager.h"
+#include "play/TimeManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/FreeLookCamera.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/loop/Statics.h"
+#include "platform/loop/Time.h"
+
+namespace gs {
+
+bool PlayerController::FireBeam = false;
+
+GS_RESET_STATICS(PlayerController) { PlayerController::FireBeam = false; }
+
+namespace {
+bool ClockRunning() { return TimeManager::Instance && TimeManager::Instance->_timeStart; }
+}  // namespace
+
+float PlayerController::ViewThreshold(int level) { return Mathf::Clamp(35.0f + 6.0f * static_cast<float>(level - 1), 0.0f, 75.0f); }
+
+void PlayerController::Start() {
+  _rb = GetComponent<Rigidbody>();
+  _xpAnimal = GetComponent<xpAnimal>();
+  FireBeam = false;
+  if (FreeLookCamera* v = vcam.get()) v->lens.fieldOfView = 35;
+}
+
+void PlayerController::OnEnable() {
+  // The ability and jump buttons add their subscriptions here as they come in.
+  lastRoarToken_ = GameManager::DoLastRoar.Subscribe([this] { LastRoar(); });
+}
+
+void PlayerController::OnDisable() { GameManager::DoLastRoar.Unsubscribe(lastRoarToken_); }
+
+void PlayerController::SetWalking(bool on) {
+  if (Animator* a = _anim.get()) a->SetBool("Walking", on);
+}
+
+void PlayerController::Trigger(const char* name) {
+  if (Animator* a = _anim.get()) a->SetTrigger(name);
+}
+
+void PlayerController::IncreaseAnimSpeed() {
+  if (Animator* a = _anim.get()) a->SetFloat("WalkMultiplier", a->GetFloat("WalkMultiplier") + 0.05f);
+}
+
+void PlayerController::FixedUpdate() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !_xpAnimal) return;
+  const float dt = Time::deltaTime();
+  Rigidbody* rb = _rb.get();
+  if (!gm->GameStart) {
+    if (!ClockRunning() && rb && !rb->isKinematic()) {
+      rb->setIsKinematic(true);
+      rb->setVelocity(Vector3::zero());
+      SetWalking(false);
+    }
+    return;
+  }
+  if (_xpAnimal->_isdead || !ClockRunning() || !gm->_canmove) return;
+  if (!pushing) Steer(dt);
+  int level = _xpAnimal->level;
+  if (!changing && vcam && vcam->lens.fieldOfView < ViewThreshold(level)) StartCoroutine(ChangeView());
+}
+
+void PlayerController::Steer(float dt) {
+  GameManager* gm = GameManager::Instance;
+  Rigidbody* rb = _rb.get();
+  float h = Input::GetAxis("Horizontal"), v = Input::GetAxis("Vertical");
+  Vector3 input{h, 0, v};
+  float len = input.magnitude();
+  Vector3 dir = len > 0.00001f ? input / len : Vector3::zero();
+
+  float camYaw = cam ? cam->eulerAngles().y : 0.0f;
+  float targetAngle = std::atan2(dir.x, dir.z) * 57.29578f + camYaw;
+  float current = transform().eulerAngles().y;
+  float angle = Mathf::SmoothDampAngle(current, targetAngle, turnSmoothVelocity, turnSmoothTime, dt);
+  Vector3 moveDir = (Quaternion::Euler(0, targetAngle, 0) * Vector3::forward()).normalized();
+
+  const float speed = _xpAnimal->_speed + static_cast<float>(_xpAnimal->level);
+  if (RunAttacking) {
+    SetWalking(true);
+    transform().SetRotation(Quaternion::Euler(0, angle, 0));
+    if (rb) rb->MovePosition(rb->position() + moveDir * speed * 3.0f * dt);
+  } else if (dir.magnitude() >= 0.1f && !FireBeam) {
+    SetWalking(true);
+    transform().SetRotation(Quaternion::Euler(0, angle, 0));
+    if (rb) rb->MovePosition(rb->position() + moveDir * speed * dt);
+  } else if (gm->isPlayCutScene) {
+    SetWalking(true);
+    float s = _xpAnimal->_speed + _xpAnimal->_speed * 0.25f * static_cast<float>(_xpAnimal->level - 1);
+    if (rb) rb->setVelocity(transform().forward() * s);
+  } else {
+    if (rb) rb->setVelocity(Vector3::zero());
+    SetWalking(false);
+  }
+}
+
+Routine PlayerController::ChangeView() {
+  changing = true;
+  float t = 0;
+  co_await WaitForSeconds(1);
+  while (t <= 1) {
+    t += Time::deltaTime();
+    if (FreeLookCamera* v = vcam.get()) {
+      float fov = v->lens.fieldOfView;
+      float target = 30.0f + 5.0f * static_cast<float>(_xpAnimal->level - 1);
+      v->lens.fieldOfView = fov + Mathf::Clamp01(t) * (target - fov);
+    }
+    co_await EndOfFrame();
+  }
+  changing = false;
+}
+
+void PlayerController::OnTriggerEnter(Collider& other) {
+  GameManager* gm = GameManager::Instance;
+  GameObject* o = other.gameObject();
+  if (!gm || !gm->GameStart || !ClockRunning()) return;
+  const std::string& tag = o->tag();
+  const bool free = !eating && !FireBeam;
+  if (tag == "Enemy") {
+    auto* xp = o->GetComponent<xpAnimal>();
+    if (xp && _xpAnimal && xp->level < _xpAnimal->level) {
+      Trigger("ClawAtack");
+      StartCoroutine(Eat());
+    }
+  } else if (tag == "Cars" || tag == "Bikes" || tag == "SmallObjects" || tag == "Boat") {
+    if (free) {
+      Trigger("FootAttack");
+      StartCoroutine(Eat());
+    }
+  } else if (tag == "Helicopter" || tag == "Tank") {
+    if (free) {
+      Trigger("ClawAtack");
+      StartCoroutine(Eat());
+    }
+  } else if (tag == "Buildings") {
+    if (free) {
+      Trigger("ClawAtack");
+      StartCoroutine(Eat());
+      StartCoroutine(PushBack());
+    }
+  } else if (tag == "Pickups") {
+    if (free) {
+      Trigger("HeadAttack");
+      StartCoroutine(Eat());
+    }
+  } else if (tag == "SpeedBooster" || tag == "DamageBooster" || tag == "RageAbility" || tag == "BeamAbility" ||
+             tag == "Coins") {
+    // Collected: the pickup routines join here with the pickups themselves.
+    o->SetActive(false);
+  }
+}
+
+Routine PlayerController::Eat() {
+  eating = true;
+  co_await WaitForSeconds(0.25f);
+  if (GameObject* h = _hitBox.get()) h->SetActive(true);
+  co_await WaitForSeconds(0.2f);
+  if (GameObject* h = _hitBox.get()) h->SetActive(false);
+  eating = false;
+}
+
+Routine PlayerController::PushBack() {
+  co_await WaitForSeconds(0.5f);
+  Trigger("ClawAtack");
+  StartCoroutine(Eat());
+  pushing = true;
+  co_await WaitForSeconds(0.2f);
+  pushing = false;
+}
+
+void PlayerController::Jump() { StartCoroutine(JumpCo()); }
+void PlayerController::Land() { StartCoroutine(LandingCo()); }
+
+Routine PlayerController::JumpCo() {
+  FireBeam = true;
+  if (GameManager::Instance) GameManager::Instance->_canmove = false;
+  Trigger("Jump");
+  co_await WaitForSeconds(0.8f);
+  if (Rigidbody* rb = _rb.get()) rb->AddForce(Vector3::up() * 15000.0f, ForceMode::Impulse);
+  if (AudioSource* as = _as.get(); as && JumpSound) as->PlayOneShot(JumpSound);
+  co_await WaitForSeconds(0.05f);
+  if (Rigidbody* rb = _rb.get()) rb->AddForce(transform().forward() * 5000.0f, ForceMode::Impulse);
+}
+
+Routine PlayerController::LandingCo() {
+  if (Rigidbody* rb = _rb.get()) rb->AddForce(Vector3::down() * 20000.0f, ForceMode::Impulse);
+  if (AudioSource* as = _as.get(); as && LandSound) as->PlayOneShot(LandSound);
+  co_await WaitForSeconds(0.5f);
+  if (GameManager::Instance) GameManager::Instance->_canmove = true;
+  FireBeam = false;
+}
+
+void PlayerController::LastRoar() { StartCoroutine(LastRoarCo()); }
+
+Routine PlayerController::LastRoarCo() {
+  co_await WaitForSeconds(0.1f);
+  if (Rigidbody* rb = _rb.get()) rb->setIsKinematic(true);
+  Trigger("FinalRoar");
+}
+
+}  // namespace gs

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+
+#include "platform/loop/Event.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class Animator;
+class AudioSource;
+class FreeLookCamera;
+class Rigidbody;
+class xpAnimal;
+struct AudioClip;
+
+// The creature the player steers: joystick to a kinematic move every physics step, contact
+// attacks on tagged objects, jump and landing, the camera's widening field of view as the
+// creature grows, and the final roar of a won level.
+class PlayerController : public Component {
+ public:
+  Handle<Transform> cam;
+  float turnSmoothTime = 2;
+  Handle<Rigidbody> _rb;
+  Handle<Animator> _anim;
+  Handle<GameObject> _hitBox;
+  Handle<GameObject> _abilityDamageBox;
+  Handle<FreeLookCamera> vcam;
+  Handle<AudioSource> _as;
+  bool RunAttacking = false;
+  static bool FireBeam;
+  std::shared_ptr<const AudioClip> JumpSound, LandSound;
+  Handle<GameObject> DmgBoostFx, SpeedBoostFx;
+  bool isZorboPlunk = false;
+  bool eating = false;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  void IncreaseAnimSpeed();
+  void LastRoar();
+  void Jump();
+  void Land();
+
+  Routine ChangeView();
+  Routine Eat();
+  Routine PushBack();
+  Routine JumpCo();
+  Routine LandingCo();
+  Routine LastRoarCo();
+
+  float turnVelocity() const { return turnSmoothVelocity; }
+  bool isPushing() const { return pushing; }
+  bool isChangingView() const { return changing; }
+  // Field of view below which a new widening run starts, for the creature's level.
+  static float ViewThreshold(int level);
+
+ private:
+  void Steer(float dt);
+  void SetWalking(bool on);
+  void Trigger(const char* name);
+
+  float turnSmoothVelocity = 0;
+  xpAnimal* _xpAnimal = nullptr;
+  bool changing = false;
+  bool pushing = false;
+  EventToken lastRoarToken_;
+};
+
+}  // namespace gs

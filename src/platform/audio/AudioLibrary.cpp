@@ -1,0 +1,38 @@
+#include "platform/audio/AudioLibrary.h"
+
+#include <array>
+#include <string>
+
+#include "platform/loop/Log.h"
+
+namespace gs {
+
+namespace {
+// Clips are pure functions of their Sound, so one cache serves every App in the process.
+std::array<std::shared_ptr<const AudioClip>, static_cast<size_t>(Sound::Count)>& cache() {
+  static std::array<std::shared_ptr<const AudioClip>, static_cast<size_t>(Sound::Count)> c;
+  return c;
+}
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioLibrary::Get(Sound s) {
+  if (s >= Sound::Count) return nullptr;
+  auto& slot = cache()[static_cast<size_t>(s)];
+  if (!slot) slot = std::make_shared<const AudioClip>(Synthesize(s));
+  return slot;
+}
+
+std::shared_ptr<const AudioClip> AudioLibrary::Get(std::string_view name) {
+  Sound s;
+  if (!SoundFromName(name, s)) {
+    Log::Error("No sound named '" + std::string(name) + "'");
+    return nullptr;
+  }
+  return Get(s);
+}
+
+void AudioLibrary::PreloadAll() {
+  for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i) Get(static_cast<Sound>(i));
+}
+
+}  // namespace gs

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSynth.h"
+
+namespace gs {
+
+// The synthesised clips, made once per process on first use (or all at once by
+// PreloadAll at start-up) and shared read-only.
+class AudioLibrary {
+ public:
+  static std::shared_ptr<const AudioClip> Get(Sound s);
+  // nullptr (and an error in the log) for an unknown name.
+  static std::shared_ptr<const AudioClip> Get(std::string_view name);
+  static void PreloadAll();
+};
+
+}  // namespace gs

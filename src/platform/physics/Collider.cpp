@@ -1,0 +1,42 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/BulletBridge.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace gs {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+  if (registry_ >= 0)
+    if (PhysicsSystem* s = PhysicsSystem::current()) s->RemoveCollider(this);
+}
+
+void Collider::setCenter(Vector3 c) {
+  if (c == center_) return;
+  center_ = c;
+  ShapeChanged();
+}
+
+void Collider::setIsTrigger(bool on) {
+  if (on == trigger_) return;
+  trigger_ = on;
+  if (registry_ >= 0)
+    if (PhysicsSystem* s = PhysicsSystem::current()) s->ColliderTriggerChanged(this);
+}
+
+void Collider::ShapeChanged() {
+  if (registry_ >= 0)
+    if (PhysicsSystem* s = PhysicsSystem::current()) s->ColliderShapeChanged(this);
+}
+
+void Collider::OnEnable() {
+  if (PhysicsSystem* s = PhysicsSystem::current()) s->AddCollider(this);
+}
+
+void Collider::OnDisable() {
+  if (registry_ >= 0)
+    if (PhysicsSystem* s = PhysicsSystem::current()) s->RemoveCollider(this);
+}
+
+}  // namespace gs

@@ -1,0 +1,72 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Screen.h"
+#include "platform/camera/Camera.h"
+#include "platform/loop/Statics.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWalk.h"
+
+namespace gs {
+
+namespace {
+std::vector<Canvas*>& canvases() {
+  static std::vector<Canvas*> c;
+  return c;
+}
+}  // namespace
+
+GS_RESET_STATICS(Canvas) { canvases().clear(); }
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return canvases(); }
+
+void Canvas::OnEnable() { canvases().push_back(this); }
+void Canvas::OnDisable() {
+  canvases().erase(std::remove(canvases().begin(), canvases().end(), this), canvases().end());
+}
+
+float Canvas::scaleFactor() const {
+  float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.0f;
+  float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
+  float lw = std::log2(static_cast<float>(Screen::width()) / rw);
+  float lh = std::log2(static_cast<float>(Screen::height()) / rh);
+  return std::exp2(Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+Vector2 Canvas::size() const {
+  if (renderMode == RenderMode::WorldSpace) {
+    const RectTransform* rt = GetComponent<RectTransform>();
+    return rt ? rt->sizeDelta : Vector2{100, 100};
+  }
+  float s = scaleFactor();
+  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::CollectDrawList(UiDrawList& out) const { UiWalk::Draw(this, out); }
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : canvases())
+    if (c->isRootCanvas()) roots.push_back(c);
+  const Camera* cam = Camera::main();
+  auto depth = [cam](const Canvas* c) { return cam ? cam->WorldToScreenPoint(c->transform().position()).z : 0.0f; };
+  std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+    bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
+    if (wa != wb) return wa;             // world canvases beneath the screen ones
+    if (wa) return depth(a) > depth(b);  // far to near
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationOrder() < b->creationOrder();
+  });
+  return roots;
+}
+
+}  // namespace gs

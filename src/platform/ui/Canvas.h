@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/object/Component.h"
+
+namespace gs {
+
+struct UiDrawList;
+
+// Root of a UI tree. Screen-space canvases lay out in reference units (1920×1080 by
+// default) scaled to the screen: the scale is the geometric blend of the width and height
+// ratios by matchWidthOrHeight (0 width, 1 height), so the reference layout fills a screen
+// of the same aspect exactly and stays proportionate on others. World-space canvases are
+// a plane placed by their transform (units = the object's local units) and drawn through
+// the main camera, beneath every screen-space canvas; they take no pointer input.
+class Canvas : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Vector2 referenceResolution{1920, 1080};
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;  // higher draws later, on top
+
+  // Screen pixels per reference unit (screen-space canvases).
+  float scaleFactor() const;
+  // Size in reference units: the screen divided by the scale, or for a world canvas the
+  // size of its RectTransform.
+  Vector2 size() const;
+  bool isRootCanvas() const;
+
+  // This canvas's primitives, in draw order (see UiDrawList).
+  void CollectDrawList(UiDrawList& out) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Enabled root canvases in draw order: world-space first, then screen-space by sorting
+  // order (ties in creation order).
+  static std::vector<Canvas*> RootCanvasesInDrawOrder();
+  static const std::vector<Canvas*>& enabledCanvases();
+};
+
+}  // namespace gs

@@ -1,0 +1,46 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace gs {
+
+bool Selectable::IsInteractable() const {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      if (!g->interactable) return false;
+      if (g->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+
+Color Selectable::CurrentTint() const {
+  if (!IsInteractable()) return colors.disabled;
+  return pressed_ ? colors.pressed : colors.normal;
+}
+
+Graphic* Selectable::targetGraphic() const { return target_.get(); }
+
+void Selectable::SetTargetGraphic(Graphic* g) {
+  if (Graphic* old = target_.get(); old && old->tinter_.get() == this) old->tinter_.reset();
+  target_ = g;
+  if (g) g->tinter_ = this;
+}
+
+void Selectable::Awake() {
+  if (!target_) SetTargetGraphic(GetComponent<Graphic>());
+}
+
+void Selectable::Start() {
+  if (!target_) SetTargetGraphic(GetComponent<Graphic>());
+}
+
+void Selectable::OnDisable() { pressed_ = false; }
+void Selectable::OnPointerDown(const PointerEvent&) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+
+}  // namespace gs

@@ -1,0 +1,104 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiWalk.h"
+
+namespace gs {
+
+float EstimateTextWidth(std::string_view text, float fontPx, bool bold) {
+  size_t codepoints = 0;
+  for (unsigned char ch : text)
+    if ((ch & 0xC0) != 0x80) ++codepoints;
+  return static_cast<float>(codepoints) * fontPx * (bold ? 0.6f : 0.55f);
+}
+
+float MeasureTextWidth(std::string_view text, float fontPx, bool bold) {
+  if (UiSystem* ui = UiSystem::current()) return ui->MeasureText(text, fontPx, bold);
+  return EstimateTextWidth(text, fontPx, bold);
+}
+
+std::vector<std::string> Text::Lines(float widthPx, float fontPx) const {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    std::string_view para(text.data() + start, (nl == std::string::npos ? text.size() : nl) - start);
+    if (!wrap || widthPx <= 0 || MeasureTextWidth(para, fontPx, bold) <= widthPx) {
+      lines.emplace_back(para);
+    } else {
+      std::string line;
+      size_t i = 0;
+      while (i < para.size()) {
+        size_t sp = para.find(' ', i);
+        std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (!line.empty() && MeasureTextWidth(candidate, fontPx, bold) > widthPx) {
+          lines.push_back(line);
+          line = std::string(word);
+        } else {
+          line = std::move(candidate);
+        }
+        if (sp == std::string_view::npos) break;
+        i = sp + 1;
+      }
+      lines.push_back(line);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+Vector2 Text::preferredSize() const {
+  // Measured at a large size and scaled, so the estimate is independent of the screen.
+  const float px = 100.0f;
+  float w = 0;
+  size_t start = 0, lines = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string_view para(text.data() + start, (nl == std::string::npos ? text.size() : nl) - start);
+    w = std::max(w, MeasureTextWidth(para, px, bold));
+    ++lines;
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return {w / px * fontSize, static_cast<float>(lines) * fontSize * lineSpacing};
+}
+
+void Text::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offsetPx, bool outline) const {
+  if (text.empty()) return;
+  const UiRect r = el.frame.rect();
+  const float scale = el.pixelScale();
+  const float fontPx = fontSize * scale;
+  if (fontPx <= 0.5f) return;
+  // The unrotated box around the element's centre, in draw coordinates (y down).
+  Vector2 centre = el.ToDraw(r.center(), offsetPx);
+  float boxW = r.width * scale, boxH = r.height * scale;
+  float left = centre.x - boxW * 0.5f, top = centre.y - boxH * 0.5f;
+  std::vector<std::string> lines = Lines(boxW, fontPx);
+  const float lineH = fontPx * lineSpacing;
+  const float blockH = lineH * static_cast<float>(lines.size());
+  const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  float y = row == 0 ? top : row == 1 ? top + (boxH - blockH) * 0.5f : top + boxH - blockH;
+  for (const std::string& line : lines) {
+    float w = MeasureTextWidth(line, fontPx, bold);
+    float x = col == 0 ? left : col == 1 ? left + (boxW - w) * 0.5f : left + boxW - w;
+    if (!line.empty()) {
+      UiDrawCommand cmd;
+      cmd.kind = UiDrawCommand::Kind::Text;
+      cmd.outline = outline;
+      cmd.source = el.go;
+      cmd.text = line;
+      cmd.position = {x, y};
+      cmd.fontSize = fontPx;
+      cmd.color = c;
+      cmd.bold = bold;
+      out.commands.push_back(std::move(cmd));
+    }
+    y += lineH;
+  }
+}
+
+}  // namespace gs

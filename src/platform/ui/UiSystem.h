@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/app/EngineSystem.h"
+#include "platform/math/Vector3.h"
+#include "platform/object/Handle.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace gs {
+
+class GameObject;
+class InputField;
+class PointerHandler;
+
+// The UI's place in the frame loop.
+//  - BeginFrame (after InputSystem has latched the frame's input): arranges grids, then
+//    hit-tests every new press against the screen-space canvases, topmost first; a press
+//    on any raycast target is claimed, so the world never sees it. The press goes to the
+//    nearest PointerHandler at or above the target, which then gets drags, the release,
+//    and a click if released over it. Typing goes to the focused InputField.
+//  - FixedStep: 2D trigger overlaps (Collider2D).
+//  - AfterLateUpdate (after the camera rigs): waypoint markers.
+// CollectDrawList gives the renderer every canvas's primitives in draw order.
+class UiSystem : public EngineSystem {
+ public:
+  using TextMeasurer = std::function<float(std::string_view text, float fontPx, bool bold)>;
+
+  UiSystem();
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  static UiSystem* current() { return current_; }
+
+  // The renderer installs its font's measure; headless an estimate is used.
+  void SetTextMeasurer(TextMeasurer m) { measurer_ = std::move(m); }
+  float MeasureText(std::string_view text, float fontPx, bool bold) const;
+
+  void CollectDrawList(UiDrawList& out) const;
+  UiDrawList CollectDrawList() const {
+    UiDrawList l;
+    CollectDrawList(l);
+    return l;
+  }
+
+  // Topmost raycast target under a screen point (screen-space canvases), or nullptr.
+  GameObject* Raycast(Vector2 screen) const;
+  // The handler a press on `hit` goes to.
+  static PointerHandler* HandlerFor(GameObject* hit);
+
+  InputField* focusedField() const;
+  void SetFocus(InputField* f);
+  // The window front end starts text input (SDL_StartTextInput) while this is true.
+  bool wantsTextInput() const { return focusedField() != nullptr; }
+
+  // Arranges every enabled GridLayout (done before hit tests and drawing).
+  void ArrangeLayouts() const;
+
+  void BeginFrame() override;
+  void FixedStep(float dt) override;
+  void AfterLateUpdate() override;
+
+ private:
+  struct Capture {
+    int pointer;
+    Handle<PointerHandler> handler;
+    Vector2 pressPosition;
+  };
+  void DispatchPointers();
+  void DeliverTyping();
+  void UpdateTriggers();
+
+  TextMeasurer measurer_;
+  std::vector<Capture> captures_;
+  Handle<InputField> focused_;
+  // Overlapping collider pairs, by handle slot and generation.
+  std::set<std::pair<uint64_t, uint64_t>> overlaps_;
+  static UiSystem* current_;
+};
+
+}  // namespace gs

@@ -1,0 +1,123 @@
+#include "platform/ui/UiWalk.h"
+
+#include "platform/app/Screen.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace gs {
+
+namespace {
+
+struct GroupState {
+  float alpha = 1;
+  bool blocks = true;
+};
+
+GroupState ApplyGroups(const GameObject* go, GroupState st) {
+  for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups) st = {};
+    st.alpha *= g->alpha();
+    st.blocks = st.blocks && g->blocksRaycasts;
+  }
+  return st;
+}
+
+template <class Visit>
+void Walk(GameObject* go, const UiFrame& frame, GroupState st, Visit& visit) {
+  if (!go->activeInHierarchy()) return;
+  st = ApplyGroups(go, st);
+  visit(go, frame, st);
+  for (Transform* child : go->transform().children()) {
+    GameObject* c = child->gameObject();
+    if (!c->activeInHierarchy()) continue;
+    UiFrame cf = frame;
+    if (const RectTransform* rt = c->GetComponent<RectTransform>())
+      cf = PlaceInFrame(frame, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta,
+                        child->localRotation(), child->localScale());
+    Walk(c, cf, st, visit);
+  }
+}
+
+template <class Visit>
+void WalkCanvas(const Canvas* canvas, Visit& visit) {
+  if (!canvas || !canvas->isActiveAndEnabled()) return;
+  UiFrame root;
+  if (!ComputeUiFrame(canvas->gameObject(), root)) return;
+  Walk(canvas->gameObject(), root, GroupState{}, visit);
+}
+
+}  // namespace
+
+void UiWalk::AddMesh(UiDrawList& out, const UiElement& el, std::shared_ptr<const Sprite> sprite,
+                     const std::vector<UiVertex>& vertices, const std::vector<uint16_t>& indices, bool outline) {
+  if (vertices.empty() || indices.empty()) return;
+  UiDrawCommand cmd;
+  cmd.kind = UiDrawCommand::Kind::Mesh;
+  cmd.outline = outline;
+  cmd.source = el.go;
+  cmd.sprite = std::move(sprite);
+  cmd.firstVertex = static_cast<uint32_t>(out.vertices.size());
+  cmd.vertexCount = static_cast<uint32_t>(vertices.size());
+  cmd.firstIndex = static_cast<uint32_t>(out.indices.size());
+  cmd.indexCount = static_cast<uint32_t>(indices.size());
+  out.vertices.insert(out.vertices.end(), vertices.begin(), vertices.end());
+  out.indices.insert(out.indices.end(), indices.begin(), indices.end());
+  out.commands.push_back(std::move(cmd));
+}
+
+void UiWalk::Draw(const Canvas* canvas, UiDrawList& out) {
+  if (!canvas) return;
+  CanvasMapping map(canvas);
+  if (!map.valid()) return;
+  const float screenH = static_cast<float>(Screen::height());
+  auto visit = [&](GameObject* go, const UiFrame& frame, GroupState st) {
+    if (st.alpha <= 0) return;
+    const UiElement el{go, frame, &map, screenH};
+    std::vector<Outline*> outlines;
+    for (Outline* o : go->GetComponents<Outline>())
+      if (o->enabled()) outlines.push_back(o);
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+      if (!g->enabled()) continue;
+      Color c = g->color;
+      if (Selectable* s = g->tinter()) c = c * s->CurrentTint();
+      c.a *= st.alpha;
+      if (c.a <= 0) continue;
+      const float px = el.pixelScale();
+      for (Outline* o : outlines) {
+        Color oc = o->effectColor;
+        oc.a *= st.alpha * (o->useGraphicAlpha ? g->color.a : 1.0f);
+        Vector2 d = o->effectDistance * px;
+        const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+        for (Vector2 off : offsets) g->Populate(out, el, oc, off, true);
+      }
+      g->Populate(out, el, c, {}, false);
+    }
+  };
+  WalkCanvas(canvas, visit);
+}
+
+void UiWalk::CollectHits(const Canvas* canvas, std::vector<Hit>& out) {
+  if (!canvas || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) return;
+  CanvasMapping map(canvas);
+  auto visit = [&](GameObject* go, const UiFrame& frame, GroupState st) {
+    if (!st.blocks) return;
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+      if (!g->enabled() || !g->raycastTarget) continue;
+      UiRect r = frame.rect();
+      const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+      Hit h{go, {}};
+      for (int i = 0; i < 4; ++i) h.quad[i] = map.ToScreen(frame.toCanvas.Apply(local[i]));
+      out.push_back(h);
+      break;  // one hit per object
+    }
+  };
+  WalkCanvas(canvas, visit);
+}
+
+}  // namespace gs

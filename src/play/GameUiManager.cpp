@@ -1,0 +1,210 @@
+#include "play/GameUiManager.h"
+
+#include <string>
+
+#include "arena/xpAnimal.h"
+#include "core/Keys.h"
+#include "play/GameManager.h"
+#include "play/LevelObjChecker.h"
+#include "play/TimeManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Random.h"
+#include "platform/loop/Statics.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
+#include "progression/CurrencyManager.h"
+#include "progression/MenuSelection.h"
+
+namespace gs {
+
+GameUiManager* GameUiManager::Instance = nullptr;
+
+GS_RESET_STATICS(GameUiManager) { GameUiManager::Instance = nullptr; }
+
+namespace {
+void Show(const Handle<Text>& t, int v) {
+  if (Text* x = t.get()) x->text = std::to_string(v);
+}
+void SetActive(const Handle<GameObject>& h, bool on) {
+  if (GameObject* g = h.get()) g->SetActive(on);
+}
+}  // namespace
+
+void GameUiManager::Awake() {
+  if (Instance && Instance != this) Destroy(Instance->gameObject());
+  Instance = this;
+}
+
+void GameUiManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameUiManager::Click() {
+  if (GameManager::Instance)
+    if (AudioSource* s = GameManager::Instance->ButtonClick.get()) s->Play();
+}
+
+void GameUiManager::LevelObjectivesText() {
+  LevelObjChecker* c = LevelObjChecker::Instance;
+  if (!c) return;
+  const std::pair<Handle<Text>*, int> rows[] = {
+      {&CarsToDestroy, c->_carsToDestroy},   {&CarsToDestroy2, c->_carsToDestroy},
+      {&BuildingsToDestroy, c->_buildingsToDestroy}, {&BuildingsToDestroy2, c->_buildingsToDestroy},
+      {&BikesToDestroy, c->_BikesToDestroy}, {&BikesToDestroy2, c->_BikesToDestroy},
+      {&HelisToDestroy, c->_heliToDestroy},  {&HelisToDestroy2, c->_heliToDestroy},
+      {&PeopleToKill, c->_pepoleToEat},      {&PeopleToKill2, c->_pepoleToEat},
+      {&levelToAchive, c->_levelToAchive},   {&levelToAchive2, c->_levelToAchive},
+      {&TanksToDestroy, c->_tanksToDestroy}, {&TanksToDestroy2, c->_tanksToDestroy},
+      {&BoatsToDestroy, c->_boatsToDestroy}, {&BoatsToDestroy2, c->_boatsToDestroy},
+  };
+  for (auto& [text, value] : rows) Show(*text, value);
+}
+
+void GameUiManager::UpdateKilledText() {
+  Show(DestroyedCars, GameManager::CarsDestroyed);
+  Show(DestroyedBuildings, GameManager::BuildingsDestroyed);
+  Show(DestroyedBikes, GameManager::BikesDestroyed);
+  Show(DestroyedHelis, GameManager::HeliDestroyed);
+  Show(KilledPeople, GameManager::PeopleKilled);
+  Show(CurrentLevel, xpAnimal::CurrentLevel);
+  Show(DestroyedTanks, GameManager::TanksDestroyed);
+  Show(DestroyedBoats, GameManager::BoatsDestroyed);
+}
+
+void GameUiManager::ShowObjectives() { StartCoroutine(ShowObjCo()); }
+
+Routine GameUiManager::ShowObjCo() {
+  SetActive(SwipeToContinue, true);
+  co_await WaitForSeconds(4);
+  SetActive(SwipeToContinue, false);
+  co_await WaitForSeconds(1);
+  LevelObjChecker* c = LevelObjChecker::Instance;
+  if (!c) co_return;
+  const std::pair<bool LevelObjChecker::*, Handle<GameObject>*> cards[] = {
+      {&LevelObjChecker::CarsDestroyed, &CarStartObj},   {&LevelObjChecker::BuildingsDestroyed, &BuilStartObj},
+      {&LevelObjChecker::BikesDestroyed, &BikeStrtObj},  {&LevelObjChecker::HeliDestroyed, &HeliStrtObj},
+      {&LevelObjChecker::PeopleKilled, &PeopleStrtObj},  {&LevelObjChecker::LevelAchived, &LevelStrtObj},
+      {&LevelObjChecker::TankDestroyed, &TankStrtObj},   {&LevelObjChecker::BoatDestroyed, &BoatStartObj},
+  };
+  for (auto& [flag, card] : cards) {
+    c = LevelObjChecker::Instance;
+    if (!c) co_return;
+    if (c->*flag) continue;
+    SetActive(*card, true);
+    co_await WaitForSeconds(2.3f);
+  }
+}
+
+void GameUiManager::LevelCompReward() {
+  float remaining = TimeManager::Instance ? TimeManager::Instance->RemainingTime : 0.0f;
+  RemainingTimeReward = 2 * static_cast<int>(remaining);
+  FixedReward = FixedReward * LevelSelManager::levelNumber * 2;
+  TotalReward = Mathf::Clamp(RemainingTimeReward + FixedReward, 0, 10000);
+  Show(TotalRewardTxt, TotalReward);
+  if (CurrencyManager::instance) CurrencyManager::instance->AddCoins(TotalReward);
+  Prefs::SetInt(Keys::Xp, Prefs::GetInt(Keys::Xp, 0) + Random::Range(50, 200));
+  Prefs::Save();
+}
+
+void GameUiManager::LvlFailReward() {
+  TotalReward = 50;
+  if (CurrencyManager::instance) CurrencyManager::instance->AddCoins(50);
+  Show(LevelFailRewardTxt, TotalReward);
+  Prefs::SetInt(Keys::Xp, Prefs::GetInt(Keys::Xp, 0) + 50);
+  Prefs::Save();
+}
+
+void GameUiManager::Reward2x() { StartCoroutine(Reward2xCo()); }
+void GameUiManager::Reward3x() { StartCoroutine(Reward3xCo()); }
+Routine GameUiManager::Reward2xCo() { return MultiplyRewardCo(2); }
+Routine GameUiManager::Reward3xCo() { return MultiplyRewardCo(3); }
+
+Routine GameUiManager::MultiplyRewardCo(int k) {
+  if (GameManager::Instance)
+    for (auto& b : GameManager::Instance->RewardXBtns) SetActive(b, false);
+  // Take back what was paid; only when that succeeds is the multiplied reward paid.
+  bool tookBack = CurrencyManager::instance && CurrencyManager::instance->SubtractCoins(TotalReward);
+  co_await WaitForSeconds(2);
+  if (!tookBack) {
+    Log::Error("Reward multiplier: the reward paid earlier could not be taken back; nothing multiplied");
+    co_return;
+  }
+  TotalReward *= k;
+  Show(TotalRewardTxt, TotalReward);
+  Show(LevelFailRewardTxt, TotalReward);
+  CurrencyManager::instance->AddCoins(TotalReward);
+}
+
+void GameUiManager::AnimateBtnsGlow() {
+  for (auto& g : AbilitiBtnsGlow)
+    if (GameObject* o = g.get())
+      if (auto* t = o->GetComponent<UiTween>()) t->Restart();
+}
+
+void GameUiManager::RestartButton() {
+  Click();
+  SceneToLoad = SceneManager::GetActiveScene().buildIndex;
+  StartCoroutine(LoadSceneCo());
+}
+
+void GameUiManager::NextButton() {
+  Click();
+  SceneToLoad = SceneManager::GetActiveScene().buildIndex;
+  Log::Info("SceneToLoad " + std::to_string(SceneToLoad));
+  if (LevelSelManager::levelNumber < 30)
+    LevelSelManager::levelNumber += 1;
+  else
+    SceneToLoad = 1;
+  StartCoroutine(LoadSceneCo());
+}
+
+void GameUiManager::HomeButton(int SceneNum) {
+  Log::Info("Ad: second-network interstitial");
+  Click();
+  SceneToLoad = SceneNum;
+  StartCoroutine(LoadSceneCo());
+}
+
+void GameUiManager::LoadScene() { StartCoroutine(LoadSceneCo()); }
+
+int GameUiManager::LoadingPercent(float progress) {
+  float p = Mathf::Clamp(progress / 0.9f, 0.0f, 1.0f);
+  return static_cast<int>(p * 100.0f + 1e-4f);
+}
+
+Routine GameUiManager::LoadSceneCo() {
+  auto op = SceneManager::LoadSceneAsync(SceneToLoad);
+  Time::setTimeScale(1);
+  SetActive(LoadingScreen, true);
+  while (!op->isDone()) {
+    float p = Mathf::Clamp(op->progress() / 0.9f, 0.0f, 1.0f);
+    if (Image* bar = LoadingBarFillingImage.get()) bar->setFillAmount(p);
+    if (Text* t = LoadingScreenPercentText.get()) t->text = std::to_string(LoadingPercent(op->progress())) + "%";
+    co_await NextFrame();
+  }
+}
+
+void GameUiManager::PauseButton() {
+  Time::setTimeScale(0);
+  Log::Info("Ad: interstitial");
+  Click();
+  SetActive(PausePanel, true);
+  if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
+}
+
+void GameUiManager::ResumeButton() {
+  Click();
+  SetActive(PausePanel, false);
+  if (TimeManager::Instance) TimeManager::Instance->_timeStart = true;
+  Time::setTimeScale(1);
+}
+
+void GameUiManager::ShowIntstitial() { Log::Info("Ad: interstitial"); }
+
+}  // namespace gs

@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "core/Tovi_Reward.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Prefabs.h"
+
+namespace gs {
+
+// Describes one career level (targets, countdown, bosses, prizes, the creature to play)
+// and completes it the moment every objective is met.
+class LevelObjChecker : public Component {
+ public:
+  static LevelObjChecker* Instance;
+  int _carsToDestroy = 0;
+  int _buildingsToDestroy = 0;
+  int _pepoleToEat = 0;
+  int _BikesToDestroy = 0;
+  int _heliToDestroy = 0;
+  int _levelToAchive = 0;
+  int _tanksToDestroy = 0;
+  int _boatsToDestroy = 0;
+  bool CarsDestroyed = false;
+  bool BuildingsDestroyed = false;
+  bool PeopleKilled = false;
+  bool BikesDestroyed = false;
+  bool HeliDestroyed = false;
+  bool LevelAchived = false;
+  bool TankDestroyed = false;
+  bool BoatDestroyed = false;
+  float LevelTime = 120;
+  bool HasReward = false;
+  std::vector<Tovi_Reward> prizes;
+  int _characterToSpawn = 0;
+
+  // Boss templates and their spawn points (boss i at spawn point i).
+  std::vector<PrefabRef> PlunkBoses;
+  std::vector<PrefabRef> VantorBoses;
+  std::vector<Handle<GameObject>> BossSpawnPoints;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void UpdateObjectives();
+  void GiveLevelRewards();
+  bool AllMet() const;
+
+  const std::vector<Handle<GameObject>>& spawnedBosses() const { return bosses_; }
+
+ private:
+  void SpawnBosses();
+  std::vector<Handle<GameObject>> bosses_;
+};
+
+}  // namespace gs

@@ -1,0 +1,64 @@
+#include "progression/CurrencyManager.h"
+
+#include "core/Keys.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Statics.h"
+#include "platform/store/Prefs.h"
+
+namespace gs {
+
+CurrencyManager* CurrencyManager::instance = nullptr;
+CurrencyManager::OnCoinsChangeEvent CurrencyManager::coinsChangedEvent;
+CurrencyManager::OnGemsChangeEvent CurrencyManager::gemsChangedEvent;
+
+GS_RESET_STATICS(CurrencyManager) {
+  CurrencyManager::instance = nullptr;
+  CurrencyManager::coinsChangedEvent.Clear();
+  CurrencyManager::gemsChangedEvent.Clear();
+}
+
+void CurrencyManager::Awake() {
+  if (instance && instance != this) {
+    Destroy(gameObject());
+  } else {
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+  }
+  if (!Prefs::HasKey(Keys::FirstTimeUpdate)) {
+    Prefs::SetInt(_coinsPref, _CoinDefaultValue);
+    Prefs::SetInt(_gemsPref, _GemsDefaultValue);
+    Prefs::SetInt(Keys::FirstTimeUpdate, 1);
+  }
+}
+
+void CurrencyManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+int CurrencyManager::GetCoins() const { return Prefs::GetInt(_coinsPref, _CoinDefaultValue); }
+int CurrencyManager::GetGems() const { return Prefs::GetInt(_gemsPref, _GemsDefaultValue); }
+
+void CurrencyManager::Raise(const std::string& key) {
+  if (key == _coinsPref)
+    coinsChangedEvent.Raise(key);
+  else
+    gemsChangedEvent.Raise(key);
+}
+
+void CurrencyManager::AddCurrency(const std::string& key, int value) {
+  Prefs::SetInt(key, Prefs::GetInt(key, DefaultFor(key)) + value);
+  Raise(key);
+}
+
+bool CurrencyManager::SubtractCurrency(const std::string& key, int value) {
+  int balance = Prefs::GetInt(key, DefaultFor(key));
+  if (balance - value < 0) {
+    Log::Info("'dont have enough coins");
+    return false;
+  }
+  Prefs::SetInt(key, balance - value);
+  Raise(key);
+  return true;
+}
+
+}  // namespace gs

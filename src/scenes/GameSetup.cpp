@@ -1,0 +1,89 @@
+#include "scenes/GameSetup.h"
+
+#include <cstdio>
+
+#include "arena/xpAnimal.h"
+#include "core/Keys.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Report.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/loop/Log.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/store/Prefs.h"
+#include "play/AutoplayBot.h"
+#include "play/GameManager.h"
+#include "play/LevelObjChecker.h"
+#include "play/TimeManager.h"
+#include "progression/CurrencyManager.h"
+#include "progression/MenuSelection.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/play/PlayScene.h"
+
+namespace gs {
+
+namespace {
+
+void WriteHandOver(const CommandLine& cl) {
+  const int career = cl.career.value_or(0);
+  Prefs::SetInt(Keys::ModeToPlay, cl.mode && *cl.mode == "arena" ? 1 : 0);
+  Prefs::SetInt(Keys::CityMode, career);
+  Prefs::SetInt(Keys::PlayerType, cl.faction.value_or(career));
+  Prefs::SetInt(Keys::SelectedPlayer, cl.creature.value_or(0));
+  MenuManager::_selectedCareerMode = career;
+  LevelSelManager::levelNumber = cl.level.value_or(1);
+  PlayerSelManager::selectedPlayer = cl.creature.value_or(0);
+}
+
+void AddPlayReport() {
+  Report::AddProvider([](nlohmann::json& j) {
+    j["mode"] = Prefs::GetInt(Keys::ModeToPlay) == 1 ? "arena" : "level";
+    j["level"] = LevelSelManager::levelNumber;
+    j["career"] = MenuManager::_selectedCareerMode;
+    GameManager* gm = GameManager::Instance;
+    j["GameStart"] = gm && gm->GameStart;
+    j["_canmove"] = gm && gm->_canmove;
+    j["isPlayCutScene"] = gm && gm->isPlayCutScene;
+    GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
+    j["creature"] = player ? player->name() : "";
+    auto* xp = player ? player->GetComponent<xpAnimal>() : nullptr;
+    j["creatureLevel"] = xp ? xp->level : 0;
+    j["points"] = xp ? xp->points : 0;
+    j["counters"] = {{"CarsDestroyed", GameManager::CarsDestroyed},
+                     {"BuildingsDestroyed", GameManager::BuildingsDestroyed},
+                     {"PeopleKilled", GameManager::PeopleKilled},
+                     {"BikesDestroyed", GameManager::BikesDestroyed},
+                     {"HeliDestroyed", GameManager::HeliDestroyed},
+                     {"TanksDestroyed", GameManager::TanksDestroyed},
+                     {"BoatsDestroyed", GameManager::BoatsDestroyed}};
+    j["timeLeft"] = TimeManager::Instance ? TimeManager::Instance->_totalTime : 0.0f;
+    j["timerRunning"] = TimeManager::Instance && TimeManager::Instance->_timeStart;
+    j["coins"] = CurrencyManager::instance ? CurrencyManager::instance->GetCoins() : Prefs::GetInt(Keys::CoinsFixed);
+  });
+}
+
+}  // namespace
+
+int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Play; }
+
+int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
+  auto loaded = ContentLoader::LoadAll(contentDir.empty() ? ContentLoader::DefaultDir() : std::filesystem::path(contentDir));
+  if (!loaded.ok()) {
+    for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
+    Log::Error("content has " + std::to_string(loaded.error().size()) + " problem(s); nothing was started");
+    return 2;
+  }
+  PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallPhysics(app);
+  InstallAnimation(app);
+  RegisterScenes(app.scenes());
+  RegisterPlayScene(app.scenes());
+  RegisterMenuScene(app.scenes());
+  if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
+  AutoplayBot::enabled = cl.autoplay;
+  AddPlayReport();
+  return 0;
+}
+
+}  // namespace gs

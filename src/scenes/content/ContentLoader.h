@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+
+#include "scenes/city/CityLayout.h"
+#include "scenes/content/CityConfig.h"
+#include "scenes/content/ContentError.h"
+#include "scenes/content/LevelTable.h"
+#include "scenes/content/PointsTable.h"
+#include "scenes/content/Roster.h"
+
+namespace gs {
+
+// Everything the play scene is built from, checked file by file and against each other.
+struct GameContent {
+  CityConfig city;
+  CityLayout cityLayout;  // the city generated from `city`
+  Roster roster;
+  LevelTable levels;
+  PointsTable points;
+};
+
+// Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
+// the city and checks what the files say about each other (creatures the levels name,
+// boss spawn points, targets the city can hold, levels the points table reaches).
+class ContentLoader {
+public:
+  // The content folder the build was made with.
+  static std::filesystem::path DefaultDir();
+
+  static Loaded<CityConfig> LoadCity(const std::filesystem::path& dir);
+  static Loaded<Roster> LoadRoster(const std::filesystem::path& dir);
+  static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
+  static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
+  static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
+};
+
+}  // namespace gs

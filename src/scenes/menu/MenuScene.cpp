@@ -1,0 +1,51 @@
+#include "scenes/menu/MenuScene.h"
+
+#include <string>
+
+#include "core/Keys.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "progression/CurrencyManager.h"
+#include "progression/MenuSelection.h"
+#include "scenes/SceneRegistry.h"
+
+namespace gs {
+
+namespace {
+
+// Writes what the level select hands to the play scene, then loads it.
+void PlayCareerLevel() {
+  int unlocked = std::max(1, Prefs::GetInt(Keys::LvlUnlock(MenuManager::_selectedCareerMode), Keys::LvlUnlockSelectDefault));
+  LevelSelManager::levelNumber = std::min(unlocked, 30);
+  Prefs::SetInt(Keys::ModeToPlay, 0);
+  Prefs::SetInt(Keys::CityMode, MenuManager::_selectedCareerMode);
+  SceneManager::LoadSceneAsync(SceneIndex::Play);
+}
+
+void Build() {
+  GameObject* currency = GameObject::Create("CurrencyManager");
+  auto* cm = currency->AddComponent<CurrencyManager>();
+  cm->_coinsPref = "coins";
+  cm->SetDefaults(500, 50);
+
+  GameObject* canvas = ui::CreateCanvas("Menu");
+  ui::AddPanel(canvas, "Background", ui::Place::Fill(), Color::Hex(0x1D3557));
+  ui::AddText(canvas, "Title", ui::Place::Top({0, -140}, {1400, 200}), "GIGASTOMP", 160, TextAnchor::MiddleCenter,
+              Color::Hex(0xFFD23F));
+  int level = std::min(30, std::max(1, Prefs::GetInt(Keys::LvlUnlock(MenuManager::_selectedCareerMode), 1)));
+  ui::AddText(canvas, "Coins", ui::Place::TopRight({-100, -80}, {420, 90}),
+              "COINS " + std::to_string(Prefs::GetInt("coins", 500)), 56, TextAnchor::MiddleRight);
+  ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
+                PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
+}
+
+}  // namespace
+
+void RegisterMenuScene(SceneManager& scenes) {
+  scenes.Register(SceneIndex::Menu, "menu", [](SceneBuilder& b) { b.Step(Build); });
+}
+
+}  // namespace gs

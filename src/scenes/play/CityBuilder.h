@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "platform/object/GameObject.h"
+#include "scenes/city/CityLayout.h"
+
+namespace gs {
+
+// What the play scene needs to wire after the city stands.
+struct BuiltCity {
+  GameObject* root = nullptr;
+  std::vector<GameObject*> playerSpawns;
+  GameObject* freeModeSpawn = nullptr;
+  std::vector<GameObject*> rivalSpawns;
+  std::vector<GameObject*> bossSpawns;
+  std::vector<GameObject*> civilianSpawns;
+  GameObject* target = nullptr;
+  size_t destructibles = 0;
+};
+
+// Turns a generated layout into scene objects: ground, streets, water, and one object per
+// placement with its model, static collider and tag.
+class CityBuilder {
+ public:
+  static BuiltCity Build(const CityLayout& layout);
+  // One placement as a scene object (also used for the pooled and test objects).
+  static GameObject* BuildPlacement(const Placement& p, Transform* parent);
+};
+
+}  // namespace gs

@@ -1,0 +1,159 @@
+#include "scenes/play/CreatureBuilder.h"
+
+#include <algorithm>
+
+#include "arena/xpAnimal.h"
+#include "creature/CreatureRig.h"
+#include "creature/PlayerController.h"
+#include "creature/ScreenAnchor.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace gs {
+
+namespace {
+
+PrimitiveType ShapeOf(PartShape s) {
+  switch (s) {
+    case PartShape::Sphere: return PrimitiveType::Sphere;
+    case PartShape::Capsule: return PrimitiveType::Capsule;
+    case PartShape::Cylinder: return PrimitiveType::Cylinder;
+    case PartShape::Cone: return PrimitiveType::Cone;
+    default: return PrimitiveType::Box;
+  }
+}
+
+GameObject* BuildModel(const CreatureModel& m, Transform* parent, CreatureRig* rig) {
+  GameObject* model = GameObject::Create("Model", parent);
+  rig->modelRoot = &model->transform();
+  std::array<Transform*, kBoneCount> bones{};
+  for (int b = 0; b < kBoneCount; ++b) {
+    GameObject* bone = GameObject::Create(BoneName(static_cast<Bone>(b)), &model->transform());
+    bone->transform().SetLocalPosition(m.pivots[static_cast<size_t>(b)]);
+    bones[static_cast<size_t>(b)] = &bone->transform();
+    rig->bones[static_cast<size_t>(b)] = &bone->transform();
+  }
+  for (const CreaturePart& p : m.parts) {
+    Transform* bone = bones[static_cast<size_t>(p.bone)];
+    GameObject* part = GameObject::Create(p.name, bone);
+    part->transform().SetLocalPosition(p.offset - m.pivots[static_cast<size_t>(p.bone)]);
+    part->transform().SetLocalEulerAngles(p.rotation);
+    Vector3 scale = p.size;
+    // The primitive capsule is 2 units tall; the part's size is its full extent.
+    if (p.shape == PartShape::Capsule) scale.y *= 0.5f;
+    part->transform().SetLocalScale(scale);
+    Color emission = p.glow ? p.color : Color::black();
+    part->AddComponent<MeshRenderer>(Mesh::Primitive(ShapeOf(p.shape)), Material::Create(p.color, emission));
+  }
+  return model;
+}
+
+void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, Color color) {
+  GameObject* label = ui::AddNode(hud, "Label " + target->gameObject()->name(), ui::Place::Centre({}, {320, 150}));
+  label->AddComponent<CanvasGroup>();
+  auto* anchor = label->AddComponent<ScreenAnchor>();
+  anchor->target = target;
+  anchor->offset = {0, height + 0.8f, 0};
+  xp->_canvas = label;
+  xp->_nameText = ui::AddText(label, "Name", ui::Place::Top({0, 0}, {320, 44}), "", 34, TextAnchor::MiddleCenter, color);
+  xp->_levelText = ui::AddText(label, "Level", ui::Place::Centre({-120, -8}, {70, 56}), "1", 40);
+  xp->_fillBar = ui::AddBar(label, "Progress", ui::Place::Centre({30, -8}, {210, 26}), color, Color::Hex(0x000000, 0.55f));
+  xp->_pointsText = ui::AddText(label, "Points", ui::Place::Bottom({-60, 0}, {150, 40}), "0", 30);
+  xp->_pointsNeededText = ui::AddText(label, "Needed", ui::Place::Bottom({70, 0}, {150, 40}), "", 30);
+  GameObject* crown = ui::AddText(label, "Crown", ui::Place::Top({0, 50}, {120, 60}), "CROWN", 30,
+                                  TextAnchor::MiddleCenter, Color::Hex(0xFFD23F))
+                          ->gameObject();
+  crown->SetActive(false);
+  xp->_crown = crown;
+  GameObject* box = ui::AddText(label, "LevelUp", ui::Place::Top({0, 100}, {260, 60}), "LEVEL UP!", 40,
+                                TextAnchor::MiddleCenter, Color::Hex(0xFFD23F))
+                        ->gameObject();
+  box->SetActive(false);
+  xp->_levelUpBox = box;
+  label->SetActive(false);
+}
+
+}  // namespace
+
+float CreatureBuilder::ModelHeight(const CreatureDef& def) { return std::max(1.0f, def.model.height()); }
+
+std::string CreatureBuilder::BossPrefab(int faction, int index) {
+  return "Boss/" + std::to_string(faction) + "/" + std::to_string(index);
+}
+
+CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
+                                     Transform* parent) {
+  CreatureParts out;
+  const bool player = role == CreatureRole::Player;
+  GameObject* root = GameObject::Create(def.PlayerName, parent, false);
+  out.root = root;
+  root->setTag(player ? "Player" : "Enemy");
+  const float height = ModelHeight(def);
+  Vector3 lo = def.model.BoundsMin(), hi = def.model.BoundsMax();
+  const float width = std::max(1.0f, std::max(hi.x - lo.x, hi.z - lo.z));
+
+  auto* body = root->AddComponent<Rigidbody>();
+  body->setMass(1000);
+  body->setFreezeRotation(true);
+  auto* capsule = root->AddComponent<CapsuleCollider>();
+  capsule->setRadius(width * 0.35f);
+  capsule->setHeight(height);
+  capsule->setCenter({0, height * 0.5f, 0});
+
+  // The contact volume reaches a little ahead of the body so touching starts the attack.
+  GameObject* contact = GameObject::Create("Contact", &root->transform());
+  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 1.2f});
+  reach->setCenter({0, height * 0.45f, width * 0.35f});
+  reach->setIsTrigger(true);
+
+  GameObject* hit = GameObject::Create("HitBox", &root->transform(), false);
+  hit->setTag(root->tag());
+  auto* strike = hit->AddComponent<BoxCollider>(Vector3{width * 1.4f, height * 0.9f, width * 1.6f});
+  strike->setCenter({0, height * 0.45f, width * 0.5f});
+  strike->setIsTrigger(true);
+  out.hitBox = hit;
+
+  auto* rig = root->AddComponent<CreatureRig>();
+  BuildModel(def.model, &root->transform(), rig);
+  auto* anim = root->AddComponent<Animator>();
+  anim->LoadController(def.animator);
+  anim->SetFloat("WalkMultiplier", 1.0f);
+  rig->animator = anim;
+  root->AddComponent<BlobShadow>()->radius = width * 0.9f;
+
+  auto* voice = root->AddComponent<AudioSource>();
+  auto* xp = root->AddComponent<xpAnimal>();
+  xp->_speed = def._speed;
+  xp->_damage = def._damage;
+  xp->_name = def.PlayerName;
+  xp->IsPlayer = player;
+  xp->deathSound = AudioLibrary::Get(Sound::Roar);
+  xp->_myColor = def.model.parts.empty() ? Color::white() : def.model.parts.front().color;
+  if (hud) BuildLabel(xp, hud, &root->transform(), height, xp->_myColor);
+
+  if (player) {
+    auto* pc = root->AddComponent<PlayerController>();
+    pc->turnSmoothTime = def.turnSmoothTime;
+    pc->_anim = anim;
+    pc->_hitBox = hit;
+    pc->_as = voice;
+    pc->isZorboPlunk = faction != 0;
+    pc->JumpSound = AudioLibrary::Get(Sound::Jump);
+    pc->LandSound = AudioLibrary::Get(Sound::Land);
+  }
+  (void)index;
+  return out;
+}
+
+}  // namespace gs

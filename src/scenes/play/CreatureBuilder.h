@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/object/GameObject.h"
+#include "scenes/content/Roster.h"
+
+namespace gs {
+
+class Transform;
+
+enum class CreatureRole { Player, Boss };
+
+struct CreatureParts {
+  GameObject* root = nullptr;
+  GameObject* hitBox = nullptr;
+  GameObject* label = nullptr;  // the floating label (in the HUD canvas)
+};
+
+// Builds one roster creature: its model on a rig of bones, body and colliders, animator,
+// growing-fighter statistics, voice, hit volume, and (for the player) the controller.
+class CreatureBuilder {
+ public:
+  // `hud`: the canvas that holds the floating labels; may be null (no label).
+  static CreatureParts Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
+                             Transform* parent);
+  // Prefab name of a faction's creature as a boss ("Boss/<faction>/<index>").
+  static std::string BossPrefab(int faction, int index);
+  static float ModelHeight(const CreatureDef& def);
+};
+
+}  // namespace gs

@@ -1,0 +1,257 @@
+#include "scenes/play/PlayHud.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OnScreenJoystick.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiTween.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "play/TimeManager.h"
+#include "platform/loop/Log.h"
+
+namespace gs {
+
+namespace {
+
+using ui::Place;
+
+const Color kPanel = Color::Hex(0x14213D, 0.88f);
+const Color kGood = Color::Hex(0x2A9D8F);
+const Color kWarm = Color::Hex(0xF4A261);
+const Color kHot = Color::Hex(0xE76F51);
+const Color kBlue = Color::Hex(0x2F6FE0);
+
+Handle<Text> gNotice;
+
+GameObject* Panel(GameObject* parent, const std::string& name, const Place& place, Color c = kPanel) {
+  return ui::AddPanel(parent, name, place, c)->gameObject();
+}
+
+struct TaskRow {
+  Handle<GameObject> row;
+  Handle<Text> target, count;
+};
+
+TaskRow AddTask(GameObject* panel, const char* name, const char* label, int i) {
+  TaskRow r;
+  GameObject* row = ui::AddNode(panel, name, Place::Top({0, -70.0f - 64.0f * static_cast<float>(i)}, {460, 60}));
+  ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
+  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
+  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
+  r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, 60}), "0", 40, TextAnchor::MiddleLeft);
+  r.row = row;
+  return r;
+}
+
+}  // namespace
+
+void PlayHud::ShowNotice(const std::string& text) {
+  Log::Info(text);
+  if (Text* t = gNotice.get()) {
+    t->text = text;
+    t->gameObject()->SetActive(true);
+    if (auto* tw = t->GetComponent<UiTween>()) tw->Restart();
+  }
+}
+
+GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer) {
+  GameObject* hud = ui::CreateCanvas("HUD", 10);
+
+  // Intro letterbox.
+  GameObject* bars = ui::AddNode(hud, "BlackBars", Place::Fill());
+  Panel(bars, "Top", Place::Top({0, 0}, {1920, 130}), Color::black());
+  Panel(bars, "Bottom", Place::Bottom({0, 0}, {1920, 130}), Color::black());
+  bars->SetActive(false);
+  gm.BlackBars = bars;
+
+  // Joystick bottom-left, clear of the edge.
+  GameObject* stick = ui::AddJoystick(hud, "Joystick", Place::BottomLeft({110, 90}, {340, 340}))->gameObject();
+  stick->SetActive(false);
+  gm.Joystick = stick;
+
+  // Ability buttons bottom-right (their abilities join with the ability work).
+  GameObject* abilities = ui::AddNode(hud, "AbilityButtons", Place::BottomRight({-90, 90}, {520, 150}));
+  gm.RageBtn = ui::AddButton(abilities, "Rage", Place::Left({0, 0}, {150, 150}), "RAGE", {}, kHot, 36);
+  gm.BeamBtn = ui::AddButton(abilities, "Beam", Place::Centre({0, 0}, {150, 150}), "BEAM", {}, kWarm, 36);
+  gm.JumpBtn = ui::AddButton(abilities, "Jump", Place::Right({0, 0}, {150, 150}), "JUMP", {}, kGood, 36);
+  for (Button* b : {gm.RageBtn.get(), gm.BeamBtn.get(), gm.JumpBtn.get()}) {
+    GameObject* glow = ui::AddNode(b->gameObject(), "Glow", Place::Fill());
+    auto* tw = glow->AddComponent<UiTween>();
+    tw->kind = UiTween::Kind::ScalePulse;
+    tw->playOnEnable = false;
+    tw->duration = 0.6f;
+    u.AbilitiBtnsGlow.push_back(glow);
+  }
+  abilities->SetActive(false);
+  gm.AbilityButtons = abilities;
+
+  // Objectives panel, top-left.
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}));
+  ui::AddText(tasks, "Title", Place::Top({0, -10}, {460, 56}), "OBJECTIVES", 40);
+  struct Def {
+    const char* name;
+    const char* label;
+    Handle<GameObject> GameUiManager::*task;
+    Handle<Text> GameUiManager::*target;
+    Handle<Text> GameUiManager::*count;
+  };
+  const Def defs[] = {
+      {"CarsTask", "Cars", &GameUiManager::CarsTask, &GameUiManager::CarsToDestroy, &GameUiManager::DestroyedCars},
+      {"BuildingsTask", "Buildings", &GameUiManager::BuildingsTask, &GameUiManager::BuildingsToDestroy,
+       &GameUiManager::DestroyedBuildings},
+      {"BikesTask", "Bikes", &GameUiManager::BikesTask, &GameUiManager::BikesToDestroy, &GameUiManager::DestroyedBikes},
+      {"HeliTasks", "Helicopters", &GameUiManager::HeliTasks, &GameUiManager::HelisToDestroy,
+       &GameUiManager::DestroyedHelis},
+      {"PeopleTask", "People", &GameUiManager::PeopleTask, &GameUiManager::PeopleToKill, &GameUiManager::KilledPeople},
+      {"LevelAchiveTask", "Level", &GameUiManager::LevelAchiveTask, &GameUiManager::levelToAchive,
+       &GameUiManager::CurrentLevel},
+      {"TanksTask", "Tanks", &GameUiManager::TanksTask, &GameUiManager::TanksToDestroy, &GameUiManager::DestroyedTanks},
+      {"BoatTask", "Boats", &GameUiManager::BoatTask, &GameUiManager::BoatsToDestroy, &GameUiManager::DestroyedBoats},
+  };
+  int i = 0;
+  for (const Def& d : defs) {
+    TaskRow r = AddTask(tasks, d.name, d.label, i++);
+    u.*d.task = r.row;
+    u.*d.target = r.target;
+    u.*d.count = r.count;
+  }
+  tasks->SetActive(false);
+  gm.LevelTasks = tasks;
+
+  // Timer, top centre.
+  GameObject* timeBar = Panel(hud, "TimeBar", Place::Top({0, -70}, {300, 110}));
+  timer.mmText = ui::AddText(timeBar, "Minutes", Place::Left({20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleRight);
+  ui::AddText(timeBar, "Colon", Place::Centre({0, 4}, {40, 100}), ":", 72);
+  timer.ssText = ui::AddText(timeBar, "Seconds", Place::Right({-20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleLeft);
+  gm.TimeBar = timeBar;
+  timer._startTimerText = ui::AddText(hud, "StartTimer", Place::Centre({0, 100}, {600, 260}), "", 200);
+  timer._startTimerText->gameObject()->SetActive(false);
+
+  // Pause.
+  gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
+                              [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
+                    ->gameObject();
+  GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
+  ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
+  ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
+                [] { if (GameUiManager::Instance) GameUiManager::Instance->ResumeButton(); }, kGood);
+  ui::AddButton(pause, "Restart", Place::Centre({0, -140}, {520, 130}), "RESTART",
+                [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
+  ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), "HOME",
+                [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
+  pause->SetActive(false);
+  u.PausePanel = pause;
+
+  // Objective cards shown one by one during the intro.
+  GameObject* cards = ui::AddNode(hud, "StartObjjContainer", Place::Fill());
+  u.SwipeToContinue =
+      ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), "Steer with the joystick or WASD", 48)
+          ->gameObject();
+  u.SwipeToContinue->SetActive(false);
+  const std::pair<Handle<GameObject> GameUiManager::*, const char*> cardDefs[] = {
+      {&GameUiManager::CarStartObj, "Smash the cars"},       {&GameUiManager::BuilStartObj, "Topple the buildings"},
+      {&GameUiManager::BikeStrtObj, "Wreck the bikes"},      {&GameUiManager::HeliStrtObj, "Down the helicopters"},
+      {&GameUiManager::PeopleStrtObj, "Eat the people"},     {&GameUiManager::LevelStrtObj, "Grow to the level"},
+      {&GameUiManager::TankStrtObj, "Crush the tanks"},      {&GameUiManager::BoatStartObj, "Sink the boats"},
+  };
+  Handle<Text> GameUiManager::*const cardTargets[] = {
+      &GameUiManager::CarsToDestroy2, &GameUiManager::BuildingsToDestroy2, &GameUiManager::BikesToDestroy2,
+      &GameUiManager::HelisToDestroy2, &GameUiManager::PeopleToKill2, &GameUiManager::levelToAchive2,
+      &GameUiManager::TanksToDestroy2, &GameUiManager::BoatsToDestroy2};
+  i = 0;
+  for (auto& [field, title] : cardDefs) {
+    GameObject* card = Panel(cards, title, Place::Right({-90, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
+    ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
+    u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
+    card->SetActive(false);
+    u.*field = card;
+    ++i;
+  }
+  cards->SetActive(false);
+  gm.StartObjjContainer = cards;
+
+  // Second-chance offer.
+  GameObject* offer = Panel(hud, "ExtraLifePanel", Place::Fill(), Color::Hex(0x000000, 0.75f));
+  ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), "SECOND CHANCE?", 100);
+  u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), "REVIVE (AD)",
+                                 [] { PlayHud::ShowNotice("No advertisement is available right now"); }, kGood)
+                       ->gameObject();
+  u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
+                                 [] { PlayHud::ShowNotice("No advertisement is available right now"); }, kGood)
+                       ->gameObject();
+  ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
+                [] { if (GameManager::Instance) GameManager::Instance->NoThanksReviveBtn(); }, kHot);
+  offer->SetActive(false);
+  u.ExtraLifePanel = offer;
+
+  // Result panels.
+  auto resultPanel = [&](const char* name, const char* title, Color c, Handle<Text>& reward, bool next) {
+    GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
+    ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
+    ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), "COINS", 64);
+    reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
+                         Color::Hex(0xFFD23F));
+    float x = next ? -380 : -190;
+    ui::AddButton(p, "Home", Place::Centre({x, -200}, {340, 130}), "HOME",
+                  [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kBlue);
+    ui::AddButton(p, "Restart", Place::Centre({x + 380, -200}, {340, 130}), "RESTART",
+                  [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kWarm);
+    if (next)
+      ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), "NEXT",
+                    [] { if (GameUiManager::Instance) GameUiManager::Instance->NextButton(); }, kGood);
+    p->SetActive(false);
+    return p;
+  };
+  u.LevelCompletePanel = resultPanel("LevelCompletePanel", "LEVEL COMPLETE", Color::Hex(0x80ED99), u.TotalRewardTxt, true);
+  u.LevelFailedPanel = resultPanel("LevelFailedPanel", "LEVEL FAILED", Color::Hex(0xFF8FA3), u.LevelFailRewardTxt, false);
+
+  // Reward multipliers (paid by a rewarded advertisement).
+  for (auto [name, label] : {std::pair{"Reward2x", "x2 COINS (AD)"}, std::pair{"Reward3x", "x3 COINS (AD)"}}) {
+    GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 250}, {560, 120}), label,
+                                  [] { PlayHud::ShowNotice("No advertisement is available right now"); },
+                                  Color::Hex(0x9B5DE5))
+                        ->gameObject();
+    b->SetActive(false);
+    gm.RewardXBtns.push_back(b);
+  }
+
+  // Prize panel.
+  GameObject* prizes = Panel(hud, "rewardPanel", Place::Top({0, -200}, {900, 200}));
+  ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), "PRIZES", 44);
+  for (int k = 0; k < 3; ++k) {
+    float x = -280.0f + 280.0f * static_cast<float>(k);
+    u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr,
+                                               Color::Hex(0xFFD23F)));
+    u.rewardPaneltext.push_back(ui::AddText(prizes, "Amount", Place::Centre({x + 50, -30}, {160, 80}), "", 44));
+  }
+  prizes->SetActive(false);
+  u.rewardPanel = prizes;
+
+  // Notice line for refused or unavailable actions.
+  Text* notice = ui::AddText(hud, "Notice", Place::Bottom({0, 420}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,
+                             Color::Hex(0xFFE66D));
+  auto* fade = notice->gameObject()->AddComponent<UiTween>();
+  fade->kind = UiTween::Kind::Fade;
+  fade->fromAlpha = 1;
+  fade->toAlpha = 0;
+  fade->duration = 2.5f;
+  notice->gameObject()->SetActive(false);
+  gNotice = notice;
+  u.PickedBoosterTxt = notice;
+  u.PickedAbilityTxt = notice;
+
+  // Loading screen on top of everything.
+  GameObject* loading = ui::CreateCanvas("Loading", 100);
+  GameObject* screen = Panel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B));
+  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100);
+  u.LoadingBarFillingImage = ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), Color::Hex(0xFFD23F),
+                                        Color::Hex(0x3A506B));
+  u.LoadingScreenPercentText = ui::AddText(screen, "Percent", Place::Centre({0, -140}, {400, 100}), "0%", 64);
+  screen->SetActive(false);
+  u.LoadingScreen = screen;
+  return hud;
+}
+
+}  // namespace gs

@@ -1,0 +1,240 @@
+#include "scenes/play/PlayScene.h"
+
+#include "arena/xpAnimal.h"
+#include "creature/PlayerController.h"
+#include "opponents/Kel_ObjectPooler.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Statics.h"
+#include "platform/object/Prefabs.h"
+#include "platform/render/Light.h"
+#include "platform/render/MinimapCamera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiLayout.h"
+#include "play/AutoplayBot.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "play/LevelObjChecker.h"
+#include "play/TimeManager.h"
+#include "progression/CurrencyManager.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/play/CityBuilder.h"
+#include "scenes/play/CreatureBuilder.h"
+#include "scenes/play/PlayHud.h"
+#include "scenes/play/PlayPrefabs.h"
+
+namespace gs {
+
+namespace {
+std::shared_ptr<const GameContent>& Stored() {
+  static std::shared_ptr<const GameContent> c;
+  return c;
+}
+
+// What the steps hand to each other.
+struct Build {
+  const GameContent* content = nullptr;
+  BuiltCity city;
+  GameObject* managers = nullptr;
+  GameManager* gm = nullptr;
+  GameUiManager* ui = nullptr;
+  TimeManager* timer = nullptr;
+  GameObject* hud = nullptr;
+  GameObject* mainCamera = nullptr;
+  FreeLookCamera* freeLook = nullptr;
+};
+
+Tovi_Reward RewardOf(const PrizeDef& p) {
+  Tovi_Reward r;
+  r._name = p._name;
+  r.value = p.value;
+  r.addValue = p.addValue;
+  r.prefsValue = p.prefsValue;
+  r.priority = p.priority;
+  return r;
+}
+
+void StepManagers(Build& b) {
+  b.managers = GameObject::Create("GameManager");
+  b.gm = b.managers->AddComponent<GameManager>();
+  b.timer = b.managers->AddComponent<TimeManager>();
+  b.ui = b.managers->AddComponent<GameUiManager>();
+  b.gm->pointslevel = b.content->points.pointslevel;
+  b.gm->UseMeteor = true;
+  // The first currency store of the run survives; this one removes itself if one exists.
+  GameObject* currency = GameObject::Create("CurrencyManager");
+  auto* cm = currency->AddComponent<CurrencyManager>();
+  cm->_coinsPref = "coins";
+  cm->SetDefaults(500, 50);
+  b.managers->AddComponent<AutoplayBot>();
+}
+
+void StepCity(Build& b) {
+  b.city = CityBuilder::Build(b.content->cityLayout);
+  for (GameObject* s : b.city.playerSpawns) b.gm->_playerSapwns.push_back(s);
+  b.gm->FreeModeSpawnPoint = b.city.freeModeSpawn;
+  b.gm->FreeModeManager = GameObject::Create("FreeModeManager", nullptr, false);
+}
+
+void StepPools(Build&) {
+  GameObject* host = GameObject::Create("ObjectPooler");
+  auto* pool = host->AddComponent<Kel_ObjectPooler>();
+  PlayPrefabs::AddPools(*pool);
+}
+
+void StepLightsAndCameras(Build& b) {
+  GameObject* day = GameObject::Create("DirectionLightDay");
+  day->transform().SetRotation(Quaternion::Euler(50, -30, 0));
+  auto* sun = day->AddComponent<Light>();
+  sun->color = Color::Hex(0xFFF4E0);
+  sun->intensity = 1.1f;
+  GameObject* night = GameObject::Create("NightDirectLight", nullptr, false);
+  night->transform().SetRotation(Quaternion::Euler(60, 40, 0));
+  auto* moon = night->AddComponent<Light>();
+  moon->color = Color::Hex(0x9DB4FF);
+  moon->intensity = 0.45f;
+  b.gm->DirectionLightDay = day;
+  b.gm->NightDirectLight = night;
+  b.gm->DaySkyBox = SkyMaterial::Day();
+  b.gm->NightSkyBox = SkyMaterial::Night();
+
+  b.mainCamera = GameObject::Create("MainCamera");
+  b.mainCamera->setTag("MainCamera");
+  auto* cam = b.mainCamera->AddComponent<Camera>();
+  cam->fieldOfView = 35;
+  cam->farClipPlane = 900;
+  b.mainCamera->transform().SetPosition(b.city.freeModeSpawn->transform().position() + Vector3{0, 15, -14});
+  b.gm->MainCamera = b.mainCamera;
+
+  GameObject* win = GameObject::Create("winCamera", nullptr, false);
+  win->setTag("MainCamera");
+  win->AddComponent<Camera>()->fieldOfView = 45;
+  b.gm->winCamera = win;
+
+  GameObject* rig = GameObject::Create("FreeLookRig");
+  b.freeLook = rig->AddComponent<FreeLookCamera>();
+  b.freeLook->lens.fieldOfView = 35;
+  b.freeLook->xAxisInput = "Mouse X";
+  b.freeLook->topRig = {18, 10};
+  b.freeLook->middleRig = {13, 16};
+  b.freeLook->bottomRig = {5, 12};
+  b.freeLook->positionDamping = 0.3f;
+  b.freeLook->SetPriority(10);
+  b.gm->freeLookvcam = rig;
+
+  GameObject* side = GameObject::Create("SideLookCam", nullptr, false);
+  auto* sideRig = side->AddComponent<VirtualCamera>();
+  sideRig->binding = VirtualCamera::Binding::TargetYaw;
+  sideRig->followOffset = {16, 6, 6};
+  sideRig->lookAtOffset = {0, 4, 0};
+  sideRig->lens.fieldOfView = 40;
+  sideRig->SetPriority(20);
+  b.gm->SideLookCam = side;
+
+  GameObject* mini = GameObject::Create("MiniMapCam");
+  mini->AddComponent<MinimapCamera>()->viewRadius = 70;
+  b.gm->MiniMapCam = mini;
+}
+
+void StepHud(Build& b) {
+  b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
+  // The minimap in the top-right corner, below the pause button.
+  Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
+  map->gameObject()->SetActive(false);
+  b.gm->MiniMap = map->gameObject();
+  if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
+}
+
+void StepCreatures(Build& b) {
+  const Roster& roster = b.content->roster;
+  GameObject* holder = GameObject::Create("Creatures");
+  for (int f = 0; f < 2; ++f) {
+    auto& list = f == 0 ? b.gm->_vantorPlayer : b.gm->_zorboPlunkPlayers;
+    const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
+    for (size_t i = 0; i < defs.size(); ++i) {
+      CreatureParts parts =
+          CreatureBuilder::Build(defs[i], f, static_cast<int>(i), CreatureRole::Player, b.hud, &holder->transform());
+      auto* pc = parts.root->GetComponent<PlayerController>();
+      pc->cam = &b.mainCamera->transform();
+      pc->vcam = b.freeLook;
+      list.push_back(parts.root);
+    }
+  }
+  // Bosses are instantiated by the level checker from these prefabs.
+  for (int f = 0; f < 2; ++f) {
+    const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
+    for (size_t i = 0; i < defs.size(); ++i) {
+      CreatureDef def = defs[i];
+      Handle<GameObject> hud = b.hud;
+      Prefabs::Register(CreatureBuilder::BossPrefab(f, static_cast<int>(i)), [def, f, i, hud] {
+        CreatureParts parts = CreatureBuilder::Build(def, f, static_cast<int>(i), CreatureRole::Boss, hud.get(), nullptr);
+        parts.root->SetActive(true);
+        return parts.root;
+      });
+    }
+  }
+}
+
+void StepLevels(Build& b) {
+  GameObject* holder = GameObject::Create("Levels");
+  for (int career = 0; career < 2; ++career) {
+    auto& list = career == 0 ? b.gm->VantorLevels : b.gm->ZorboPlunkLevels;
+    const auto& levels = b.content->levels.careers[static_cast<size_t>(career)].levels;
+    for (size_t n = 0; n < levels.size(); ++n) {
+      const LevelDef& d = levels[n];
+      GameObject* lvl = GameObject::Create("Level " + std::to_string(career) + "-" + std::to_string(n + 1),
+                                           &holder->transform(), false);
+      auto* c = lvl->AddComponent<LevelObjChecker>();
+      c->_carsToDestroy = d._carsToDestroy;
+      c->_buildingsToDestroy = d._buildingsToDestroy;
+      c->_pepoleToEat = d._pepoleToEat;
+      c->_BikesToDestroy = d._BikesToDestroy;
+      c->_heliToDestroy = d._heliToDestroy;
+      c->_levelToAchive = d._levelToAchive;
+      c->_tanksToDestroy = d._tanksToDestroy;
+      c->_boatsToDestroy = d._boatsToDestroy;
+      c->LevelTime = d.LevelTime;
+      c->HasReward = d.HasReward;
+      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p));
+      c->_characterToSpawn = d._characterToSpawn;
+      for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
+      for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});
+      for (int s : d.BossSpawnPoints)
+        if (s >= 0 && s < static_cast<int>(b.city.bossSpawns.size()))
+          c->BossSpawnPoints.push_back(b.city.bossSpawns[static_cast<size_t>(s)]);
+      list.push_back(lvl);
+    }
+  }
+}
+
+}  // namespace
+
+GS_RESET_STATICS(PlayContent) { Stored().reset(); }
+
+void PlayContent::Set(std::shared_ptr<const GameContent> content) { Stored() = std::move(content); }
+const GameContent* PlayContent::Get() { return Stored().get(); }
+
+void RegisterPlayScene(SceneManager& scenes) {
+  scenes.Register(SceneIndex::Play, "play", [](SceneBuilder& sb) {
+    auto b = std::make_shared<Build>();
+    b->content = PlayContent::Get();
+    if (!b->content) {
+      Log::Error("Play scene: no content loaded");
+      return;
+    }
+    PlayPrefabs::Register();
+    sb.Step([b] { StepManagers(*b); });
+    sb.Step([b] { StepCity(*b); });
+    sb.Step([b] { StepPools(*b); });
+    sb.Step([b] { StepLightsAndCameras(*b); });
+    sb.Step([b] { StepHud(*b); });
+    sb.Step([b] { StepCreatures(*b); });
+    sb.Step([b] { StepLevels(*b); });
+  });
+}
+
+}  // namespace gs

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/IoSystems.h"
+#include "platform/app/TestApp.h"
+#include "platform/store/Prefs.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "play/TimeManager.h"
+#include "progression/CurrencyManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+
+namespace gs {
+namespace {
+
+// The small test career kept as a content fixture: level 1 asks for 2 cars in 60 s.
+class LevelResultScenario : public ::testing::Test {
+ protected:
+  void Start(std::vector<std::string> args) {
+    InstallIoSystems(app);
+    ParseResult r = ParseCommandLine(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
+    SceneManager::LoadSceneNow(SceneIndex::Play);
+    app.frames(1);
+  }
+  TestApp app;
+};
+
+TEST_F(LevelResultScenario, TimeOutThenDeclineShowsTheFailedPanelAndPaysFifty) {
+  Start({"--scene", "play", "--level", "1"});
+  GameManager* gm = GameManager::Instance;
+  GameUiManager* ui = GameUiManager::Instance;
+  ASSERT_NE(gm, nullptr);
+  const int coins = CurrencyManager::instance->GetCoins();
+  const int xp = Prefs::GetInt("Xp");
+  app.seconds(60.5);
+  EXPECT_FALSE(TimeManager::Instance->_timeStart) << "time ran out";
+  EXPECT_FALSE(gm->_canmove);
+  app.seconds(1.1);
+  ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
+  EXPECT_TRUE(ui->ExtraTimeBtn->activeSelf());
+  EXPECT_FALSE(ui->ExtraLifeBtn->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 0.0f) << "the world freezes behind the offer";
+  app.seconds(5);
+  EXPECT_FALSE(ui->LevelFailedPanel->activeSelf()) << "nothing happens until the player answers";
+
+  gm->NoThanksReviveBtn();
+  app.seconds(4.2);
+  EXPECT_TRUE(ui->LevelFailedPanel->activeSelf());
+  EXPECT_EQ(ui->LevelFailRewardTxt->text, "50");
+  EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, 50);
+  EXPECT_EQ(Prefs::GetInt("Xp") - xp, 50);
+  EXPECT_FALSE(gm->GameStart);
+}
+
+TEST_F(LevelResultScenario, ExtraTimeResumesWithAFreshCountdown) {
+  Start({"--scene", "play", "--level", "1"});
+  app.seconds(61.7);
+  GameManager::Instance->GiveExtraTime();
+  EXPECT_FLOAT_EQ(TimeManager::Instance->_totalTime, 120);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  app.seconds(10);
+  EXPECT_NEAR(TimeManager::Instance->_totalTime, 110, 0.1);
+  EXPECT_TRUE(GameManager::Instance->GameStart);
+}
+
+TEST_F(LevelResultScenario, HomeGoesToTheMenuAndItsButtonComesBackIntoPlay) {
+  Start({"--scene", "play", "--level", "1"});
+  GameUiManager::Instance->HomeButton(SceneIndex::Menu);
+  for (int i = 0; i < 30 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Menu; ++i) app.frames(1);
+  ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Menu);
+  Button* play = GameObject::Find("Play")->GetComponent<Button>();
+  ASSERT_NE(play, nullptr);
+  play->onClick.Raise();
+  for (int i = 0; i < 30 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Play; ++i) app.frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Play);
+  app.frames(2);
+  EXPECT_TRUE(GameManager::Instance->GameStart);
+}
+
+}  // namespace
+}  // namespace gs
