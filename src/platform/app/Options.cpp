@@ -24,6 +24,14 @@ bool ParseBool(const std::string& v, bool& out) {
   return false;
 }
 
+bool ParseFraction(const std::string& v, float& out) {
+  float f = 0;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+  if (ec != std::errc() || p != v.data() + v.size() || v.empty() || !(f >= 0.0f && f <= 1.0f)) return false;
+  out = f;
+  return true;
+}
+
 bool ParseInt(const std::string& v, int lo, int hi, int& out) {
   int n = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -74,6 +82,8 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 200, 16384, o.windowHeight);
     else if (key == "frame_cap")
       ok = ParseInt(value, 0, 1000, o.frameCap);
+    else if (key == "volume")
+      ok = ParseFraction(value, o.volume);
     else
       o.unknown.emplace_back(key, value);
     if (!ok) problem(key + " = '" + value + "' is not valid; using the default");
@@ -89,7 +99,9 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "window_height = " << windowHeight << "\n"
     << "vsync = " << (vsync ? "true" : "false") << "\n"
     << "# frames a second at most when vsync is off or unavailable (0: no cap)\n"
-    << "frame_cap = " << frameCap << "\n";
+    << "frame_cap = " << frameCap << "\n"
+    << "# master volume, 0 (silent) to 1\n"
+    << "volume = " << volume << "\n";
   for (const auto& [k, v] : unknown) s << k << " = " << v << "\n";
 
   std::error_code ec;

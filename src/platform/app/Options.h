@@ -16,6 +16,7 @@ struct Options {
   int windowHeight = 720;
   bool vsync = true;
   int frameCap = 120;  // frames a second at most (0: no cap); matters when vsync is off
+  float volume = 1.0f; // master volume, 0..1
 
   std::vector<std::pair<std::string, std::string>> unknown;
 

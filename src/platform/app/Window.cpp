@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/gl/DriverAllocations.h"
+
 namespace gs {
 
 namespace {
@@ -21,6 +23,12 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& o, std::string& error) {
   Close();
+  GS_DRIVER_SCOPE;
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's software rasteriser threads still running at exit crash the leak checker's
+  // thread walk; sanitizer runs render on the calling thread instead.
+  setenv("LP_NUM_THREADS", "0", 0);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return false;
@@ -97,6 +105,7 @@ void Window::Close() {
 }
 
 void Window::Swap() {
+  GS_DRIVER_SCOPE;
   if (window_) SDL_GL_SwapWindow(window_);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/WindowSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 
@@ -25,6 +27,11 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
+  // Sound comes with the window; headless runs keep the recording backend.
+  if (AudioSystem* audio = AudioSystem::current()) {
+    audio->SetBackend(std::make_unique<SdlMixerBackend>());
+    audio->SetMasterVolume(gw.options.volume);
+  }
   return gw;
 }
 
@@ -43,6 +50,7 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
     // The first frame has no previous one to measure from.
     double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start - last) / freq;
     last = start;
+    window.PumpEvents();
     app.Frame(dt);
     ++frames;
     if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;

@@ -1,12 +1,19 @@
 #include "platform/app/WindowSystem.h"
 
 #include <SDL.h>
+#include <imgui.h>
+
+#include <cfloat>
 
 #include "platform/app/App.h"
 #include "platform/app/Screen.h"
+#include "platform/app/SdlInput.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gs {
 
@@ -30,6 +37,17 @@ std::unique_ptr<WindowSystem> WindowSystem::Create(const WindowOptions& options,
   ws->imgui_->FontAtlas(&pixels, &w, &h);
   ws->fontTexture_ = ws->renderer_.CreateTexture(w, h, pixels, true);
   ws->imgui_->SetFontTexture(ws->fontTexture_);
+  ws->uiTextures_ = std::make_unique<gl::GlUiTextures>(ws->renderer_);
+  ws->input_ = std::make_unique<SdlInput>();
+  // Text input (and the on-screen keyboard on a phone) only while a field is being edited.
+  SDL_StopTextInput();
+  if (UiSystem* ui = UiSystem::current()) {
+    // Layout measures text with the font it is drawn in.
+    ImGuiLayer* fonts = ws->imgui_.get();
+    ui->SetTextMeasurer([fonts](std::string_view text, float px, bool bold) {
+      return fonts->Font(px, bold)->CalcTextSizeA(px, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+    });
+  }
   ws->RefreshScreenSize();
   WindowSystem* self = ws.get();
   DevOverlay::AddCounter("3D draw calls", [self] { return self->renderer_.stats().sceneDrawCalls; });
@@ -42,13 +60,21 @@ std::unique_ptr<WindowSystem> WindowSystem::Create(const WindowOptions& options,
 WindowSystem::~WindowSystem() {
   DevOverlay::RemoveCounter("3D draw calls");
   DevOverlay::RemoveCounter("instances");
+  if (UiSystem* ui = UiSystem::current()) ui->SetTextMeasurer({});
+  if (input_) input_->CloseAll(InputSystem::current());
+  input_.reset();
   // GL objects go while their context still exists, then the window.
-  imgui_.reset();
   if (window_ && window_->isOpen()) {
+    if (uiTextures_) uiTextures_->Clear();
     renderer_.DeleteTexture(fontTexture_);
     renderer_.Shutdown();
   }
+  uiTextures_.reset();
+  imgui_.reset();
   window_.reset();
+  // Without a window the screen is the headless default again.
+  Screen::SetSize(1280, 720);
+  Screen::SetDpi(96.0f);
 }
 
 void WindowSystem::RefreshScreenSize() {
@@ -58,13 +84,32 @@ void WindowSystem::RefreshScreenSize() {
   Screen::SetDpi(window_->dpi());
 }
 
-void WindowSystem::BeginFrame() {
+void WindowSystem::PumpEvents() {
   frameStart_ = SDL_GetPerformanceCounter();
+  pumped_ = true;
+  UiSystem* ui = UiSystem::current();
+  bool wantText = ui && ui->wantsTextInput();
+  if (wantText != textInput_) {
+    textInput_ = wantText;
+    if (wantText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+  int ww = 0, wh = 0;
+  window_->WindowSize(ww, wh);
+  const float pixelsPerPoint = ww > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(ww) : 1.0f;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     HandleEvent(e);
+    if (InputSystem* in = InputSystem::current()) input_->Handle(e, *in, pixelsPerPoint, Screen::width(), Screen::height());
     for (auto& [token, sink] : sinks_) sink(e);
   }
+}
+
+void WindowSystem::BeginFrame() {
+  if (!pumped_) PumpEvents();
+  pumped_ = false;
 }
 
 void WindowSystem::HandleEvent(const SDL_Event& e) {
@@ -127,6 +172,16 @@ void WindowSystem::RemoveEventSink(int token) {
   std::erase_if(sinks_, [&](const auto& p) { return p.first == token; });
 }
 
+void WindowSystem::DrawGameUi() {
+  UiSystem* ui = UiSystem::current();
+  if (!ui) return;
+  ui->CollectDrawList(uiList_);
+  gl::GlUiTextures& textures = *uiTextures_;
+  UiRenderer::Draw(uiList_, *imgui_->Background(), *imgui_,
+                   [&textures](const std::shared_ptr<const Sprite>& s) { return textures.For(s); });
+  if (Time::frameCount() % 300 == 0) textures.Purge();
+}
+
 void WindowSystem::Render() {
   // The drawable can change without an event (moving to another monitor).
   int w = 0, h = 0;
@@ -139,6 +194,7 @@ void WindowSystem::Render() {
   renderer_.RenderScene(w, h);
 
   imgui_->BeginFrame(w, h, Time::unscaledDeltaTime());
+  DrawGameUi();
   for (auto& [token, painter] : painters_) painter(*imgui_);
   if (overlay_) DevOverlay::Draw(timer_);
   renderer_.DrawUi(imgui_->EndFrame(), w, h);

@@ -12,22 +12,31 @@
 #include "platform/render/DevOverlay.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlUiTextures.h"
+#include "platform/ui/UiDrawList.h"
 
 union SDL_Event;
 
 namespace gs {
 
-// The window front end as a frame-loop system: polls SDL events at the start of the
-// frame (quit, resize, focus, F1 overlay, F11 fullscreen) and draws at the render point
-// (3D view, UI through ImGui, the overlay), takes a requested screenshot and swaps.
-// Owns the window, its GL context and everything living in it, so the App that owns
-// this system also decides when they go.
+class SdlInput;
+
+// The window front end as a frame-loop system. It pumps SDL events (quit, resize, focus
+// lost/gained as background/foreground, F1 overlay, F11 fullscreen, and every input device
+// into the InputSystem) and draws at the render point: the 3D view, the UI model through
+// ImGui draw lists, the overlay; then takes a requested screenshot and swaps. Owns the
+// window, its GL context and everything living in it, so the App that owns this system
+// also decides when they go.
+//
+// The runner pumps events before App::Frame, so input reaches the InputSystem ahead of
+// its BeginFrame; when nothing pumped (tests stepping frames), BeginFrame pumps.
 class WindowSystem : public EngineSystem {
  public:
   // Null with `error` set when there is no display or no OpenGL 3.3.
   static std::unique_ptr<WindowSystem> Create(const WindowOptions& options, std::string& error);
   ~WindowSystem() override;
 
+  void PumpEvents();
   void BeginFrame() override;
   void Render() override;
 
@@ -53,6 +62,7 @@ class WindowSystem : public EngineSystem {
   void RemoveEventSink(int token);
 
   Window& window() { return *window_; }
+  SdlInput& input() { return *input_; }
   gl::GlRenderer& renderer() { return renderer_; }
   ImGuiLayer& imgui() { return *imgui_; }
   const FrameTimer& timer() const { return timer_; }
@@ -61,10 +71,16 @@ class WindowSystem : public EngineSystem {
   WindowSystem() = default;
   void HandleEvent(const SDL_Event& e);
   void RefreshScreenSize();
+  void DrawGameUi();
 
   std::unique_ptr<Window> window_;
   gl::GlRenderer renderer_;
+  std::unique_ptr<gl::GlUiTextures> uiTextures_;
   std::unique_ptr<ImGuiLayer> imgui_;
+  std::unique_ptr<SdlInput> input_;
+  UiDrawList uiList_;
+  bool pumped_ = false;
+  bool textInput_ = false;
   uint32_t fontTexture_ = 0;
   FrameTimer timer_;
   uint64_t frameStart_ = 0, lastPresent_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/app/App.h"
 #include "platform/loop/Statics.h"
 #include "platform/object/World.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace gs {
 
@@ -54,6 +55,8 @@ std::vector<std::string> DevOverlay::Lines(const FrameTimer& timer) {
     out.push_back("objects " + std::to_string(w.objectCount()));
     out.push_back("components " + std::to_string(w.componentCount()));
   }
+  if (PhysicsSystem* physics = PhysicsSystem::current())
+    out.push_back("bodies " + std::to_string(physics->bodyCount()));
   for (const auto& [name, read] : counters) out.push_back(name + " " + std::to_string(read ? read() : 0));
   return out;
 }

@@ -19,8 +19,8 @@ class FrameTimer {
   double cpuMs_ = 0, fps_ = 0;
 };
 
-// The F1 overlay: frame time, frames per second, counts of objects and components, and
-// counters other systems register (physics bodies, draw calls).
+// The F1 overlay: frame time, frames per second, counts of objects, components and
+// physics bodies, and counters other systems register (draw calls, instances).
 class DevOverlay {
  public:
   using Counter = std::function<long long()>;

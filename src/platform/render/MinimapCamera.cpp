@@ -14,10 +14,11 @@ GS_RESET_STATICS(MinimapCamera) { minimaps.Clear(); }
 
 const std::vector<MinimapCamera*>& MinimapCamera::active() { return minimaps.items(); }
 
+MinimapCamera::MinimapCamera() : texture_(std::make_shared<RenderTexture>(textureSize, textureSize)) {}
+
 void MinimapCamera::Awake() {
   camera_ = GetComponent<Camera>();
   if (!camera_) camera_ = gameObject()->AddComponent<Camera>();
-  texture_ = std::make_shared<RenderTexture>(textureSize, textureSize);
 }
 
 void MinimapCamera::OnEnable() {
@@ -31,8 +32,7 @@ void MinimapCamera::LateUpdate() { Follow(); }
 
 void MinimapCamera::Follow() {
   if (!camera_) return;
-  if (texture_->width() != textureSize || texture_->height() != textureSize)
-    texture_ = std::make_shared<RenderTexture>(textureSize, textureSize);
+  if (texture_->width() != textureSize || texture_->height() != textureSize) texture_->Resize(textureSize, textureSize);
   camera_->orthographic = true;
   camera_->orthographicSize = viewRadius;
   camera_->targetWidth = texture_->width();

@@ -16,12 +16,16 @@ class Transform;
 // none. Do not tag it MainCamera: it draws only into its texture.
 class MinimapCamera : public Component {
  public:
+  MinimapCamera();
+
   Handle<Transform> target;
   float height = 150.0f;    // above the target
   float viewRadius = 60.0f; // half the height of the area shown, in metres
   int textureSize = 256;
 
   Camera* camera() const { return camera_; }
+  // Exists from construction (so a scene builder can hand it to a UI image at once) and
+  // keeps its id when textureSize changes.
   const std::shared_ptr<RenderTexture>& texture() const { return texture_; }
 
   void Awake() override;

@@ -8,9 +8,10 @@
 
 namespace gs {
 
-// A picture for an Image: a region of a texture. The renderer owns textures; it may find
-// them by name or upload `rgba` (width × height, row 0 at the top) the first time it meets
-// the sprite and keep its handle in `texture`.
+// A picture for an Image: a region of a texture. The renderer owns textures: it uploads
+// `rgba` (width × height, row 0 at the top) the first time it meets the sprite, or finds a
+// built-in picture by name (render/UiSprites.h). A non-zero `texture` is the id of a
+// RenderTexture to show instead (the minimap camera's).
 struct Sprite {
   std::string name;
   Vector2 uvMin{0, 0};   // texture coordinates of the top-left corner

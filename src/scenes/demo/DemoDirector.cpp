@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Image.h"
 
 namespace gs {
 
@@ -40,6 +41,10 @@ void DemoDirector::Update() {
       sun->intensity = night_ ? 0.3f : 0.85f;
     }
     if (windows) windows->emission = night_ ? Color::Hex(0xFFC861) : Color::black();
+  }
+  if (Image* dial = dayDial.get()) {
+    dial->setFillAmount(dayLength > 0 ? skyClock_ / dayLength : 0.0f);
+    dial->color = night_ ? Color::Hex(0x8FA2FF) : Color::Hex(0xFFC914);
   }
 }
 

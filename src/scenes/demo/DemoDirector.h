@@ -8,17 +8,19 @@
 namespace gs {
 
 class GameObject;
+class Image;
 class Material;
 class MeshRenderer;
 
 // Runs the demo street's show: sets off the pooled particle bursts one after another,
-// fades a building in and out (the see-through material) and turns day into night and
-// back.
+// fades a building in and out (the see-through material), turns day into night and back
+// and shows the time of day on a radial dial.
 class DemoDirector : public Component {
  public:
   std::vector<Handle<GameObject>> bursts;     // inactive effect objects, reused in turn
   std::vector<Handle<MeshRenderer>> fading;   // parts of the building that fades
   std::shared_ptr<Material> windows;          // shared by every window: lit at night
+  Handle<Image> dayDial;                      // radial fill: how much of the day or night is gone
   float burstInterval = 1.2f;
   float fadeInterval = 3.0f;
   float dayLength = 12.0f;  // seconds of day, then as long of night

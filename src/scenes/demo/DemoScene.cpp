@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Random.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,8 +18,13 @@
 #include "platform/render/Model.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/UiLayout.h"
 #include "scenes/demo/DemoDirector.h"
 #include "scenes/demo/DemoMover.h"
+#include "scenes/demo/DemoPlayer.h"
 
 namespace gs {
 
@@ -34,10 +45,15 @@ MeshRenderer* Prim(const char* name, PrimitiveType shape, std::shared_ptr<Materi
 struct Street {
   DemoDirector* director = nullptr;
   GameObject* car = nullptr;
+  GameObject* player = nullptr;
+  MinimapCamera* minimap = nullptr;
 };
 
 void BuildGround() {
   Prim("Ground", PrimitiveType::Plane, Material::Create(Color::Hex(0x7DAF5B)), {0, 0, 40}, {220, 1, 220});
+  GameObject* floor = GameObject::Create("Ground Collider");
+  floor->transform().SetPosition({0, -0.5f, 40});
+  floor->AddComponent<BoxCollider>(Vector3{220, 1, 220});
   Prim("Road", PrimitiveType::Plane, Material::Create(Color::Hex(0x3B3F46)), {0, 0.01f, 40}, {9, 1, 160});
   auto walk = Material::Create(Color::Hex(0xC9C2B6));
   Prim("Sidewalk L", PrimitiveType::Box, walk, {-6.0f, 0.1f, 40}, {3, 0.2f, 160});
@@ -62,6 +78,7 @@ void BuildBuildings(Street& s) {
       b->transform().SetPosition(base);
       auto facade = Material::Create(Color::Hex(kFacades[static_cast<size_t>(Random::Range(0, 8))]));
       MeshRenderer* body = Prim("Body", PrimitiveType::Box, facade, {0, h * 0.5f, 0}, {w, h, d}, &b->transform());
+      body->gameObject()->AddComponent<BoxCollider>();
       MeshRenderer* top = Prim("Roof", PrimitiveType::Box, roof, {0, h + 0.25f, 0}, {w + 0.4f, 0.5f, d + 0.4f},
                                &b->transform());
       // Windows on the street side, in floors of three metres.
@@ -122,18 +139,95 @@ GameObject* BuildCar() {
   return car;
 }
 
-void BuildBall() {
+// Dynamic bodies: crates dropped in a heap and a ball, for the walker to shove about.
+void BuildBodies() {
+  auto crate = Material::Create(Color::Hex(0xC68642));
+  for (int i = 0; i < 6; ++i) {
+    GameObject* c = GameObject::Create("Crate");
+    c->transform().SetPosition({3.0f + (i % 2) * 1.3f, 1.0f + i * 1.6f, 8.0f + (i % 3) * 0.4f});
+    c->transform().SetRotation(Quaternion::Euler(0, i * 17.0f, 0));
+    Prim("Box", PrimitiveType::Box, crate, {}, {1.2f, 1.2f, 1.2f}, &c->transform());
+    c->AddComponent<BoxCollider>(Vector3{1.2f, 1.2f, 1.2f});
+    c->AddComponent<Rigidbody>()->setMass(2.0f);
+    c->AddComponent<BlobShadow>()->radius = 1.0f;
+  }
   GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition({-3.0f, 9.0f, 14.0f});
   Prim("Ball", PrimitiveType::Sphere, Material::Create(Color::Hex(0xFF3366)), {}, {2, 2, 2}, &ball->transform());
+  ball->AddComponent<SphereCollider>(1.0f);
+  ball->AddComponent<Rigidbody>()->setMass(1.0f);
   auto* shadow = ball->AddComponent<BlobShadow>();
   shadow->radius = 1.3f;
   shadow->fadeHeight = 12.0f;
-  auto* mover = ball->AddComponent<DemoMover>();
-  mover->from = {2.5f, 1, 6};
-  mover->to = {2.5f, 1, 26};
-  mover->speed = 4.0f;
-  mover->bounceHeight = 6.0f;
-  mover->bouncePeriod = 1.3f;
+}
+
+GameObject* BuildPlayer() {
+  auto skin = Material::Create(Color::Hex(0x7B2CBF), Color::black(), "walker");
+  auto eye = Material::Create(Color::white(), Color::Hex(0x333333));
+  GameObject* p = BuildModel("Walker", {
+                                           {"Body", PrimitiveType::Capsule, skin, {0, 1.6f, 0}, {1.6f, 1.6f, 1.6f}, {}, -1},
+                                           {"Head", PrimitiveType::Sphere, skin, {0, 3.6f, 0.3f}, {1.7f, 1.5f, 1.7f}, {}, -1},
+                                           {"Eye L", PrimitiveType::Sphere, eye, {-0.4f, 3.8f, 1.0f}, {0.4f, 0.4f, 0.3f}, {}, -1},
+                                           {"Eye R", PrimitiveType::Sphere, eye, {0.4f, 3.8f, 1.0f}, {0.4f, 0.4f, 0.3f}, {}, -1},
+                                           {"Tail", PrimitiveType::Cone, skin, {0, 1.0f, -1.4f}, {0.8f, 1.8f, 0.8f}, {-70, 0, 0}, -1},
+                                       });
+  p->setTag("Player");
+  p->transform().SetPosition({0, 0, 0});
+  auto* col = p->AddComponent<BoxCollider>(Vector3{1.8f, 4.4f, 1.8f});
+  col->setCenter({0, 2.2f, 0});
+  p->AddComponent<Rigidbody>()->setIsKinematic(true);
+  p->AddComponent<DemoPlayer>();
+  p->AddComponent<BlobShadow>()->radius = 1.6f;
+  return p;
+}
+
+// A panel with text, a dial (radial fill), a button that clicks, a greyed-out button and
+// the minimap in a corner.
+void BuildUi(Street& s) {
+  GameObject* canvas = ui::CreateCanvas("Demo UI");
+  AudioSource* clicker = canvas->AddComponent<AudioSource>();
+
+  Image* panel = ui::AddPanel(canvas, "Info", ui::Place::TopLeft({64, -64}, {760, 250}), Color(0.08f, 0.1f, 0.16f, 0.8f));
+  panel->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.9f);
+  Text* title = ui::AddText(panel->gameObject(), "Title", ui::Place::Top({0, -24}, {720, 80}), "GIGASTOMP DEMO", 64,
+                            TextAnchor::MiddleCenter, Color::Hex(0xFFC914));
+  title->bold = true;
+  Outline* outline = title->gameObject()->AddComponent<Outline>();
+  outline->effectColor = Color(0, 0, 0, 0.9f);
+  outline->effectDistance = {3, -3};
+  ui::AddText(panel->gameObject(), "Hint", ui::Place::Bottom({0, 30}, {720, 120}),
+              "WASD, arrows or the left stick: walk\nF1: developer overlay   F11: fullscreen", 36);
+
+  GameObject* dialBack = ui::AddImage(canvas, "Dial", ui::Place::TopRight({-64, -64}, {200, 200}),
+                                      Sprite::Named("circle"), Color(0, 0, 0, 0.45f))
+                             ->gameObject();
+  Image* dial = ui::AddImage(dialBack, "Fill", ui::Place::Fill(12), Sprite::Named("circle"), Color::Hex(0xFFC914));
+  dial->type = Image::Type::Filled;
+  dial->fillMethod = Image::FillMethod::Radial360;
+  dial->fillOrigin = 2;
+  dial->setFillAmount(0);
+  s.director->dayDial = dial;
+
+  Handle<AudioSource> source = clicker;
+  auto clicks = std::make_shared<int>(0);
+  Button* click = ui::AddButton(canvas, "Click", ui::Place::BottomRight({-64, 64}, {360, 140}), "CLICK", nullptr,
+                                Color::Hex(0x2F6FE0), 56);
+  Handle<Text> countText =
+      ui::AddText(canvas, "Clicks", ui::Place::BottomRight({-64, 220}, {360, 60}), "clicks: 0", 40);
+  click->onClick.Subscribe([source, countText, clicks] {
+    if (AudioSource* a = source.get()) a->PlayOneShot(AudioLibrary::Get(Sound::Click));
+    if (Text* t = countText.get()) t->text = "clicks: " + std::to_string(++*clicks);
+  });
+  Button* off = ui::AddButton(canvas, "Disabled", ui::Place::BottomRight({-460, 64}, {300, 140}), "LOCKED", nullptr,
+                              Color::Hex(0x2F6FE0), 48);
+  off->interactable = false;
+
+  GameObject* frame = ui::AddPanel(canvas, "Minimap Frame", ui::Place::BottomLeft({64, 64}, {300, 300}),
+                                   Color(1, 1, 1, 0.9f))
+                          ->gameObject();
+  auto sprite = Sprite::Named("minimap", {256, 256});
+  sprite->texture = s.minimap->texture()->id();
+  ui::AddImage(frame, "Map", ui::Place::Fill(8), sprite);
 }
 
 void BuildEffects(Street& s) {
@@ -178,14 +272,28 @@ void BuildDemoScene(SceneBuilder& b) {
     BuildBuildings(s);
     BuildTrees();
     s.car = BuildCar();
-    BuildBall();
+    BuildBodies();
     BuildEffects(s);
+    s.player = BuildPlayer();
+
+    // The main camera takes the pose of this rig: behind and above the walker.
+    GameObject* rig = GameObject::Create("Follow Rig");
+    auto* vcam = rig->AddComponent<VirtualCamera>();
+    vcam->follow = &s.player->transform();
+    vcam->lookAt = &s.player->transform();
+    vcam->followOffset = {0, 16, -34};
+    vcam->lookAtOffset = {0, 3, 22};
+    vcam->positionDamping = 0.4f;
+    vcam->rotationDamping = 0.3f;
+    vcam->lens.fieldOfView = 55.0f;
+    vcam->lens.farClipPlane = 600.0f;
 
     GameObject* minimap = GameObject::Create("Minimap Camera");
     minimap->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2B2D42);
-    auto* mm = minimap->AddComponent<MinimapCamera>();
-    mm->target = &s.car->transform();
-    mm->viewRadius = 45.0f;
+    s.minimap = minimap->AddComponent<MinimapCamera>();
+    s.minimap->target = &s.player->transform();
+    s.minimap->viewRadius = 45.0f;
+    BuildUi(s);
   });
 }
 

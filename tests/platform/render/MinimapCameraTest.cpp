@@ -42,6 +42,17 @@ TEST(MinimapCameraTest, FollowsFromAboveWithNorthUp) {
   EXPECT_NEAR(east.z, 100.0f, 1e-3f) << "the ground is 100 m below";
 }
 
+TEST(MinimapCameraTest, TextureExistsBeforeTheObjectWakes) {
+  TestApp app;
+  GameObject* go = GameObject::Create("minimap", nullptr, false);
+  auto* mm = go->AddComponent<MinimapCamera>();
+  ASSERT_NE(mm->texture(), nullptr) << "a scene builder wires the minimap image while it is asleep";
+  uint32_t id = mm->texture()->id();
+  EXPECT_EQ(RenderTexture::Find(id), mm->texture().get());
+  DestroyImmediate(go);
+  EXPECT_EQ(RenderTexture::Find(id), nullptr);
+}
+
 TEST(MinimapCameraTest, KeepsAnExistingCameraAndResizesItsTexture) {
   TestApp app;
   GameObject* go = GameObject::Create("minimap", nullptr, false);
@@ -52,10 +63,13 @@ TEST(MinimapCameraTest, KeepsAnExistingCameraAndResizesItsTexture) {
   EXPECT_EQ(mm->camera(), own);
   EXPECT_EQ(go->GetComponents<Camera>().size(), 1u);
   auto first = mm->texture();
+  const uint32_t id = first->id();
   mm->textureSize = 128;
   app.frames(1);
-  EXPECT_NE(mm->texture(), first);
+  EXPECT_EQ(mm->texture(), first);
+  EXPECT_EQ(mm->texture()->id(), id) << "an image showing it keeps showing it";
   EXPECT_EQ(mm->texture()->width(), 128);
+  EXPECT_EQ(RenderTexture::Find(id), first.get());
   EXPECT_EQ(MinimapCamera::active().size(), 1u);
   go->SetActive(false);
   EXPECT_TRUE(MinimapCamera::active().empty());

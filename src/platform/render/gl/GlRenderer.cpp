@@ -11,6 +11,7 @@
 #include "platform/render/MinimapCamera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/gl/DriverAllocations.h"
 
 namespace gs::gl {
 
@@ -30,6 +31,7 @@ void Uniform3(int loc, Color c) {
 GlRenderer::~GlRenderer() { Shutdown(); }
 
 bool GlRenderer::Init(Dialect dialect, std::string& error) {
+  GS_DRIVER_SCOPE;
   dialect_ = dialect;
   if (!lit_.Build(LitProgram(), dialect, error) || !shadow_.Build(ShadowProgram(), dialect, error) ||
       !sky_.Build(SkyProgram(), dialect, error) || !ui_.Build(UiProgram(), dialect, error)) {
@@ -200,6 +202,7 @@ void GlRenderer::DrawSky(const FramePlan& plan) {
 }
 
 void GlRenderer::DrawPlan(const FramePlan& plan, bool withSky) {
+  GS_DRIVER_SCOPE;
   if (withSky && plan.lighting.sky) DrawSky(plan);
   if (plan.batches.empty()) return;
 
@@ -334,6 +337,7 @@ void GlRenderer::DeleteTexture(uint32_t name) {
 }
 
 void GlRenderer::DrawUi(const ImDrawData* data, int width, int height, RenderTexture* target) {
+  GS_DRIVER_SCOPE;
   if (!data || data->CmdListsCount == 0 || width <= 0 || height <= 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, target ? TargetFor(*target).fbo : 0);
   glViewport(0, 0, width, height);
@@ -400,6 +404,7 @@ void GlRenderer::DrawUi(const ImDrawData* data, int width, int height, RenderTex
 }
 
 bool GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& rgba, RenderTexture* from) {
+  GS_DRIVER_SCOPE;
   if (from) {
     width = from->width();
     height = from->height();

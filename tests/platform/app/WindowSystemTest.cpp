@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/app/Screen.h"
+#include "platform/app/TestApp.h"
+#include "platform/app/WindowSystem.h"
+#include "platform/store/SettingsStore.h"
+
+namespace gs {
+namespace {
+
+class WindowSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowOptions o;
+    o.hidden = true;
+    o.width = 320;
+    o.height = 200;
+    o.vsync = false;
+    std::string error;
+    auto ws = WindowSystem::Create(o, error);
+    if (!ws && !std::getenv("DISPLAY")) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      ws = WindowSystem::Create(o, error);
+      unsetenv("SDL_VIDEODRIVER");
+    }
+    if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+    window = &app.AddSystem(std::move(ws));
+  }
+  void Push(Uint32 type, Uint8 windowEvent = 0, SDL_Keycode key = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) {
+      e.window.event = windowEvent;
+      e.window.windowID = SDL_GetWindowID(window->window().sdl());
+    }
+    if (type == SDL_KEYDOWN) {
+      e.key.keysym.sym = key;
+      e.key.state = SDL_PRESSED;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  TestApp app;
+  WindowSystem* window = nullptr;
+};
+
+TEST_F(WindowSystemTest, FocusDecidesBackgroundAndForeground) {
+  app.store().SetInt("coins", 42);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  app.frames(1);
+  EXPECT_TRUE(app.inBackground());
+  {
+    SettingsStore fresh(app.dataFolder() / "prefs.db");
+    EXPECT_EQ(fresh.GetInt("coins"), 42) << "going to the background saved the store";
+  }
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  app.frames(1);
+  EXPECT_FALSE(app.inBackground());
+}
+
+TEST_F(WindowSystemTest, KeysAndQuit) {
+  EXPECT_FALSE(window->overlayVisible());
+  Push(SDL_KEYDOWN, 0, SDLK_F1);
+  app.frames(1);
+  EXPECT_TRUE(window->overlayVisible());
+  std::vector<Uint32> seen;
+  int token = window->AddEventSink([&](const SDL_Event& e) { seen.push_back(e.type); });
+  Push(SDL_KEYDOWN, 0, SDLK_F1);
+  Push(SDL_QUIT);
+  app.frames(1);
+  EXPECT_FALSE(window->overlayVisible());
+  EXPECT_TRUE(app.quitRequested());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), static_cast<Uint32>(SDL_QUIT)), seen.end())
+      << "input devices see every event";
+  window->RemoveEventSink(token);
+}
+
+TEST_F(WindowSystemTest, ScreenIsTheDrawableAndUiPaintersRunEachFrame) {
+  int w = 0, h = 0;
+  window->window().DrawableSize(w, h);
+  EXPECT_EQ(Screen::width(), w);
+  EXPECT_EQ(Screen::height(), h);
+  int painted = 0;
+  int token = window->AddUiPainter([&](ImGuiLayer&) { ++painted; });
+  app.frames(3);
+  EXPECT_EQ(painted, 3);
+  window->RemoveUiPainter(token);
+  app.frames(1);
+  EXPECT_EQ(painted, 3);
+}
+
+TEST_F(WindowSystemTest, CaptureTakesTheFirstFrameAtItsTime) {
+  auto file = app.dataFolder() / "shot.png";
+  window->CaptureAt(file, 0.1);
+  app.frames(5);  // 0.083 s
+  EXPECT_FALSE(window->captureDone());
+  app.frames(1);
+  EXPECT_TRUE(window->captureDone());
+  EXPECT_TRUE(window->captureOk()) << window->captureError();
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace gs
