@@ -36,7 +36,7 @@ struct TaskRow {
 
 TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
-  GameObject* row = ui::AddNode(rows, name, Place::Top({0, 0}, {460, 60}));
+  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, 60}), Color::Hex(0x14213D, 0.8f));
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
   r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
   ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
@@ -88,8 +88,9 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.AbilityButtons = abilities;
 
   // Objectives panel, top-left.
-  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::Hex(0x14213D, 0.55f));
-  ui::AddText(tasks, "Title", Place::Top({0, -10}, {460, 56}), "OBJECTIVES", 40);
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::clear());
+  Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
+  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
   GameObject* rows = ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 520}), {460, 60}, {0, 4}, 1);
   struct Def {

@@ -150,9 +150,9 @@ void StepHud(Build& b) {
   map->gameObject()->SetActive(false);
   // Coin balance under the minimap.
   auto* balance = b.hud->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-230, -560}, {150, 70}), "", 48,
+  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
-  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-80, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
+  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
   b.gm->MiniMap = map->gameObject();
   if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
 }
