@@ -68,7 +68,7 @@ TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line: " << r.out;
   nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frames"], 120);
-  EXPECT_EQ(j["sceneIndex"], 0);
+  EXPECT_EQ(j["sceneIndex"], 2) << "without --scene the game starts in play until the menus exist";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "log.txt"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
 }
