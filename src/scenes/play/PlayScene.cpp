@@ -81,10 +81,10 @@ void StepCity(Build& b) {
   b.gm->FreeModeManager = GameObject::Create("FreeModeManager", nullptr, false);
 }
 
-void StepPools(Build&) {
+void StepPools(Build& b) {
   GameObject* host = GameObject::Create("ObjectPooler");
   auto* pool = host->AddComponent<Kel_ObjectPooler>();
-  PlayPrefabs::AddPools(*pool);
+  PlayPrefabs::AddPools(*pool, b.content->pools);
 }
 
 void StepLightsAndCameras(Build& b) {
