@@ -139,8 +139,9 @@ TEST_F(PlayerControllerTest, FieldOfViewSettlesAsTheCreatureGrows) {
   for (int level = 1; level <= 12; ++level) {
     xp->level = level;
     app.seconds(6);
-    if (auto it = expected.find(level); it != expected.end())
+    if (auto it = expected.find(level); it != expected.end()) {
       EXPECT_NEAR(vcam->lens.fieldOfView, it->second, 0.6f) << "level " << level;
+    }
   }
 }
 

@@ -71,3 +71,33 @@ TEST_F(CurrencyTest, ConfiguredCoinKeyIsTheSharedOne) {
 
 }  // namespace
 }  // namespace gs
+
+#include "platform/ui/Text.h"
+#include "progression/CurrencyUi.h"
+
+namespace gs {
+namespace {
+
+TEST_F(CurrencyTest, DisplayShowsBalancesAndFollowsChangesWhileEnabled) {
+  Prefs::SetInt("firstTimeUpdate", 1);  // the starting balances were never written
+  CurrencyManager* c = Make();
+  GameObject* g = GameObject::Create("Display", nullptr, false);
+  auto* display = g->AddComponent<CurrencyUi>();
+  display->_coinsText = GameObject::Create("coins")->AddComponent<Text>();  // no crystal text
+  g->SetActive(true);
+  app.frames(1);
+  EXPECT_EQ(display->_coinsText->text, "0") << "the display reads an absent key as 0";
+  EXPECT_EQ(c->GetCoins(), 500) << "the store reads it as its default";
+  c->AddCoins(5);
+  EXPECT_EQ(display->_coinsText->text, "505");
+  c->AddGems(5);  // no crystal text: skipped silently
+  g->SetActive(false);
+  c->AddCoins(5);
+  g->SetActive(true);
+  EXPECT_EQ(display->_coinsText->text, "505") << "re-enabling does not refresh";
+  c->AddCoins(1);
+  EXPECT_EQ(display->_coinsText->text, "511");
+}
+
+}  // namespace
+}  // namespace gs

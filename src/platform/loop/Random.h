@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/loop/Xoshiro128.h"
 #include "platform/math/Vector3.h"
 
 namespace gs {
@@ -22,8 +23,7 @@ class Random {
   static uint64_t seed() { return seed_; }
 
  private:
-  static uint32_t Bounded(uint32_t range);
-  static inline uint32_t s_[4] = {1, 2, 3, 4};
+  static inline Xoshiro128 rng_{0};
   static inline uint64_t seed_ = 0;
 };
 

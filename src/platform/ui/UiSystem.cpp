@@ -33,6 +33,8 @@ void UiSystem::ArrangeLayouts() const {
 }
 
 void UiSystem::CollectDrawList(UiDrawList& out) const {
+  // Replaces what `out` held: a renderer reuses one list frame after frame.
+  out.clear();
   ArrangeLayouts();
   for (const Canvas* c : Canvas::RootCanvasesInDrawOrder()) c->CollectDrawList(out);
 }

@@ -39,6 +39,7 @@ class UiSystem : public EngineSystem {
   void SetTextMeasurer(TextMeasurer m) { measurer_ = std::move(m); }
   float MeasureText(std::string_view text, float fontPx, bool bold) const;
 
+  // Replaces the contents of `out`.
   void CollectDrawList(UiDrawList& out) const;
   UiDrawList CollectDrawList() const {
     UiDrawList l;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/loop/Xoshiro128.h"
+
 namespace gs {
 
 // The city's own seeded generator (xoshiro128**, seeded through splitmix64 like the
@@ -28,8 +30,7 @@ public:
   }
 
 private:
-  uint32_t Bounded(uint32_t range);
-  uint32_t s_[4];
+  Xoshiro128 rng_;
 };
 
 }  // namespace gs

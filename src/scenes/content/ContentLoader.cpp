@@ -100,6 +100,18 @@ void CheckAgainstCity(const LevelTable& t, const CityLayout& city, ContentError&
     }
 }
 
+// Creatures name animator controllers, which live with the game's own content.
+void CheckAnimators(const Roster& roster, ContentError& all) {
+  const std::filesystem::path folder = std::filesystem::path(GS_CONTENT_DIR) / "animators";
+  for (size_t f = 0; f < roster.factions.size(); ++f)
+    for (size_t i = 0; i < roster.factions[f].creatures.size(); ++i) {
+      const std::string& name = roster.factions[f].creatures[i].animator;
+      if (!std::filesystem::exists(folder / (name + ".json")))
+        all.Add("roster.json", "/factions/" + std::to_string(f) + "/creatures/" + std::to_string(i) + "/animator",
+                "no animator controller '" + name + "' in " + folder.string());
+    }
+}
+
 }  // namespace
 
 std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
@@ -127,6 +139,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
     for (const ContentProblem& p : content.cityLayout.shortfalls) all.Add(p.file, p.path, p.message);
     cityUsable = content.cityLayout.shortfalls.empty();
   }
+  if (roster) CheckAnimators(roster.value(), all);
   if (levels) {
     if (roster) CheckAgainstRoster(levels.value(), roster.value(), all);
     if (points) CheckAgainstPoints(levels.value(), points.value(), all);

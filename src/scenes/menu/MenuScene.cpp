@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "progression/CurrencyManager.h"
+#include "progression/CurrencyUi.h"
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 
@@ -36,8 +37,10 @@ void Build() {
   ui::AddText(canvas, "Title", ui::Place::Top({0, -140}, {1400, 200}), "GIGASTOMP", 160, TextAnchor::MiddleCenter,
               Color::Hex(0xFFD23F));
   int level = std::min(30, std::max(1, Prefs::GetInt(Keys::LvlUnlock(MenuManager::_selectedCareerMode), 1)));
-  ui::AddText(canvas, "Coins", ui::Place::TopRight({-100, -80}, {420, 90}),
-              "COINS " + std::to_string(Prefs::GetInt("coins", 500)), 56, TextAnchor::MiddleRight);
+  ui::AddText(canvas, "CoinsLabel", ui::Place::TopRight({-340, -80}, {260, 90}), "COINS", 56, TextAnchor::MiddleRight);
+  auto* balance = canvas->AddComponent<CurrencyUi>();
+  balance->_coinsText = ui::AddText(canvas, "Coins", ui::Place::TopRight({-100, -80}, {220, 90}), "", 56,
+                                    TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
   ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
                 PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
 }

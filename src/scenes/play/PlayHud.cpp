@@ -34,9 +34,9 @@ struct TaskRow {
   Handle<Text> target, count;
 };
 
-TaskRow AddTask(GameObject* panel, const char* name, const char* label, int i) {
+TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
-  GameObject* row = ui::AddNode(panel, name, Place::Top({0, -70.0f - 64.0f * static_cast<float>(i)}, {460, 60}));
+  GameObject* row = ui::AddNode(rows, name, Place::Top({0, 0}, {460, 60}));
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
   r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
   ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
@@ -88,8 +88,10 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.AbilityButtons = abilities;
 
   // Objectives panel, top-left.
-  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}));
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::Hex(0x14213D, 0.55f));
   ui::AddText(tasks, "Title", Place::Top({0, -10}, {460, 56}), "OBJECTIVES", 40);
+  // Rows the level does not ask for are switched off; the grid closes the gaps.
+  GameObject* rows = ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 520}), {460, 60}, {0, 4}, 1);
   struct Def {
     const char* name;
     const char* label;
@@ -110,9 +112,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
       {"TanksTask", "Tanks", &GameUiManager::TanksTask, &GameUiManager::TanksToDestroy, &GameUiManager::DestroyedTanks},
       {"BoatTask", "Boats", &GameUiManager::BoatTask, &GameUiManager::BoatsToDestroy, &GameUiManager::DestroyedBoats},
   };
-  int i = 0;
   for (const Def& d : defs) {
-    TaskRow r = AddTask(tasks, d.name, d.label, i++);
+    TaskRow r = AddTask(rows, d.name, d.label);
     u.*d.task = r.row;
     u.*d.target = r.target;
     u.*d.count = r.count;
@@ -160,9 +161,10 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
       &GameUiManager::CarsToDestroy2, &GameUiManager::BuildingsToDestroy2, &GameUiManager::BikesToDestroy2,
       &GameUiManager::HelisToDestroy2, &GameUiManager::PeopleToKill2, &GameUiManager::levelToAchive2,
       &GameUiManager::TanksToDestroy2, &GameUiManager::BoatsToDestroy2};
-  i = 0;
+  int i = 0;
   for (auto& [field, title] : cardDefs) {
-    GameObject* card = Panel(cards, title, Place::Right({-90, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
+    // Left of the minimap column, so the cards never cover it.
+    GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
     ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
     card->SetActive(false);

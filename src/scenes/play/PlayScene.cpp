@@ -21,6 +21,7 @@
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/CurrencyUi.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"
@@ -119,9 +120,11 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook = rig->AddComponent<FreeLookCamera>();
   b.freeLook->lens.fieldOfView = 35;
   b.freeLook->xAxisInput = "Mouse X";
-  b.freeLook->topRig = {18, 10};
-  b.freeLook->middleRig = {13, 16};
-  b.freeLook->bottomRig = {5, 12};
+  // Far enough back at a 35 degree lens to see the street ahead of the creature.
+  b.freeLook->topRig = {24, 18};
+  b.freeLook->middleRig = {15, 30};
+  b.freeLook->bottomRig = {6, 24};
+  b.freeLook->lookAtOffset = {0, 5, 0};
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
   b.gm->freeLookvcam = rig;
@@ -145,6 +148,11 @@ void StepHud(Build& b) {
   // The minimap in the top-right corner, below the pause button.
   Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
   map->gameObject()->SetActive(false);
+  // Coin balance under the minimap.
+  auto* balance = b.hud->AddComponent<CurrencyUi>();
+  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-230, -560}, {150, 70}), "", 48,
+                                    TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
+  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-80, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
   b.gm->MiniMap = map->gameObject();
   if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
 }

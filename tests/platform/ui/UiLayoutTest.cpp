@@ -58,5 +58,16 @@ TEST_F(UiLayoutTest, OnlyTheInteractivePartsOfCompoundWidgetsTakeThePointer) {
   EXPECT_EQ(io.ui.Raycast({960, 540}), fill->transform().parent()->gameObject());
 }
 
+TEST_F(UiLayoutTest, CollectingIntoTheSameListReplacesLastFramesCommands) {
+  Text* t = ui::AddText(hud, "t", ui::Place::Centre({0, 0}, {200, 80}), "hello", 40);
+  UiDrawList list;
+  io.ui.CollectDrawList(list);
+  const size_t once = list.commands.size();
+  ASSERT_GT(once, 0u);
+  t->text = "moved";
+  io.ui.CollectDrawList(list);
+  EXPECT_EQ(list.commands.size(), once) << "a reused list must not keep the previous frame's primitives";
+}
+
 }  // namespace
 }  // namespace gs

@@ -73,6 +73,8 @@ const BrokenCase kBroken[] = {
     {"BadColour", "city.json", "/palette/water", "blue", "city.json: /palette/water: must be a colour written \"#RRGGBB\""},
     {"BadChoice", "roster.json", "/factions/0/creatures/2/abilities/fireAbility", "laser",
      "roster.json: /factions/0/creatures/2/abilities/fireAbility: must be one of \"beam\", \"beamThrow\", \"jumpAttack\", not \"laser\""},
+    {"UnknownAnimator", "roster.json", "/factions/1/creatures/1/animator", "dancer",
+     "roster.json: /factions/1/creatures/1/animator: no animator controller 'dancer' in"},
     {"EmptyRoster", "roster.json", "/factions/0/creatures", json::array(),
      "roster.json: /factions/0/creatures: must not be empty"},
     {"EmptyPrizes", "levels.json", "/careers/0/levels/0/prizes", json::array(),

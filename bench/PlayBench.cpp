@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/IoSystems.h"
+#include "platform/app/TestApp.h"
+#include "platform/loop/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "play/AutoplayBot.h"
+#include "play/GameManager.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+
+namespace gs {
+namespace {
+
+void SetUp(TestApp& app, std::vector<std::string> args) {
+  InstallIoSystems(app);
+  ParseResult r = ParseCommandLine(args);
+  if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
+}
+
+// Building the play scene from content (all steps at once), the default city.
+void BM_BuildPlayScene(benchmark::State& state) {
+  TestApp app;
+  SetUp(app, {"--scene", "play"});
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow(SceneIndex::Play);
+    state.PauseTiming();
+    app.frames(1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildPlayScene)->Unit(benchmark::kMillisecond);
+
+// One headless frame of level play in the default city with the bot walking the creature.
+void BM_PlaySceneFrame(benchmark::State& state) {
+  TestApp app;
+  SetUp(app, {"--scene", "play", "--autoplay"});
+  SceneManager::LoadSceneNow(SceneIndex::Play);
+  app.seconds(7);  // past the intro
+  for (auto _ : state) app.frames(1);
+  state.counters["objects"] = static_cast<double>(app.world().objectCount());
+}
+BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gs

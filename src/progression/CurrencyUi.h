@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/loop/Event.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class Text;
+
+// Shows the two balances and keeps them current through the currency store's events.
+class CurrencyUi : public Component {
+ public:
+  Handle<Text> _coinsText;
+  Handle<Text> _gemsText;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  bool updatedOnce() const { return _updatedOnce; }
+
+ private:
+  void UpdateCoinsUi(const std::string& _currencyName);
+  void UpdateGemsUi(const std::string& _currencyName);
+  bool Show(const Handle<Text>& text, const std::string& key);
+
+  bool _updatedOnce = false;
+  EventToken coins_, gems_;
+};
+
+}  // namespace gs
