@@ -278,6 +278,9 @@ void BuildDemoScene(SceneBuilder& b) {
 
     // The main camera takes the pose of this rig: behind and above the walker.
     GameObject* rig = GameObject::Create("Follow Rig");
+    // Placed where it will settle, so the damping does not swoop in from the origin.
+    rig->transform().SetPosition(s.player->transform().position() + Vector3{0, 16, -34});
+    rig->transform().LookAt(s.player->transform().position() + Vector3{0, 3, 22});
     auto* vcam = rig->AddComponent<VirtualCamera>();
     vcam->follow = &s.player->transform();
     vcam->lookAt = &s.player->transform();

@@ -23,7 +23,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   test::TempDir dir;
   test::WriteFile(dir / "options.ini",
                   "# mine\nfullscreen = yes\nwindow_width=1600\n  window_height = 900 \nvsync = off\n"
-                  "frame_cap = 0\nmusic_volume = 0.4\npad_jump = A\n");
+                  "frame_cap = 0\nvolume = 0.25\nmusic_volume = 0.4\npad_jump = A\n");
   std::vector<std::string> problems;
   Options o = Options::Load(dir / "options.ini", &problems);
   EXPECT_TRUE(problems.empty());
@@ -32,6 +32,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   EXPECT_EQ(o.windowHeight, 900);
   EXPECT_FALSE(o.vsync);
   EXPECT_EQ(o.frameCap, 0);
+  EXPECT_FLOAT_EQ(o.volume, 0.25f);
   ASSERT_EQ(o.unknown.size(), 2u);
 
   o.fullscreen = false;
@@ -41,6 +42,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   EXPECT_FALSE(back.fullscreen);
   EXPECT_EQ(back.windowWidth, 1600);
   EXPECT_FALSE(back.vsync);
+  EXPECT_FLOAT_EQ(back.volume, 0.25f);
   EXPECT_EQ(back.unknown, o.unknown) << "keys of other subsystems survive a save";
   EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "options.ini.partial"));
 }
@@ -49,10 +51,12 @@ TEST(OptionsTest, BadValuesAreReportedAndFallBack) {
   TestApp app;
   test::TempDir dir;
   test::WriteFile(dir / "options.ini",
-                  "fullscreen = maybe\nwindow_width = 10\nwindow_height = 7x\nframe_cap = -3\njust words\nvsync = false\n");
+                  "fullscreen = maybe\nwindow_width = 10\nwindow_height = 7x\nframe_cap = -3\njust words\nvsync = false\n"
+                  "volume = 1.5\nvolume = nan\n");
   std::vector<std::string> problems;
   Options o = Options::Load(dir / "options.ini", &problems);
-  EXPECT_EQ(problems.size(), 5u);
+  EXPECT_EQ(problems.size(), 7u);
+  EXPECT_FLOAT_EQ(o.volume, 1.0f);
   EXPECT_FALSE(o.fullscreen);
   EXPECT_EQ(o.windowWidth, 1280);
   EXPECT_EQ(o.windowHeight, 720);

@@ -38,8 +38,14 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, DemoScreenshotUnderXvfbIsNotBlank) {
   auto shot = dir / "shot.png";
-  auto r = RunWindowed(dir, {"--demo", "--seconds", "3", "--screenshot", shot.string(), "--at", "2", "--report", "json"});
+  // No sound device to be had: the game plays into SDL's dummy driver and says so once.
+  auto r = RunWindowed(dir, {"--demo", "--seconds", "3", "--screenshot", shot.string(), "--at", "2", "--report", "json"},
+                       {"SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  size_t audioLines = 0;
+  for (size_t at = r.err.find("Audio:"); at != std::string::npos; at = r.err.find("Audio:", at + 1)) ++audioLines;
+  EXPECT_EQ(audioLines, 1u) << r.err;
+  EXPECT_NE(r.err.find("Audio: no output device"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Screenshot " + shot.string() + " (1280x720)"), std::string::npos) << r.err;
   nlohmann::json report = nlohmann::json::parse(r.out);
   EXPECT_EQ(report["scene"], "demo");
