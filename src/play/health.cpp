@@ -25,8 +25,12 @@
 namespace gs {
 
 Event<Animator*> health::popUpFired;
+Event<health*> health::hurt;
 
-GS_RESET_STATICS(health) { health::popUpFired.Clear(); }
+GS_RESET_STATICS(health) {
+  health::popUpFired.Clear();
+  health::hurt.Clear();
+}
 
 namespace {
 
@@ -115,6 +119,8 @@ void health::TakeDamage(int d, xpAnimal* xpAnimal) {
       KillTank();
     }
     if (xpAnimal) xpAnimal->points += _totalhealth + bonusXP;
+  } else {
+    hurt.Raise(this);
   }
   if (_fillbar) UpdateUI();
 }

@@ -26,6 +26,8 @@ class health : public Component {
 
   // Raised with the animator each time a destruction fires an objective text's "PopUp".
   static Event<Animator*> popUpFired;
+  // Raised when a creature's hit leaves the object standing (the scene shakes it).
+  static Event<health*> hurt;
 
   void Start() override;
   void OnCollisionEnter(Collision& collision) override;

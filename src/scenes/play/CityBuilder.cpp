@@ -174,8 +174,10 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
   GameObject* g = GameObject::Create(p.kind, parent);
   g->setTag(p.tag);
   g->transform().SetPositionAndRotation(p.position, p.rotation());
-  Transform* t = &g->transform();
   const std::string& tag = p.tag;
+  if (tag == "Target") return g;
+  // The model on a child of its own, so a hit can shake it without moving the body.
+  Transform* t = &GameObject::Create("Model", &g->transform())->transform();
   if (tag == "Buildings")
     BuildingModel(t, p, Color::Hex(0x2E4057));
   else if (tag == "Cars")
@@ -190,8 +192,6 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
     HeliModel(t, p);
   else if (tag == "SmallObjects")
     SmallModel(t, p);
-  if (tag == "Target") return g;
-
   // Buildings stand still until they collapse, then fall through the ground.
   if (tag == "Buildings") {
     auto* rb = g->AddComponent<Rigidbody>();
@@ -215,8 +215,8 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
   hp->_currenthealth = hp->_totalhealth;
   if (tag == "Buildings" || tag == "Tank" || tag == "Helicopter") AddHealthBar(g, hp, p);
   if (tag == "Tank") {
-    GameObject* attack = GameObject::Create("AttackTrigger", t);
-    attack->AddComponent<CheckTrigger>()->_mainParent = t;
+    GameObject* attack = GameObject::Create("AttackTrigger", &g->transform());
+    attack->AddComponent<CheckTrigger>()->_mainParent = &g->transform();
   }
   return g;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
 #include "play/AutoplayBot.h"
+#include "play/DamageShake.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
@@ -72,6 +73,7 @@ void StepManagers(Build& b) {
   cm->_coinsPref = "coins";
   cm->SetDefaults(500, 50);
   b.managers->AddComponent<AutoplayBot>();
+  b.managers->AddComponent<DamageShake>();
 }
 
 void StepCity(Build& b) {

@@ -43,6 +43,7 @@ TEST_F(BuildersTest, EveryDestructibleCarriesItsPlacementsHitPoints) {
     GameObject* g = children[i++]->gameObject();
     SCOPED_TRACE(p.kind);
     ASSERT_EQ(g->tag(), p.tag);
+    EXPECT_NE(g->transform().Find("Model"), nullptr) << "the model a hit shakes";
     auto* hp = g->GetComponent<health>();
     ASSERT_NE(hp, nullptr);
     EXPECT_EQ(hp->_totalhealth, p.hitPoints);
