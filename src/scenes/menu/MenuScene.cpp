@@ -29,7 +29,7 @@ void PlayCareerLevel() {
 void Build() {
   GameObject* currency = GameObject::Create("CurrencyManager");
   auto* cm = currency->AddComponent<CurrencyManager>();
-  cm->_coinsPref = "coins";
+  cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
 
   GameObject* canvas = ui::CreateCanvas("Menu");

@@ -1,6 +1,7 @@
 #include "scenes/play/PlayScene.h"
 
 #include "arena/xpAnimal.h"
+#include "core/Keys.h"
 #include "creature/PlayerController.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/camera/Camera.h"
@@ -70,7 +71,7 @@ void StepManagers(Build& b) {
   // The first currency store of the run survives; this one removes itself if one exists.
   GameObject* currency = GameObject::Create("CurrencyManager");
   auto* cm = currency->AddComponent<CurrencyManager>();
-  cm->_coinsPref = "coins";
+  cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
