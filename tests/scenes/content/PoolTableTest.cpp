@@ -69,7 +69,7 @@ const PoolCase kPoolCases[] = {
     {"BadTag", "/pools/4/tag", "Color Splash",
      "pools.json: /pools/4/tag: must be a name of letters, digits, '_' or '-' starting with a letter"},
     {"GameTagMissing", "/pools/6", nullptr, "pools.json: /pools: no pool for \"Meteor\", which the game asks for"},
-    {"ThrowerWithoutRing", "/pools/16", nullptr, "pools.json: /pools: no pool for \"ThrownCrate\", which "},
+    {"ThrowerWithoutRing", "/pools/16", nullptr, "pools.json: /pools: no pool for \"ThrownCrate\", which Voltusk throws"},
     {"Misspelt", "/pools/0/sise", 3, "pools.json: /pools/0/sise: is not a known key; did you mean \"size\"?"},
     {"NoRings", "/pools", json::array(), "pools.json: /pools: must not be empty"},
 };

@@ -86,3 +86,26 @@ TEST_F(PlayPrefabsTest, RingsThatCannotBeMadeAreLeftOutAndLogged) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST_F(PlayPrefabsTest, PlaceholderProjectileFliesStraightAndGoesAfterItsLifetime) {
+  PoolTable table;
+  table.pools = {{"TankRockets", "Projectile/Rocket", 1}};
+  auto* pool = GameObject::Create("Pool")->AddComponent<Kel_ObjectPooler>();
+  PlayPrefabs::AddPools(*pool, table);
+  app.frames(1);
+  GameObject* rocket = pool->SpawnFromPool("TankRockets", {0, 2, 0}, Quaternion::Euler(0, 90, 0));
+  auto* flight = rocket->GetComponent<ProjectilePlaceholder>();
+  app.seconds(1);
+  EXPECT_NEAR(rocket->transform().position().x, flight->speed, flight->speed * 0.05f) << "along its forward (+x)";
+  EXPECT_NEAR(rocket->transform().position().z, 0, 1e-3);
+  // Handed out again while flying: moved, its life not restarted.
+  pool->SpawnFromPool("TankRockets", {0, 2, 0}, Quaternion::identity());
+  app.seconds(flight->lifetime - 1 + 0.05);
+  EXPECT_FALSE(rocket->activeSelf());
+}
+
+}  // namespace
+}  // namespace gs

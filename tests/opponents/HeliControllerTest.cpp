@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "opponents/HeliController.h"
+#include "platform/app/TestApp.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace gs {
+namespace {
+
+class HeliControllerTest : public ::testing::Test {
+ protected:
+  HeliController* Make(float move, float turn, Vector3 at) {
+    GameObject* g = GameObject::Create("Helicopter", nullptr, false);
+    g->transform().SetPosition(at);
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    g->AddComponent<BoxCollider>();
+    auto* c = g->AddComponent<HeliController>();
+    c->_rb = rb;
+    c->_moveSpeed = move;
+    c->_rotateSpeed = turn;
+    g->SetActive(true);
+    return c;
+  }
+  TestApp app;
+  PhysicsSystem& physics = InstallPhysics(app);
+};
+
+TEST_F(HeliControllerTest, CirclesByDegreesPerFrameAndHoversWithoutSpeeds) {
+  HeliController* circling = Make(6, 2, {0, 20, 0});
+  HeliController* hovering = Make(6, 0, {50, 20, 0});
+  app.frames(10);
+  EXPECT_NEAR(circling->transform().eulerAngles().y, 360 - 20, 0.01) << "2 degrees a frame, turning left";
+  EXPECT_NEAR(circling->_rb->velocity().magnitude(), 6, 0.01);
+  EXPECT_EQ(hovering->transform().position(), (Vector3{50, 20, 0})) << "no turn, no speed set";
+  circling->setEnabled(false);  // shot down
+  const float yaw = circling->transform().eulerAngles().y;
+  app.frames(5);
+  EXPECT_NEAR(circling->transform().eulerAngles().y, yaw, 1e-3);
+}
+
+}  // namespace
+}  // namespace gs
