@@ -1,6 +1,7 @@
 #include "scenes/play/PlayHud.h"
 
 #include "platform/animation/Animator.h"
+#include "play/PopUpScale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -42,6 +43,8 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
   r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
   r.pop = r.count->gameObject()->AddComponent<Animator>();
+  r.pop->LoadController("popup");
+  r.count->gameObject()->AddComponent<PopUpScale>()->animator = r.pop;
   ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
   r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, 60}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
