@@ -225,7 +225,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Reward multipliers (paid by a rewarded advertisement).
   for (auto [name, label] : {std::pair{"Reward2x", "x2 COINS (AD)"}, std::pair{"Reward3x", "x3 COINS (AD)"}}) {
-    GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 250}, {560, 120}), label,
+    GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 110}, {560, 120}), label,
                                   [] { PlayHud::ShowNotice("No advertisement is available right now"); },
                                   Color::Hex(0x9B5DE5))
                         ->gameObject();
@@ -234,7 +234,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   }
 
   // Prize panel.
-  GameObject* prizes = Panel(hud, "rewardPanel", Place::Top({0, -200}, {900, 200}));
+  GameObject* prizes = Panel(hud, "rewardPanel", Place::Centre({0, -20}, {900, 170}));
   ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), "PRIZES", 44);
   for (int k = 0; k < 3; ++k) {
     float x = -280.0f + 280.0f * static_cast<float>(k);

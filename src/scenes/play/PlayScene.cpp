@@ -47,6 +47,7 @@ struct Build {
   GameUiManager* ui = nullptr;
   TimeManager* timer = nullptr;
   GameObject* hud = nullptr;
+  GameObject* labels = nullptr;  // fighters' floating labels, beneath every panel
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
 };
@@ -147,6 +148,7 @@ void StepLightsAndCameras(Build& b) {
 }
 
 void StepHud(Build& b) {
+  b.labels = ui::CreateCanvas("Labels", 5);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
   // The minimap in the top-right corner, below the pause button.
   Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
@@ -168,7 +170,7 @@ void StepCreatures(Build& b) {
     const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
     for (size_t i = 0; i < defs.size(); ++i) {
       CreatureParts parts =
-          CreatureBuilder::Build(defs[i], f, static_cast<int>(i), CreatureRole::Player, b.hud, &holder->transform());
+          CreatureBuilder::Build(defs[i], f, static_cast<int>(i), CreatureRole::Player, b.labels, &holder->transform());
       auto* pc = parts.root->GetComponent<PlayerController>();
       pc->cam = &b.mainCamera->transform();
       pc->vcam = b.freeLook;
@@ -180,7 +182,7 @@ void StepCreatures(Build& b) {
     const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
     for (size_t i = 0; i < defs.size(); ++i) {
       CreatureDef def = defs[i];
-      Handle<GameObject> hud = b.hud;
+      Handle<GameObject> hud = b.labels;
       Prefabs::Register(CreatureBuilder::BossPrefab(f, static_cast<int>(i)), [def, f, i, hud] {
         CreatureParts parts = CreatureBuilder::Build(def, f, static_cast<int>(i), CreatureRole::Boss, hud.get(), nullptr);
         parts.root->SetActive(true);
