@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
+#include "play/GameUiManager.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
@@ -42,6 +43,26 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(app.world().objectCount());
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole career level played by the bot, from scene load to its result (or the end of
+// its countdown): wall time against the level's own time, reported as a counter.
+void BM_WholeLevelByBot(benchmark::State& state) {
+  double levelSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TestApp app;
+    SetUp(app, {"--scene", "play", "--autoplay", "--level", "1"});
+    state.ResumeTiming();
+    SceneManager::LoadSceneNow(SceneIndex::Play);
+    const double start = Time::state().time;
+    while (GameUiManager::Instance && !GameUiManager::Instance->LevelCompletePanel->activeSelf() &&
+           !GameUiManager::Instance->ExtraLifePanel->activeSelf() && Time::state().time - start < 200)
+      app.frames(1);
+    levelSeconds = Time::state().time - start;
+  }
+  state.counters["levelSeconds"] = levelSeconds;
+}
+BENCHMARK(BM_WholeLevelByBot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace gs

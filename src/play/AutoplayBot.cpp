@@ -8,6 +8,8 @@
 #include "platform/loop/Statics.h"
 #include "platform/loop/Time.h"
 #include "play/GameManager.h"
+#include "play/LevelObjChecker.h"
+#include "play/health.h"
 
 namespace gs {
 
@@ -16,8 +18,27 @@ bool AutoplayBot::enabled = false;
 GS_RESET_STATICS(AutoplayBot) { AutoplayBot::enabled = false; }
 
 namespace {
-const char* const kPrey[] = {"Buildings", "Cars", "Bikes", "Boat", "SmallObjects", "Pickups", "Tank", "Helicopter"};
-}
+
+struct Prey {
+  const char* tag;
+  int LevelObjChecker::*target;  // the level's target for the tag, or none
+  const int* count;
+};
+const Prey kPrey[] = {
+    {"Buildings", &LevelObjChecker::_buildingsToDestroy, &GameManager::BuildingsDestroyed},
+    {"Cars", &LevelObjChecker::_carsToDestroy, &GameManager::CarsDestroyed},
+    {"Bikes", &LevelObjChecker::_BikesToDestroy, &GameManager::BikesDestroyed},
+    {"Boat", &LevelObjChecker::_boatsToDestroy, &GameManager::BoatsDestroyed},
+    {"SmallObjects", nullptr, nullptr},
+    {"Pickups", &LevelObjChecker::_pepoleToEat, &GameManager::PeopleKilled},
+    {"Tank", &LevelObjChecker::_tanksToDestroy, &GameManager::TanksDestroyed},
+    {"Helicopter", &LevelObjChecker::_heliToDestroy, &GameManager::HeliDestroyed},
+};
+
+// Out of reach from the ground: helicopters in the air.
+constexpr float kReachHeight = 6;
+
+}  // namespace
 
 Vector2 AutoplayBot::StickFor(Vector3 direction, float cameraYawDegrees) {
   Vector3 flat{direction.x, 0, direction.z};
@@ -30,14 +51,22 @@ Vector2 AutoplayBot::StickFor(Vector3 direction, float cameraYawDegrees) {
 GameObject* AutoplayBot::Nearest(Vector3 from) const {
   GameObject* best = nullptr;
   float bestD = std::numeric_limits<float>::max();
-  for (const char* tag : kPrey)
-    for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
-      float d = (g->transform().position() - from).sqrMagnitude();
+  const LevelObjChecker* level = LevelObjChecker::Instance;
+  for (const Prey& prey : kPrey) {
+    // What the level still asks for looks twice as close.
+    const bool wanted = level && prey.target && *prey.count < level->*prey.target;
+    const float weight = wanted ? 0.25f : 1.0f;
+    for (GameObject* g : GameObject::FindGameObjectsWithTag(prey.tag)) {
+      Vector3 p = g->transform().position();
+      if (p.y > from.y + kReachHeight) continue;
+      if (auto* hp = g->GetComponent<health>(); hp && hp->_currenthealth <= 0) continue;  // already going
+      float d = (p - from).sqrMagnitude() * weight;
       if (d < bestD) {
         bestD = d;
         best = g;
       }
     }
+  }
   return best;
 }
 
@@ -50,18 +79,50 @@ void AutoplayBot::Update() {
     input.ClearAxes();
     return;
   }
-  if (!target_ || !target_->activeInHierarchy() || Time::time() >= nextRetarget_) {
-    target_ = Nearest(player->transform().position());
-    nextRetarget_ = Time::time() + retargetInterval;
-  }
+  const float now = Time::time();
+  const Vector3 at = player->transform().position();
   GameObject* t = target_.get();
+  const bool gone = !t || !t->activeInHierarchy() ||
+                    (t->GetComponent<health>() && t->GetComponent<health>()->_currenthealth <= 0);
+  if (gone || now >= nextRetarget_) {
+    GameObject* next = Nearest(at);
+    if (next != target_.get()) {
+      progressCheckAt_ = now + stuckTime;
+      bestDistance_ = std::numeric_limits<float>::max();
+    }
+    target_ = next;
+    nextRetarget_ = now + retargetInterval;
+  }
+  t = target_.get();
   if (!t) {
     input.ClearAxes();
     return;
   }
   auto* pc = player->GetComponent<PlayerController>();
+  // Once a bite is over, walk away so the next approach touches the prey afresh.
+  const bool eating = pc && pc->eating;
+  if (wasEating_ && !eating) backOffUntil_ = now + backOffTime;
+  wasEating_ = eating;
+
+  Vector3 toTarget = t->transform().position() - at;
+  toTarget.y = 0;
+  const float distance = toTarget.magnitude();
+  if (distance < bestDistance_ - 0.5f) {
+    bestDistance_ = distance;
+    progressCheckAt_ = now + stuckTime;
+  } else if (now >= progressCheckAt_ && now >= sideStepUntil_) {
+    // Blocked by something else: walk round it, to the other side each time.
+    sideStepUntil_ = now + sideStepTime;
+    sideSign_ = -sideSign_;
+    progressCheckAt_ = sideStepUntil_ + stuckTime;
+    bestDistance_ = std::numeric_limits<float>::max();
+  }
+
+  Vector3 heading = toTarget;
+  if (now < backOffUntil_) heading = -toTarget;
+  else if (now < sideStepUntil_) heading = Vector3::Cross(Vector3::up(), toTarget) * sideSign_ + toTarget * 0.2f;
   float yaw = pc && pc->cam ? pc->cam->eulerAngles().y : 0.0f;
-  Vector2 stick = StickFor(t->transform().position() - player->transform().position(), yaw);
+  Vector2 stick = StickFor(heading, yaw);
   input.SetAxis("Horizontal", stick.x);
   input.SetAxis("Vertical", stick.y);
 }

@@ -57,6 +57,25 @@ TEST_F(LevelResultScenario, TimeOutThenDeclineShowsTheFailedPanelAndPaysFifty) {
   EXPECT_FALSE(gm->GameStart);
 }
 
+TEST_F(LevelResultScenario, TheBotCompletesTheTestLevelAndTheNextLevelUnlocks) {
+  Prefs::SetInt("lvlunlock0", 1);
+  Start({"--scene", "play", "--level", "1", "--autoplay"});
+  GameManager* gm = GameManager::Instance;
+  GameUiManager* ui = GameUiManager::Instance;
+  const int coins = CurrencyManager::instance->GetCoins();
+  bool completed = false;
+  for (int s = 0; s < 60 && !completed; ++s) {
+    app.seconds(1);
+    completed = ui->LevelCompletePanel->activeSelf();
+  }
+  ASSERT_TRUE(completed) << "cars destroyed: " << GameManager::CarsDestroyed;
+  EXPECT_GE(GameManager::CarsDestroyed, 2);
+  EXPECT_FALSE(gm->GameStart);
+  EXPECT_EQ(Prefs::GetInt("lvlunlock0"), 2) << "winning the highest unlocked level unlocks the next";
+  EXPECT_GT(CurrencyManager::instance->GetCoins(), coins);
+  EXPECT_TRUE(app.log().contains("LevelIncreased"));
+}
+
 TEST_F(LevelResultScenario, ExtraTimeResumesWithAFreshCountdown) {
   Start({"--scene", "play", "--level", "1"});
   app.seconds(61.7);

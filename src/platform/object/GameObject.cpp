@@ -59,10 +59,18 @@ void GameObject::RefreshActive() {
     ActivateComponents();
   else
     DeactivateComponents();
-  // Callbacks may reparent or destroy children; walk a snapshot and skip the departed.
-  std::vector<Transform*> kids = transform_.children_;
-  for (Transform* c : kids)
+  // Callbacks may reparent or destroy children; walk a snapshot and skip the departed. The
+  // snapshots of one walk share a stack (indexed, as nested walks may grow it), so switching
+  // pooled objects on and off allocates nothing once the stack has grown.
+  static std::vector<Transform*> snapshots;
+  const size_t base = snapshots.size();
+  snapshots.insert(snapshots.end(), transform_.children_.begin(), transform_.children_.end());
+  const size_t end = snapshots.size();
+  for (size_t i = base; i < end; ++i) {
+    Transform* c = snapshots[i];
     if (c->parent_ == &transform_) c->gameObject_->RefreshActive();
+  }
+  snapshots.resize(base);
 }
 
 void GameObject::ActivateComponents() {

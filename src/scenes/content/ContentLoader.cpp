@@ -112,6 +112,18 @@ void CheckAnimators(const Roster& roster, ContentError& all) {
     }
 }
 
+// A thrower whose projectile has no ring would throw nothing.
+void CheckAgainstPools(const Roster& roster, const PoolTable& pools, ContentError& e) {
+  for (const std::string& tag : roster.ThrowPoolTags()) {
+    if (pools.Find(tag)) continue;
+    std::string who;
+    for (const FactionRoster& f : roster.factions)
+      for (const CreatureDef& c : f.creatures)
+        if (c.ThrowAbility() && c.ObjectToThrowName == tag) who += (who.empty() ? "" : ", ") + c.PlayerName;
+    e.Add(PoolTable::kFile, "/pools", "no pool for \"" + tag + "\", which " + who + " throws");
+  }
+}
+
 }  // namespace
 
 std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
@@ -120,6 +132,7 @@ Loaded<CityConfig> ContentLoader::LoadCity(const std::filesystem::path& dir) { r
 Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { return LoadFile<Roster>(dir); }
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
+Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -127,7 +140,9 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<Roster> roster = LoadRoster(dir);
   Loaded<LevelTable> levels = LoadLevels(dir);
   Loaded<PointsTable> points = LoadPoints(dir);
-  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error()}) all.Append(*e);
+  Loaded<PoolTable> pools = LoadPools(dir);
+  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error()})
+    all.Append(*e);
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
@@ -145,10 +160,12 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
     if (points) CheckAgainstPoints(levels.value(), points.value(), all);
     if (cityUsable) CheckAgainstCity(levels.value(), content.cityLayout, all);
   }
+  if (roster && pools) CheckAgainstPools(roster.value(), pools.value(), all);
   if (!all.empty()) return Loaded<GameContent>::Failed(std::move(all));
   content.roster = std::move(roster).value();
   content.levels = std::move(levels).value();
   content.points = std::move(points).value();
+  content.pools = std::move(pools).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
 #include "scenes/content/PointsTable.h"
+#include "scenes/content/PoolTable.h"
 #include "scenes/content/Roster.h"
 
 namespace gs {
@@ -17,11 +18,13 @@ struct GameContent {
   Roster roster;
   LevelTable levels;
   PointsTable points;
+  PoolTable pools;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
 // the city and checks what the files say about each other (creatures the levels name,
-// boss spawn points, targets the city can hold, levels the points table reaches).
+// boss spawn points, targets the city can hold, levels the points table reaches, a pool for
+// every thrower's projectile).
 class ContentLoader {
 public:
   // The content folder the build was made with.
@@ -31,6 +34,7 @@ public:
   static Loaded<Roster> LoadRoster(const std::filesystem::path& dir);
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
+  static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

@@ -49,6 +49,24 @@ const char* TypeName(const json& j) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Says which end was crossed: a value below the range and one above it need different fixes.
+std::string RangeText(double v, double min, double max, bool minExclusive, bool whole) {
+  if (minExclusive ? !(v > min) : !(v >= min)) {
+    if (minExclusive && min == 0) return whole ? "must be a positive whole number" : "must be a positive number";
+    return (minExclusive ? "must be above " : "must be at least ") + FormatNumber(min);
+  }
+  return "must be at most " + FormatNumber(max);
+}
+
+}  // namespace
+
 int EditDistance(const std::string& a, const std::string& b) {
   std::vector<int> row(b.size() + 1);
   for (size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
@@ -67,24 +85,6 @@ int EditDistance(const std::string& a, const std::string& b) {
   }
   return row[b.size()];
 }
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Says which end was crossed: a value below the range and one above it need different fixes.
-std::string RangeText(double v, double min, double max, bool minExclusive, bool whole) {
-  if (minExclusive ? !(v > min) : !(v >= min)) {
-    if (minExclusive && min == 0) return whole ? "must be a positive whole number" : "must be a positive number";
-    return (minExclusive ? "must be above " : "must be at least ") + FormatNumber(min);
-  }
-  return "must be at most " + FormatNumber(max);
-}
-
-}  // namespace
 
 std::optional<json> ContentReader::ReadFile(const std::filesystem::path& dir, const std::string& file,
                                             ContentError& errors) {

@@ -133,6 +133,8 @@ private:
 std::string DisplayPath(const std::string& pointer);
 // Appends a key to a JSON pointer, escaping "~" and "/".
 std::string PointerAppend(const std::string& pointer, const std::string& key);
+// Case-insensitive edit distance between two names, for "did you mean" hints.
+int EditDistance(const std::string& a, const std::string& b);
 // Shortest decimal form of a number for messages (3, 0.5, 120).
 std::string FormatNumber(double v);
 

@@ -1,13 +1,23 @@
 #include "scenes/play/CityBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include "opponents/CheckTrigger.h"
+#include "opponents/HeliController.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "play/FaceCamera.h"
+#include "play/health.h"
 
 namespace gs {
 
@@ -117,6 +127,19 @@ void HeliModel(Transform* t, const Placement& p) {
   Prim(t, PrimitiveType::Box, kDark, {0, s.y * 0.45f, 0}, {s.z * 1.1f, 0.05f, 0.15f});
 }
 
+// A small bar over the object, square to the camera. It stays switched off until the
+// object is first hurt, so an untouched city draws and updates none of them.
+void AddHealthBar(GameObject* g, health* hp, const Placement& p) {
+  const bool hovering = p.tag == "Helicopter";
+  GameObject* holder = GameObject::Create("HealthBar", &g->transform(), false);
+  holder->transform().SetLocalPosition({0, (hovering ? p.size.y * 0.5f : p.size.y) + 1.0f, 0});
+  holder->AddComponent<RectTransform>()->sizeDelta = {std::clamp(p.size.x * 0.6f, 1.6f, 5.0f), 0.32f};
+  holder->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+  holder->AddComponent<FaceCamera>();
+  hp->_fillbar = ui::AddBar(holder, "Bar", ui::Place::Fill(), Color::Hex(0xFF5E3A), Color::Hex(0x14213D, 0.85f));
+  hp->barHolder = holder;
+}
+
 GameObject* Marker(const char* name, const SpawnPoint& s, Transform* parent) {
   GameObject* g = GameObject::Create(name, parent);
   g->transform().SetPositionAndRotation(s.position, s.rotation());
@@ -151,8 +174,10 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
   GameObject* g = GameObject::Create(p.kind, parent);
   g->setTag(p.tag);
   g->transform().SetPositionAndRotation(p.position, p.rotation());
-  Transform* t = &g->transform();
   const std::string& tag = p.tag;
+  if (tag == "Target") return g;
+  // The model on a child of its own, so a hit can shake it without moving the body.
+  Transform* t = &GameObject::Create("Model", &g->transform())->transform();
   if (tag == "Buildings")
     BuildingModel(t, p, Color::Hex(0x2E4057));
   else if (tag == "Cars")
@@ -167,12 +192,32 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
     HeliModel(t, p);
   else if (tag == "SmallObjects")
     SmallModel(t, p);
-  if (tag != "Target") {
-    auto* box = g->AddComponent<BoxCollider>(p.size);
-    box->setCenter({0, tag == "Helicopter" ? 0.0f : p.size.y * 0.5f, 0});
+  // Buildings stand still until they collapse, then fall through the ground.
+  if (tag == "Buildings") {
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->setMass(kBuildingMass);
+    rb->setIsKinematic(true);
   }
+  // Helicopters hover on a body of their own so that a kill can drop them.
+  if (tag == "Helicopter") {
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->setMass(1000);
+    rb->setUseGravity(false);
+    g->AddComponent<HeliController>()->_rb = rb;
+  }
+  auto* box = g->AddComponent<BoxCollider>(p.size);
+  box->setCenter({0, tag == "Helicopter" ? 0.0f : p.size.y * 0.5f, 0});
   if (tag == "Cars" || tag == "Tank" || tag == "Helicopter")
     g->AddComponent<BlobShadow>()->radius = std::max(p.size.x, p.size.z) * 0.6f;
+
+  auto* hp = g->AddComponent<health>();
+  hp->_totalhealth = std::max(1, p.hitPoints);
+  hp->_currenthealth = hp->_totalhealth;
+  if (tag == "Buildings" || tag == "Tank" || tag == "Helicopter") AddHealthBar(g, hp, p);
+  if (tag == "Tank") {
+    GameObject* attack = GameObject::Create("AttackTrigger", &g->transform());
+    attack->AddComponent<CheckTrigger>()->_mainParent = &g->transform();
+  }
   return g;
 }
 

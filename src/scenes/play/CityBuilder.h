@@ -19,9 +19,14 @@ struct BuiltCity {
 };
 
 // Turns a generated layout into scene objects: ground, streets, water, and one object per
-// placement with its model, static collider and tag.
+// placement with its model, collider, tag and hit points (`health`). Buildings stand on a
+// kinematic body that their collapse turns loose; helicopters hover on a body of their own;
+// tanks carry their attack volume; buildings and units get a health bar.
 class CityBuilder {
  public:
+  // Mass of a building's body: the collapse's one-step upward force of 3000 lifts it by a
+  // hop (1.2 units per second) before it sinks.
+  static constexpr float kBuildingMass = 50;
   static BuiltCity Build(const CityLayout& layout);
   // One placement as a scene object (also used for the pooled and test objects).
   static GameObject* BuildPlacement(const Placement& p, Transform* parent);

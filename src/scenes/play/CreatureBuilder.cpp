@@ -4,6 +4,7 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/CreatureRig.h"
+#include "creature/hitBox.h"
 #include "creature/PlayerController.h"
 #include "creature/ScreenAnchor.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "play/health.h"
 
 namespace gs {
 
@@ -117,11 +119,17 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   reach->setCenter({0, height * 0.45f, width * 0.35f});
   reach->setIsTrigger(true);
 
+  // Every creature's hit volume is tagged "Player", rivals' included: that is what gives a
+  // volume its owner, so that a rival's bite can defeat the player's creature and others.
   GameObject* hit = GameObject::Create("HitBox", &root->transform(), false);
-  hit->setTag(root->tag());
+  hit->setTag("Player");
   auto* strike = hit->AddComponent<BoxCollider>(Vector3{width * 1.4f, height * 0.9f, width * 1.6f});
   strike->setCenter({0, height * 0.45f, width * 0.5f});
   strike->setIsTrigger(true);
+  hit->AddComponent<AudioSource>();  // the crunch of an eaten civilian
+  auto* volume = hit->AddComponent<hitBox>();
+  volume->_fireDamage = def._fireDamage;
+  volume->_crunch = AudioLibrary::Get(Sound::Crunch);
   out.hitBox = hit;
 
   auto* rig = root->AddComponent<CreatureRig>();
@@ -141,6 +149,9 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   xp->deathSound = AudioLibrary::Get(Sound::Roar);
   xp->_myColor = def.model.parts.empty() ? Color::white() : def.model.parts.front().color;
   if (hud) BuildLabel(xp, hud, &root->transform(), height, xp->_myColor);
+  auto* hp = root->AddComponent<health>();
+  hp->_totalhealth = kCreatureHealth;
+  hp->_currenthealth = kCreatureHealth;
 
   if (player) {
     auto* pc = root->AddComponent<PlayerController>();

@@ -17,9 +17,12 @@ struct CreatureParts {
 };
 
 // Builds one roster creature: its model on a rig of bones, body and colliders, animator,
-// growing-fighter statistics, voice, hit volume, and (for the player) the controller.
+// growing-fighter statistics, hit points, voice, hit volume, and (for the player) the
+// controller.
 class CreatureBuilder {
  public:
+  // Environmental hit points: two blows of a tank (50 each) or a strong meteor end a run.
+  static constexpr int kCreatureHealth = 100;
   // `hud`: the canvas that holds the floating labels; may be null (no label).
   static CreatureParts Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
                              Transform* parent);

@@ -1,5 +1,6 @@
 #include "scenes/play/PlayHud.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -32,13 +33,15 @@ GameObject* Panel(GameObject* parent, const std::string& name, const Place& plac
 struct TaskRow {
   Handle<GameObject> row;
   Handle<Text> target, count;
+  Handle<Animator> pop;  // plays the count's "PopUp" when an object of the row is destroyed
 };
 
 TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
-  GameObject* row = ui::AddNode(rows, name, Place::Top({0, 0}, {460, 60}));
+  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, 60}), Color::Hex(0x14213D, 0.8f));
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
   r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
+  r.pop = r.count->gameObject()->AddComponent<Animator>();
   ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
   r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, 60}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
@@ -88,8 +91,9 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.AbilityButtons = abilities;
 
   // Objectives panel, top-left.
-  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::Hex(0x14213D, 0.55f));
-  ui::AddText(tasks, "Title", Place::Top({0, -10}, {460, 56}), "OBJECTIVES", 40);
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::clear());
+  Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
+  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
   GameObject* rows = ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 520}), {460, 60}, {0, 4}, 1);
   struct Def {
@@ -98,25 +102,32 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     Handle<GameObject> GameUiManager::*task;
     Handle<Text> GameUiManager::*target;
     Handle<Text> GameUiManager::*count;
+    Handle<Animator> GameUiManager::*pop;
   };
   const Def defs[] = {
-      {"CarsTask", "Cars", &GameUiManager::CarsTask, &GameUiManager::CarsToDestroy, &GameUiManager::DestroyedCars},
+      {"CarsTask", "Cars", &GameUiManager::CarsTask, &GameUiManager::CarsToDestroy, &GameUiManager::DestroyedCars,
+       &GameUiManager::CarsTextAnimator},
       {"BuildingsTask", "Buildings", &GameUiManager::BuildingsTask, &GameUiManager::BuildingsToDestroy,
-       &GameUiManager::DestroyedBuildings},
-      {"BikesTask", "Bikes", &GameUiManager::BikesTask, &GameUiManager::BikesToDestroy, &GameUiManager::DestroyedBikes},
+       &GameUiManager::DestroyedBuildings, &GameUiManager::BuildingsTextAnimator},
+      {"BikesTask", "Bikes", &GameUiManager::BikesTask, &GameUiManager::BikesToDestroy, &GameUiManager::DestroyedBikes,
+       &GameUiManager::BikesTextAnimator},
       {"HeliTasks", "Helicopters", &GameUiManager::HeliTasks, &GameUiManager::HelisToDestroy,
-       &GameUiManager::DestroyedHelis},
-      {"PeopleTask", "People", &GameUiManager::PeopleTask, &GameUiManager::PeopleToKill, &GameUiManager::KilledPeople},
+       &GameUiManager::DestroyedHelis, &GameUiManager::HelisTextAnimator},
+      {"PeopleTask", "People", &GameUiManager::PeopleTask, &GameUiManager::PeopleToKill, &GameUiManager::KilledPeople,
+       &GameUiManager::PeopleTextAnimator},
       {"LevelAchiveTask", "Level", &GameUiManager::LevelAchiveTask, &GameUiManager::levelToAchive,
-       &GameUiManager::CurrentLevel},
-      {"TanksTask", "Tanks", &GameUiManager::TanksTask, &GameUiManager::TanksToDestroy, &GameUiManager::DestroyedTanks},
-      {"BoatTask", "Boats", &GameUiManager::BoatTask, &GameUiManager::BoatsToDestroy, &GameUiManager::DestroyedBoats},
+       &GameUiManager::CurrentLevel, &GameUiManager::LevelTextAnimator},
+      {"TanksTask", "Tanks", &GameUiManager::TanksTask, &GameUiManager::TanksToDestroy, &GameUiManager::DestroyedTanks,
+       &GameUiManager::TanksTextAnim},
+      {"BoatTask", "Boats", &GameUiManager::BoatTask, &GameUiManager::BoatsToDestroy, &GameUiManager::DestroyedBoats,
+       &GameUiManager::BoatTxtAnim},
   };
   for (const Def& d : defs) {
     TaskRow r = AddTask(rows, d.name, d.label);
     u.*d.task = r.row;
     u.*d.target = r.target;
     u.*d.count = r.count;
+    u.*d.pop = r.pop;
   }
   tasks->SetActive(false);
   gm.LevelTasks = tasks;

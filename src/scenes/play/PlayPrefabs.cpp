@@ -1,46 +1,157 @@
 #include "scenes/play/PlayPrefabs.h"
 
+#include <string>
+#include <vector>
+
 #include "opponents/Kel_ObjectPooler.h"
+#include "opponents/ProjectilePlaceholder.h"
+#include "platform/loop/Log.h"
 #include "platform/object/Prefabs.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MinimapCamera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/Image.h"
 #include "play/MeteorPlaceholder.h"
+#include "play/PooledEffect.h"
+#include "play/health.h"
+#include "scenes/content/PoolTable.h"
 
 namespace gs {
 
 namespace {
-struct Effect {
-  const char* tag;
+
+// One burst of an effect, placed above the effect's origin (the ground under the wreck).
+struct Burst {
   BurstKind kind;
   float scale;
   Color color;
-  int size;
+  float height;
 };
-const Effect kEffects[] = {
-    {"BuildingExplosion", BurstKind::Explosion, 3.0f, Color::Hex(0xFF8C42), 8},
-    {"CarExplosion", BurstKind::Explosion, 1.6f, Color::Hex(0xFF5E3A), 8},
-    {"SmallExplosion", BurstKind::Explosion, 0.8f, Color::Hex(0xFFD166), 8},
-    {"StonesEffect", BurstKind::Debris, 1.2f, Color::Hex(0x8D8D8D), 8},
-    {"ColorSplash", BurstKind::Splash, 1.0f, Color::Hex(0x7B2CBF), 8},
-    {"VFX-Elec", BurstKind::Sparks, 1.0f, Color::Hex(0x4CC9F0), 6},
+
+struct EffectDef {
+  const char* prefab;
+  std::vector<Burst> bursts;
 };
+
+// Read at a glance from a high camera: a building goes up in a fireball with stones and a
+// cloud of dust, a vehicle in flame, smoke and sparks.
+const std::vector<EffectDef>& Effects() {
+  static const std::vector<EffectDef> defs = {
+      {"Effect/BuildingExplosion",
+       {{BurstKind::Explosion, 3.0f, Color::Hex(0xFF8C42), 2.0f},
+        {BurstKind::Debris, 1.6f, Color::Hex(0xE0D6C8), 1.0f},
+        {BurstKind::Smoke, 3.2f, Color::Hex(0xD8C8A8), 2.5f}}},
+      {"Effect/CarExplosion",
+       {{BurstKind::Explosion, 1.2f, Color::Hex(0xFF5E3A), 0.6f},
+        {BurstKind::Smoke, 1.1f, Color::Hex(0x6A6A6A), 1.2f},
+        {BurstKind::Sparks, 0.8f, Color::Hex(0xFFC46B), 0.6f}}},
+      {"Effect/SmallExplosion",
+       {{BurstKind::Explosion, 0.8f, Color::Hex(0xFFD166), 0.4f},
+        {BurstKind::Debris, 0.5f, Color::white(), 0.3f}}},
+      {"Effect/StonesEffect", {{BurstKind::Debris, 1.2f, Color::white(), 1.0f}}},
+      {"Effect/ColorSplash",
+       {{BurstKind::Splash, 1.0f, Color::Hex(0xE0399B), 0.5f}, {BurstKind::Splash, 0.8f, Color::Hex(0xFFD23F), 0.6f}}},
+      {"Effect/VFX-Elec",
+       {{BurstKind::Sparks, 1.0f, Color::Hex(0x4CC9F0), 0.5f}, {BurstKind::Sparks, 0.6f, Color::white(), 0.7f}}},
+  };
+  return defs;
+}
+
+GameObject* MakeEffect(const EffectDef& def) {
+  std::string name = def.prefab;
+  GameObject* g = GameObject::Create(name.substr(name.find('/') + 1));
+  for (const Burst& b : def.bursts) {
+    GameObject* part = GameObject::Create("Burst", &g->transform());
+    part->transform().SetLocalPosition({0, b.height, 0});
+    auto* burst = part->AddComponent<ParticleBurst>();
+    burst->kind = b.kind;
+    burst->scale = b.scale;
+    burst->color = b.color;
+    burst->playOnEnable = false;
+  }
+  g->AddComponent<PooledEffect>();
+  return g;
+}
+
+MeshRenderer* Part(Transform* parent, PrimitiveType shape, Color c, Vector3 pos, Vector3 scale, Vector3 euler = {},
+                   Color emission = Color::black()) {
+  GameObject* go = GameObject::Create("Part", parent);
+  go->transform().SetLocalPosition(pos);
+  go->transform().SetLocalScale(scale);
+  if (euler != Vector3{}) go->transform().SetLocalEulerAngles(euler);
+  return go->AddComponent<MeshRenderer>(Mesh::Primitive(shape), Material::Create(c, emission));
+}
+
+struct ProjectileDef {
+  const char* prefab;
+  const char* tag;  // the helicopter's bullets must never end a helicopter
+  PrimitiveType shape;
+  Vector3 size;
+  Color color, glow;
+  float speed;
+};
+
+const ProjectileDef kProjectiles[] = {
+    {"Projectile/Bullet", "Untagged", PrimitiveType::Capsule, {0.12f, 0.3f, 0.12f}, Color::Hex(0xFFE066),
+     Color::Hex(0xFFB703), 45},
+    {"Projectile/ChopperBullet", "ChooperBullets", PrimitiveType::Capsule, {0.12f, 0.3f, 0.12f}, Color::Hex(0xFFE066),
+     Color::Hex(0xFFB703), 45},
+    {"Projectile/Rocket", "Untagged", PrimitiveType::Cylinder, {0.2f, 0.5f, 0.2f}, Color::Hex(0x6C757D),
+     Color::Hex(0xFF6B00), 25},
+    {"Projectile/Boulder", "Untagged", PrimitiveType::Sphere, {1.3f, 1.1f, 1.2f}, Color::Hex(0x7F6A56), Color::black(), 20},
+    {"Projectile/Crate", "Untagged", PrimitiveType::Box, {1.0f, 1.0f, 1.0f}, Color::Hex(0xB08968), Color::black(), 20},
+};
+
+GameObject* MakeProjectile(const ProjectileDef& d) {
+  GameObject* g = GameObject::Create(std::string(d.prefab).substr(11));
+  g->setTag(d.tag);
+  // Long shapes lie along the flight (+z).
+  const bool lying = d.shape == PrimitiveType::Capsule || d.shape == PrimitiveType::Cylinder;
+  Part(&g->transform(), d.shape, d.color, {}, d.size, lying ? Vector3{90, 0, 0} : Vector3{}, d.glow);
+  g->AddComponent<ProjectilePlaceholder>()->speed = d.speed;
+  return g;
+}
+
+struct StickmanDef {
+  const char* prefab;
+  Color shirt;
+};
+
+const StickmanDef kStickmen[] = {
+    {"Stickman/Blue", Color::Hex(0x3A86FF)},   {"Stickman/Green", Color::Hex(0x38B000)},
+    {"Stickman/Red", Color::Hex(0xE63946)},    {"Stickman/Yellow", Color::Hex(0xFFD60A)},
+    {"Stickman/Red2", Color::Hex(0x9D0208)},
+};
+
+// A civilian the size of a person next to the creature (about 0.75 units), eaten in one
+// bite: tagged "Pickups", with a body to be touched and one hit point.
+GameObject* MakeStickman(const StickmanDef& d) {
+  GameObject* g = GameObject::Create(std::string("Stickman") + (d.prefab + 9));
+  g->setTag("Pickups");
+  Transform* t = &g->transform();
+  const Color skin = Color::Hex(0xF1C27D), dark = Color::Hex(0x2B2D42);
+  Part(t, PrimitiveType::Sphere, skin, {0, 0.66f, 0}, {0.16f, 0.16f, 0.16f});
+  Part(t, PrimitiveType::Box, d.shirt, {0, 0.47f, 0}, {0.2f, 0.24f, 0.11f});
+  for (float x : {-0.14f, 0.14f}) Part(t, PrimitiveType::Box, d.shirt, {x, 0.47f, 0}, {0.05f, 0.22f, 0.05f});
+  for (float x : {-0.05f, 0.05f}) Part(t, PrimitiveType::Box, dark, {x, 0.18f, 0}, {0.07f, 0.36f, 0.07f});
+  auto* box = g->AddComponent<BoxCollider>(Vector3{0.35f, 0.75f, 0.25f});
+  box->setCenter({0, 0.375f, 0});
+  auto* hp = g->AddComponent<health>();
+  hp->_totalhealth = 1;
+  hp->_currenthealth = 1;
+  g->AddComponent<BlobShadow>()->radius = 0.25f;
+  return g;
+}
+
 }  // namespace
 
 void PlayPrefabs::Register() {
-  for (const Effect& e : kEffects) {
-    Effect copy = e;
-    Prefabs::Register(std::string("Effect/") + e.tag, [copy] {
-      GameObject* g = GameObject::Create(copy.tag);
-      auto* b = g->AddComponent<ParticleBurst>();
-      b->kind = copy.kind;
-      b->scale = copy.scale;
-      b->color = copy.color;
-      b->deactivateWhenDone = true;
-      return g;
-    });
+  for (const EffectDef& e : Effects()) {
+    const EffectDef* def = &e;
+    Prefabs::Register(e.prefab, [def] { return MakeEffect(*def); });
   }
   Prefabs::Register("Meteor", [] {
     GameObject* g = GameObject::Create("Meteor");
@@ -52,16 +163,30 @@ void PlayPrefabs::Register() {
     g->AddComponent<MeteorPlaceholder>();
     return g;
   });
+  for (const ProjectileDef& p : kProjectiles) {
+    const ProjectileDef* def = &p;
+    Prefabs::Register(p.prefab, [def] { return MakeProjectile(*def); });
+  }
+  for (const StickmanDef& s : kStickmen) {
+    const StickmanDef* def = &s;
+    Prefabs::Register(s.prefab, [def] { return MakeStickman(*def); });
+  }
 }
 
-void PlayPrefabs::AddPools(Kel_ObjectPooler& pool) {
+void PlayPrefabs::AddPools(Kel_ObjectPooler& pool, const PoolTable& table) {
   GameObject* templates = GameObject::Create("PoolTemplates", nullptr, false);
-  auto add = [&](const std::string& tag, const std::string& prefab, int size) {
-    GameObject* t = Instantiate(PrefabRef{prefab}, {}, Quaternion::identity(), &templates->transform());
-    if (t) pool._pools.push_back({tag, t, size});
-  };
-  for (const Effect& e : kEffects) add(e.tag, std::string("Effect/") + e.tag, e.size);
-  add("Meteor", "Meteor", 2);
+  for (const PoolDef& p : table.pools) {
+    if (p.size < 1) {
+      Log::Error("Pool '" + p.tag + "' has size " + std::to_string(p.size) + "; left out");
+      continue;
+    }
+    GameObject* t = Instantiate(PrefabRef{p.prefab}, {}, Quaternion::identity(), &templates->transform());
+    if (!t) {
+      Log::Error("Pool '" + p.tag + "': no template '" + p.prefab + "'; left out");
+      continue;
+    }
+    pool._pools.push_back({p.tag, t, p.size});
+  }
 }
 
 void PlayPrefabs::ShowMinimap(Image& image, MinimapCamera& camera) {

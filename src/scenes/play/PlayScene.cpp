@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
 #include "play/AutoplayBot.h"
+#include "play/DamageShake.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
@@ -72,6 +73,7 @@ void StepManagers(Build& b) {
   cm->_coinsPref = "coins";
   cm->SetDefaults(500, 50);
   b.managers->AddComponent<AutoplayBot>();
+  b.managers->AddComponent<DamageShake>();
 }
 
 void StepCity(Build& b) {
@@ -81,10 +83,10 @@ void StepCity(Build& b) {
   b.gm->FreeModeManager = GameObject::Create("FreeModeManager", nullptr, false);
 }
 
-void StepPools(Build&) {
+void StepPools(Build& b) {
   GameObject* host = GameObject::Create("ObjectPooler");
   auto* pool = host->AddComponent<Kel_ObjectPooler>();
-  PlayPrefabs::AddPools(*pool);
+  PlayPrefabs::AddPools(*pool, b.content->pools);
 }
 
 void StepLightsAndCameras(Build& b) {
@@ -150,9 +152,9 @@ void StepHud(Build& b) {
   map->gameObject()->SetActive(false);
   // Coin balance under the minimap.
   auto* balance = b.hud->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-230, -560}, {150, 70}), "", 48,
+  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
-  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-80, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
+  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
   b.gm->MiniMap = map->gameObject();
   if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
 }

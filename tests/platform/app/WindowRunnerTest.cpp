@@ -65,6 +65,23 @@ TEST_F(WindowTest, DemoScreenshotUnderXvfbIsNotBlank) {
       << "the first windowed run leaves an options file to edit";
 }
 
+TEST_F(WindowTest, PlaySceneInTheWindowShowsTheCityAndTheHud) {
+  auto shot = dir / "play.png";
+  auto r = RunWindowed(dir, {"--autoplay", "--seconds", "9", "--screenshot", shot.string(), "--at", "8", "--report",
+                             "json"},
+                       {"SDL_AUDIODRIVER=no-such-driver"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["scene"], "play");
+  EXPECT_EQ(report["isPlayCutScene"], false);
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  test::ImageStats s = test::Measure(px);
+  EXPECT_GT(s.lumaStdDev, 20.0);
+  EXPECT_GE(s.colourRegions, 8) << "streets, water, facades, the creature and the HUD";
+}
+
 TEST_F(WindowTest, NoOpenGl33ExitsOneWithAHint) {
   auto r = RunWindowed(dir, {"--seconds", "1"}, {"MESA_GL_VERSION_OVERRIDE=3.0"});
   EXPECT_EQ(r.exitCode, 1);

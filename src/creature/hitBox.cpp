@@ -1,0 +1,56 @@
+#include "creature/hitBox.h"
+
+#include <string>
+
+#include "arena/xpAnimal.h"
+#include "creature/PlayerController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Log.h"
+#include "platform/physics/Collider.h"
+#include "play/GameManager.h"
+#include "play/health.h"
+
+namespace gs {
+
+void hitBox::Start() { FindOwner(); }
+
+void hitBox::FindOwner() {
+  started_ = true;
+  if (CompareTag("Player")) _xpAnimal = GetComponentInParent<xpAnimal>();
+  _ad = GetComponent<AudioSource>();
+}
+
+xpAnimal* hitBox::owner() const { return _xpAnimal.get(); }
+
+void hitBox::OnTriggerEnter(Collider& other) {
+  // A volume switched on by a routine can touch something in the physics steps of the next
+  // frame, before its Start has run; it must already know whose it is then.
+  if (!started_) FindOwner();
+  GameObject* o = other.gameObject();
+  xpAnimal* me = _xpAnimal.get();
+
+  if (me) {
+    _damage = me->_damage + me->level - 1;
+  } else {
+    _damage = kUnownedDamage;
+    Log::Info("Damage = " + std::to_string(_damage));
+  }
+
+  const Vector3 at = transform().position();
+  if (FireSound && o->CompareTag("Buildings")) health::SpawnEffect("StonesEffect", at);
+
+  if (me && (o->CompareTag("Enemy") || (o->CompareTag("Player") && CompareTag("Player"))))
+    if (auto* rival = o->GetComponent<xpAnimal>(); rival && rival->level < me->level) rival->TakeDamage(me);
+
+  if (AudioSource* ad = _ad.get(); ad && FireSound && o->CompareTag("Pickups")) {
+    GameManager* gm = GameManager::Instance;
+    GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
+    auto* pc = player ? player->GetComponent<PlayerController>() : nullptr;
+    health::SpawnEffect(pc && pc->isZorboPlunk ? "VFX-Elec" : "ColorSplash", at);
+    if (_crunch) ad->PlayOneShot(_crunch);
+  }
+
+  if (auto* hp = o->GetComponent<health>()) hp->TakeDamage(PlayerController::FireBeam ? _fireDamage : _damage, me);
+}
+
+}  // namespace gs

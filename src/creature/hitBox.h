@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class AudioSource;
+class xpAnimal;
+struct AudioClip;
+
+// A trigger volume that deals damage to whatever enters it: the creature's bite, claw and
+// stomp volumes (owned by the creature when the volume is tagged "Player"), or a
+// projectile's (no owner, a fixed 50). The only way a creature's attacks reach destructible
+// objects and rival fighters.
+class hitBox : public Component {
+ public:
+  int _damage = 1;  // of the last contact
+  int _fireDamage = 10;
+  bool FireSound = true;  // debris on buildings; effect and crunch on civilians
+  std::shared_ptr<const AudioClip> _crunch;
+
+  void Start() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  xpAnimal* owner() const;
+  static constexpr int kUnownedDamage = 50;
+
+ private:
+  void FindOwner();
+
+  Handle<xpAnimal> _xpAnimal;
+  Handle<AudioSource> _ad;
+  bool started_ = false;
+};
+
+}  // namespace gs

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class Rigidbody;
+
+// A helicopter's flight: while `_rotateSpeed` is set it flies forward at `_moveSpeed` and
+// turns by `_rotateSpeed` degrees every frame, so it circles; with both at 0 it hovers.
+// Switched off when the helicopter is shot down, so it falls. (The guns come with the
+// military units.)
+class HeliController : public Component {
+ public:
+  float _moveSpeed = 0;
+  float _rotateSpeed = 0;
+  Handle<Rigidbody> _rb;
+
+  void LateUpdate() override;
+};
+
+}  // namespace gs

@@ -1,0 +1,11 @@
+#include "play/FaceCamera.h"
+
+#include "platform/camera/Camera.h"
+
+namespace gs {
+
+void FaceCamera::LateUpdate() {
+  if (Camera* cam = Camera::main()) transform().SetRotation(cam->transform().rotation());
+}
+
+}  // namespace gs

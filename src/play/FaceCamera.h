@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+// Keeps a world-space panel (a health bar) square to the main camera, so it reads the same
+// from every side and while its object tumbles.
+class FaceCamera : public Component {
+ public:
+  void LateUpdate() override;
+};
+
+}  // namespace gs

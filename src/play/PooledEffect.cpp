@@ -1,0 +1,38 @@
+#include "play/PooledEffect.h"
+
+#include "platform/render/ParticleBurst.h"
+
+namespace gs {
+
+void PooledEffect::Awake() {
+  bursts_ = gameObject()->GetComponentsInChildren<ParticleBurst>(true);
+  for (ParticleBurst* b : bursts_) {
+    b->playOnEnable = false;
+    b->deactivateWhenDone = false;
+  }
+}
+
+void PooledEffect::OnEnable() { pending_ = true; }
+
+void PooledEffect::OnObjectSpawn() { PlayAll(); }
+
+void PooledEffect::PlayAll() {
+  pending_ = false;
+  for (ParticleBurst* b : bursts_) b->Play();
+}
+
+bool PooledEffect::playing() const {
+  for (const ParticleBurst* b : bursts_)
+    if (b->isPlaying()) return true;
+  return false;
+}
+
+void PooledEffect::Update() {
+  if (pending_) {
+    PlayAll();
+    return;
+  }
+  if (!playing()) gameObject()->SetActive(false);
+}
+
+}  // namespace gs

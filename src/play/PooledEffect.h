@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "opponents/IPooledObject.h"
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+class ParticleBurst;
+
+// A one-shot effect made of several particle bursts (its own and its children's) that the
+// pool hands out again and again. The pool switches an object on before moving it, so the
+// bursts are started when the object is handed out (or, placed by other means, on its first
+// frame), never where it was switched on. Switches itself off once every burst has ended.
+class PooledEffect : public Component, public IPooledObject {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnObjectSpawn() override;
+
+  void PlayAll();
+  bool playing() const;
+  const std::vector<ParticleBurst*>& bursts() const { return bursts_; }
+
+ private:
+  std::vector<ParticleBurst*> bursts_;
+  bool pending_ = false;
+};
+
+}  // namespace gs
