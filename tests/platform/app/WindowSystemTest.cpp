@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <imgui.h>
+
+#include <cfloat>
+
+#include "platform/app/IoSystems.h"
 #include "platform/app/Screen.h"
 #include "platform/app/TestApp.h"
 #include "platform/app/WindowSystem.h"
+#include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gs {
 namespace {
@@ -13,6 +20,7 @@ namespace {
 class WindowSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    io = std::make_unique<IoSystems>(InstallIoSystems(app));
     WindowOptions o;
     o.hidden = true;
     o.width = 320;
@@ -35,14 +43,16 @@ class WindowSystemTest : public ::testing::Test {
       e.window.event = windowEvent;
       e.window.windowID = SDL_GetWindowID(window->window().sdl());
     }
-    if (type == SDL_KEYDOWN) {
+    if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
       e.key.keysym.sym = key;
-      e.key.state = SDL_PRESSED;
+      e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     }
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
 
   TestApp app;
+  std::unique_ptr<IoSystems> io;
   WindowSystem* window = nullptr;
 };
 
@@ -75,6 +85,37 @@ TEST_F(WindowSystemTest, KeysAndQuit) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), static_cast<Uint32>(SDL_QUIT)), seen.end())
       << "input devices see every event";
   window->RemoveEventSink(token);
+}
+
+TEST_F(WindowSystemTest, DevicesReachTheInputModelInTheFramePumped) {
+  Push(SDL_KEYDOWN, 0, SDLK_d);
+  window->PumpEvents();  // what the runner does before each frame
+  app.frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(Key::D)) << "pumped before the frame: seen in that frame";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  app.frames(2);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "nothing stays held after focus loss";
+}
+
+TEST_F(WindowSystemTest, LayoutMeasuresTextWithTheDrawnFont) {
+  ImFont* font = window->imgui().Font(40, false);
+  const float expected = font->CalcTextSizeA(40, FLT_MAX, 0, "Smash the cars").x;
+  EXPECT_FLOAT_EQ(io->ui.MeasureText("Smash the cars", 40, false), expected);
+  EXPECT_GT(io->ui.MeasureText("Smash the cars", 40, true), expected) << "bold is wider";
+}
+
+TEST_F(WindowSystemTest, F11TogglesFullscreenAndResizesTheScreen) {
+  Push(SDL_KEYDOWN, 0, SDLK_F11);
+  app.frames(1);
+  EXPECT_TRUE(window->fullscreenToggled()) << "the runner saves this in the options";
+  SDL_SetWindowFullscreen(window->window().sdl(), 0);
+  SDL_SetWindowSize(window->window().sdl(), 400, 300);
+  app.frames(2);
+  int w = 0, h = 0;
+  window->window().DrawableSize(w, h);
+  EXPECT_EQ(Screen::width(), w);
+  EXPECT_EQ(Screen::height(), h);
 }
 
 TEST_F(WindowSystemTest, ScreenIsTheDrawableAndUiPaintersRunEachFrame) {
