@@ -127,8 +127,14 @@ void LevelObjChecker::GiveLevelRewards() {
       Prefs::SetInt(p.prefsValue, p.value);
     }
   }
-  if (ui)
+  // Slots the level has no prize for stay empty.
+  if (ui) {
+    for (size_t i = prizes.size(); i < ui->rewardPanelsprite.size(); ++i)
+      if (Image* img = ui->rewardPanelsprite[i].get()) img->gameObject()->SetActive(false);
+    for (size_t i = prizes.size(); i < ui->rewardPaneltext.size(); ++i)
+      if (Text* t = ui->rewardPaneltext[i].get()) t->gameObject()->SetActive(false);
     if (GameObject* panel = ui->rewardPanel.get()) panel->SetActive(true);
+  }
 }
 
 }  // namespace gs
