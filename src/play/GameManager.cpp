@@ -43,9 +43,6 @@ GS_RESET_STATICS(GameManager) {
 }
 
 namespace {
-void SetActive(const Handle<GameObject>& h, bool on) {
-  if (GameObject* g = h.get()) g->SetActive(on);
-}
 void Play(const Handle<AudioSource>& h) {
   if (AudioSource* s = h.get()) s->Play();
 }

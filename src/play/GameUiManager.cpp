@@ -31,9 +31,6 @@ namespace {
 void Show(const Handle<Text>& t, int v) {
   if (Text* x = t.get()) x->text = std::to_string(v);
 }
-void SetActive(const Handle<GameObject>& h, bool on) {
-  if (GameObject* g = h.get()) g->SetActive(on);
-}
 }  // namespace
 
 void GameUiManager::Awake() {

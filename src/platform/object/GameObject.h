@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 #include "platform/object/Transform.h"
 
 namespace gs {
@@ -131,6 +132,10 @@ void Destroy(Component* c, float delay = 0.0f);
 // Immediately, with OnDisable/OnDestroy. For builders and tests, not for gameplay code.
 void DestroyImmediate(GameObject* obj);
 void DontDestroyOnLoad(GameObject* obj);
+// Switches the object on or off if it still exists (scene wiring holds many such handles).
+inline void SetActive(const Handle<GameObject>& h, bool on) {
+  if (GameObject* g = h.get()) g->SetActive(on);
+}
 
 }  // namespace gs
 
