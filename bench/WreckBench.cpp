@@ -1,47 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "BenchPlay.h"
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
 #include "platform/app/TestApp.h"
 #include "platform/loop/Time.h"
+#include "platform/scene/SceneManager.h"
 #include "play/GameManager.h"
 #include "play/health.h"
-#include "scenes/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlayScene.h"
-
-// Every allocation of the process goes through here; the pool benchmark counts those made
-// while it hands objects out.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// GCC cannot see that these pairs match once it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace gs {
 namespace {
@@ -76,11 +51,9 @@ void PoolHandOuts(benchmark::State& state, const std::vector<const char*>& tags,
   handOut(200);
   long allocations = 0;
   for (auto _ : state) {
-    gAllocations = 0;
-    gCounting = true;
+    bench::AllocationCounter counter;
     handOut(1000);
-    gCounting = false;
-    allocations = gAllocations;
+    allocations = counter.count();
   }
   state.counters["allocations_per_1000"] = static_cast<double>(allocations);
   state.counters["per_handout"] =
@@ -99,9 +72,7 @@ struct PlayScene {
   TestApp app;
   bool ok = false;
   PlayScene() {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    if (!r.ok() || SetUpGame(app, r.options) != 0) return;
+    bench::SetUpGame(app, {"--scene", "play", "--level", "1"});
     SceneManager::LoadSceneNow(SceneIndex::Play);
     app.seconds(7);
     ok = GameManager::Instance && GameManager::Instance->CurrentPlayer;
