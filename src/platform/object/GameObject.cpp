@@ -138,7 +138,7 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  const auto* list = World::current().Tagged(std::string(tag));
+  const auto* list = World::current().Tagged(tag);
   if (!list) return nullptr;
   for (GameObject* g : *list)
     if (g->activeInHierarchy_) return g;
@@ -147,10 +147,13 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  if (const auto* list = World::current().Tagged(std::string(tag)))
-    for (GameObject* g : *list)
-      if (g->activeInHierarchy_) out.push_back(g);
+  FindGameObjectsWithTag(tag, out);
   return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  out.clear();
+  ForEachWithTag(tag, [&out](GameObject* g) { out.push_back(g); });
 }
 
 void GameObject::SendTriggerEnter(Collider& other) {

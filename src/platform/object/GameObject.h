@@ -53,6 +53,12 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
     return out;
   }
+  // Calls fn(T*) for each live component of type T, in order, without building a list.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyed_) fn(t);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -79,6 +85,12 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The same into the caller's buffer (replacing its contents), which keeps its memory.
+  static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
+  // Calls fn(GameObject*) for each active object with the tag, in creation order, without
+  // a list. The callback must not create, destroy or retag objects.
+  template <class Fn>
+  static void ForEachWithTag(std::string_view tag, Fn&& fn);
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false);
 
@@ -120,6 +132,8 @@ class GameObject : public Object {
   bool activeInHierarchy_ = false;
   bool kept_ = false;
   bool destroyed_ = false;
+  bool isRoot_ = false;    // in the world's root list
+  int32_t tagSlot_ = -1;   // place in its tag's bucket
   uint64_t sequence_ = 0;
   std::string prefabName_;
   Transform transform_{this};
@@ -149,6 +163,12 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
     if (!found.empty()) return found.front();
   }
   return nullptr;
+}
+template <class Fn>
+void GameObject::ForEachWithTag(std::string_view tag, Fn&& fn) {
+  if (const auto* list = World::current().Tagged(tag))
+    for (GameObject* g : *list)
+      if (g->activeInHierarchy_) fn(g);
 }
 template <class T>
 T* Component::GetComponent() const {

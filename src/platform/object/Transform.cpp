@@ -104,7 +104,8 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  // Destruction takes children from the last one back: look from that end.
+  siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
   parent_ = nullptr;
 }
 
