@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
 #include "platform/scene/SceneManager.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/play/PlayScene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 
 namespace gs::bench {
 

@@ -6,9 +6,9 @@
 
 #include "AllocationCounter.h"
 #include "BenchPlay.h"
-#include "platform/app/Screen.h"
-#include "platform/app/TestApp.h"
-#include "platform/app/WindowSystem.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
+#include "shell/WindowSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/DrawPlanner.h"
 #include "platform/ui/UiSystem.h"

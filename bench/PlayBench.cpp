@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "BenchPlay.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"

@@ -7,7 +7,7 @@
 #include "BenchPlay.h"
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "play/GameManager.h"
