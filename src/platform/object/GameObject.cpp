@@ -7,9 +7,10 @@
 
 namespace gs {
 
-GameObject::GameObject(std::string name, bool active) : name_(std::move(name)), activeSelf_(active) {}
+GameObject::GameObject(std::string name, bool active) : activeSelf_(active), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+// Components go before the transform and the names they may still read.
+GameObject::~GameObject() { components_.clear(); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, bool active) {
   World& w = World::current();
@@ -68,6 +69,8 @@ void GameObject::RefreshActive() {
   const size_t end = snapshots.size();
   for (size_t i = base; i < end; ++i) {
     Transform* c = snapshots[i];
+    if (i + 4 < end) __builtin_prefetch(snapshots[i + 4]);
+    if (i + 2 < end) __builtin_prefetch(snapshots[i + 2]->gameObject_);
     if (c->parent_ == &transform_) c->gameObject_->RefreshActive();
   }
   snapshots.resize(base);

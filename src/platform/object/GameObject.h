@@ -125,19 +125,21 @@ class GameObject : public Object {
       child->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // The fields every walk of the tree reads come first, next to the transform's links, so
+  // a walk touches as few cache lines per object as it can.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool kept_ = false;
   bool destroyed_ = false;
   bool isRoot_ = false;    // in the world's root list
+  int layer_ = 0;
   int32_t tagSlot_ = -1;   // place in its tag's bucket
   uint64_t sequence_ = 0;
-  std::string prefabName_;
-  Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_{this};
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::string prefabName_;
 };
 
 // Deferred to the end of the frame, or after `delay` seconds of scaled time.

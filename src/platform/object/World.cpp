@@ -243,7 +243,14 @@ void World::DestroyNow(GameObject* go) {
   if (go->destroyed_) return;
   go->destroyed_ = true;
   go->RefreshActive();  // OnDisable and routine stop for the whole subtree
-  while (!go->transform_.children_.empty()) DestroyNow(go->transform_.children_.back()->gameObject_);
+  auto& children = go->transform_.children_;
+  while (!children.empty()) {
+    // A big scene outgrows the caches: fetch the next siblings while this one goes.
+    const size_t n = children.size();
+    if (n > 4) __builtin_prefetch(children[n - 5]);
+    if (n > 2) __builtin_prefetch(children[n - 3]->gameObject_);
+    DestroyNow(children.back()->gameObject_);
+  }
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->destroyed_) continue;
