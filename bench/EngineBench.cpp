@@ -83,25 +83,30 @@ void BM_Resume10kRoutines(benchmark::State& state) {
 BENCHMARK(BM_Resume10kRoutines);
 
 // The same wait two ways, 10,000 times over: every component waits a quarter second, counts
-// and waits again. A routine does it with WaitForSeconds; the hand-written state machine
-// counts its timer down in Update. One 1/60 s frame per iteration, only the phase that does
-// the work (routines or Update), so the two figures compare like for like.
+// and waits again, the components' waits spread evenly over the quarter (as a scene's are),
+// so some end in every frame. A routine does it with WaitForSeconds; the hand-written state
+// machine counts its timer down in Update. One 1/60 s frame per iteration, only the phase
+// that does the work (routines or Update), so the two figures compare like for like.
 constexpr float kWait = 0.25f;
+constexpr int kPhases = 15;  // frames in a quarter second
 
 class RoutineWaiter : public Component {
  public:
   Routine Loop() {
+    co_await WaitForSeconds(kWait * static_cast<float>(phase) / kPhases);
     for (;;) {
       co_await WaitForSeconds(kWait);
       ++ticks;
     }
   }
   void Start() override { StartCoroutine(Loop()); }
+  int phase = 0;
   long ticks = 0;
 };
 
 class TimerWaiter : public Component {
  public:
+  void Start() override { timer = kWait + kWait * static_cast<float>(phase) / kPhases; }
   void Update() override {
     timer -= Time::deltaTime();
     if (timer <= 0) {
@@ -109,7 +114,8 @@ class TimerWaiter : public Component {
       ++ticks;
     }
   }
-  float timer = kWait;
+  int phase = 0;
+  float timer = 0;
   long ticks = 0;
 };
 
@@ -124,7 +130,10 @@ void AdvanceOneFrame() {
 template <class T>
 std::vector<T*> MakeWaiters(TestApp& app) {
   std::vector<T*> all;
-  for (int i = 0; i < 10000; ++i) all.push_back(GameObject::Create("w")->AddComponent<T>());
+  for (int i = 0; i < 10000; ++i) {
+    all.push_back(GameObject::Create("w")->AddComponent<T>());
+    all.back()->phase = i % kPhases;
+  }
   app.frames(1);
   return all;
 }

@@ -97,6 +97,7 @@ class Component : public Object {
   uint32_t hooks_ = 0;
   uint64_t sequence_ = 0;
   uint32_t routineCount_ = 0;
+  int32_t firstRoutine_ = -1;  // scheduler slot of one of its routines (they are linked)
   uint32_t invokeCount_ = 0;
   int32_t listIndex_[3] = {-1, -1, -1};  // position in the fixed/update/late dispatch lists
   bool enabled_ = true;

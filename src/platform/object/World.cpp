@@ -46,7 +46,7 @@ void World::AddToTag(GameObject* go) {
   if (!b.objects.empty() && b.objects.back() && b.objects.back()->sequence_ > go->sequence_) b.sorted = false;
   go->tagSlot_ = static_cast<int32_t>(b.objects.size());
   b.objects.push_back(go);
-  ++tagVersion_;
+  b.version = ++tagVersion_;
 }
 
 void World::RemoveFromTag(GameObject* go, const std::string& tag) {
@@ -56,7 +56,7 @@ void World::RemoveFromTag(GameObject* go, const std::string& tag) {
   TagBucket& b = it->second;
   const size_t slot = static_cast<size_t>(go->tagSlot_);
   go->tagSlot_ = -1;
-  ++tagVersion_;
+  b.version = ++tagVersion_;
   if (slot >= b.objects.size() || b.objects[slot] != go) return;
   if (slot + 1 == b.objects.size()) {
     b.objects.pop_back();
@@ -81,6 +81,11 @@ void World::Tidy(TagBucket& b) {
 void World::TagChanged(GameObject* go, const std::string& oldTag) {
   RemoveFromTag(go, oldTag);
   AddToTag(go);
+}
+
+uint64_t World::tagVersion(std::string_view tag) const {
+  auto it = tags_.find(tag);
+  return it == tags_.end() ? 0 : it->second.version;
 }
 
 const std::vector<GameObject*>* World::Tagged(std::string_view tag) {

@@ -63,8 +63,10 @@ class World {
   // Every object with the tag, in creation order (active or not), or nullptr for a tag no
   // object ever had.
   const std::vector<GameObject*>* Tagged(std::string_view tag);
-  // Bumped whenever an object joins or leaves a tag (created, destroyed or retagged).
+  // Bumped whenever an object joins or leaves a tag (created, destroyed or retagged): all
+  // tags, or one.
   uint64_t tagVersion() const { return tagVersion_; }
+  uint64_t tagVersion(std::string_view tag) const;
 
  private:
   enum List { Fixed, Update, Late, ListCount };
@@ -76,6 +78,7 @@ class World {
     std::vector<GameObject*> objects;
     size_t holes = 0;
     bool sorted = true;
+    uint64_t version = 0;
   };
   struct TagHash {
     using is_transparent = void;

@@ -768,7 +768,9 @@ void PhysicsSystem::GatherContacts() {
 
 void PhysicsSystem::Deliver() {
   if (entered_.empty()) return;
-  std::vector<Entered> batch;
+  // The two lists trade places each step, so both keep their memory.
+  std::vector<Entered>& batch = delivering_;
+  batch.clear();
   batch.swap(entered_);
   auto valid = [](const Handle<Collider>& h, uint64_t presence) {
     Collider* c = h.get();

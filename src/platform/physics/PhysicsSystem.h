@@ -135,7 +135,7 @@ class PhysicsSystem : public EngineSystem {
   uint32_t layerMasks_[32];
   std::vector<Pair> pairs_, scratch_;
   std::vector<Collider*> fresh_;  // own objects kept awake for their first step
-  std::vector<Entered> entered_;
+  std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
   Vector3 gravity_{0, -9.81f, 0};
