@@ -6,6 +6,7 @@
 #include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "play/GameUiManager.h"
 #include "scenes/SceneRegistry.h"
@@ -51,6 +52,8 @@ void PlaySceneFrame(benchmark::State& state, bool bot) {
     app.frames(1);
   }
   state.counters["objects"] = static_cast<double>(app.world().objectCount());
+  state.counters["bodies"] = static_cast<double>(PhysicsSystem::current()->bodyCount());
+  state.counters["colliders"] = static_cast<double>(PhysicsSystem::current()->colliderCount());
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 void BM_PlaySceneFrameIdle(benchmark::State& state) { PlaySceneFrame(state, false); }

@@ -84,7 +84,15 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
   uint32_t hooks() const { return hooks_; }
+
+  // Which engine component this is, for systems that pick theirs out of an object's
+  // components without a cast.
+  enum class EngineKind : uint8_t { Other, Collider, Rigidbody };
+  EngineKind engineKind() const { return engineKind_; }
   uint64_t creationOrder() const { return sequence_; }
+
+ protected:
+  EngineKind engineKind_ = EngineKind::Other;
 
  private:
   friend class GameObject;

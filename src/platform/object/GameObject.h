@@ -23,7 +23,12 @@ class GameObject : public Object {
   void setTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+  void setLayer(int l) {
+    const int clamped = l < 0 ? 0 : (l > 31 ? 31 : l);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    transform_.LogChange();  // physics moves its colliders to the new layer
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -10,9 +10,37 @@ namespace {
 uint64_t gStampCounter = 1;
 }
 
+Transform::~Transform() {
+  // A transform that goes while logged leaves the log.
+  if (logSlot_ >= 0) {
+    watchers_ = 1;
+    Unwatch();
+  }
+}
+
+void Transform::LogChange() {
+  if (watchers_ == 0 || logSlot_ >= 0 || !changeLog_) return;
+  logSlot_ = static_cast<int32_t>(changeLog_->size());
+  changeLog_->push_back(this);
+}
+
+void Transform::Unwatch() {
+  if (watchers_ > 0) --watchers_;
+  if (watchers_ > 0 || logSlot_ < 0 || !changeLog_) return;
+  auto& log = *changeLog_;
+  const size_t i = static_cast<size_t>(logSlot_);
+  if (i < log.size() && log[i] == this) {
+    log[i] = log.back();
+    log[i]->logSlot_ = logSlot_;
+    log.pop_back();
+  }
+  logSlot_ = -1;
+}
+
 void Transform::MarkDirty() {
   worldDirty_ = true;
   stamp_ = ++gStampCounter;
+  if (watchers_ && logSlot_ < 0) LogChange();
   for (Transform* c : children_) c->MarkDirty();
 }
 

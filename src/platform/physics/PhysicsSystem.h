@@ -107,6 +107,8 @@ class PhysicsSystem : public EngineSystem {
   void ReaddLayer(int layer);
   void PlaceTriggers(Rigidbody* rb, bool forQuery);
   void Sync(bool forQuery);
+  void SyncBody(Rigidbody* rb, bool forQuery);
+  void SyncCollider(Collider* c);
   void PrepareMoves(float dt);
   void AfterStep();
   void GatherContacts();
@@ -135,6 +137,8 @@ class PhysicsSystem : public EngineSystem {
   uint32_t layerMasks_[32];
   std::vector<Pair> pairs_, scratch_;
   std::vector<Collider*> fresh_;  // own objects kept awake for their first step
+  std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
+  std::vector<Collider*> unattached_;
   std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
