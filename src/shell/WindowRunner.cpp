@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/AsyncAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
@@ -29,7 +30,8 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   gw.system = &app.AddSystem(std::move(ws));
   // Sound comes with the window; headless runs keep the recording backend.
   if (AudioSystem* audio = AudioSystem::current()) {
-    audio->SetBackend(std::make_unique<SdlMixerBackend>());
+    // Opened beside the first frames: looking for a device must not delay the window.
+    audio->SetBackend(std::make_unique<AsyncAudioBackend>([] { return std::make_unique<SdlMixerBackend>(); }));
     audio->SetMasterVolume(gw.options.volume);
   }
   return gw;

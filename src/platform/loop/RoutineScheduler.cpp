@@ -137,35 +137,26 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   return Resolve(token.slot, token.generation) ? token : Coroutine{};
 }
 
-// Written field by field in place: a copied-in temporary would be read back wider than it
-// was written, which stalls the store.
-template <class W>
-W& RoutineScheduler::Add(std::vector<W>& list, const RoutinePromise& p, WaitKind kind) {
-  W& w = list.emplace_back();
-  w.slot = p.slot;
-  w.generation = p.generation;
-  w.frame = static_cast<uint32_t>(p.waitFrame);
-  w.kind = kind;
-  return w;
-}
-
 void RoutineScheduler::Park(RoutineHandle h, WaitKind kind) {
   RoutinePromise& p = h.promise();
+  const int64_t frame = Time::state().frameCount;
   p.wait = kind;
-  p.waitFrame = Time::state().frameCount;
+  p.waitFrame = frame;
+  const Waiting w{p.slot, p.generation, static_cast<uint32_t>(frame), kind};
   switch (kind) {
-    case WaitKind::FixedStep: Add(fixed_, p, kind); break;
+    case WaitKind::FixedStep: fixed_.push_back(w); break;
     case WaitKind::ScaledTime:
-      Add(timed_, p, kind).wake = p.wakeTime;
-      nextScaled_ = std::min(nextScaled_, p.wakeTime);
+    case WaitKind::RealTime: {
+      TimedWaiting& t = timed_.emplace_back();
+      static_cast<Waiting&>(t) = w;
+      t.wake = p.wakeTime;
+      double& next = kind == WaitKind::RealTime ? nextReal_ : nextScaled_;
+      next = std::min(next, p.wakeTime);
       break;
-    case WaitKind::RealTime:
-      Add(timed_, p, kind).wake = p.wakeTime;
-      nextReal_ = std::min(nextReal_, p.wakeTime);
-      break;
+    }
     case WaitKind::NextFrame:
-    case WaitKind::Until: Add(frame_, p, kind); break;
-    case WaitKind::EndOfFrame: Add(endOfFrame_, p, kind); break;
+    case WaitKind::Until: frame_.push_back(w); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(w); break;
     default: break;
   }
 }

@@ -55,8 +55,6 @@ class RoutineScheduler {
   bool Ready(const TimedWaiting& w) const;
   template <class W>
   void RunList(std::vector<W>& list, std::vector<W>& batch);
-  template <class W>
-  W& Add(std::vector<W>& list, const RoutinePromise& p, WaitKind kind);
 
   std::vector<Slot> slots_;
   std::vector<Owned> owned_;  // by slot
