@@ -7,6 +7,7 @@
 #include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AsyncAudioBackend.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
@@ -30,8 +31,13 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   gw.system = &app.AddSystem(std::move(ws));
   // Sound comes with the window; headless runs keep the recording backend.
   if (AudioSystem* audio = AudioSystem::current()) {
-    // Opened beside the first frames: looking for a device must not delay the window.
-    audio->SetBackend(std::make_unique<AsyncAudioBackend>([] { return std::make_unique<SdlMixerBackend>(); }));
+    // Opened beside the first frames: looking for a device must not delay the window. The
+    // same thread makes every sound up front (headless runs make each on first use), so
+    // the first roar does not stall a frame either.
+    audio->SetBackend(std::make_unique<AsyncAudioBackend>([] {
+      AudioLibrary::PreloadAll();
+      return std::make_unique<SdlMixerBackend>();
+    }));
     audio->SetMasterVolume(gw.options.volume);
   }
   return gw;
