@@ -28,7 +28,7 @@ PickupTable PickupTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
       // Never cloned: its weight is the chance of no drop.
       if (kind >= 0 && row.type != PickupType::DoNothing)
         r.Problem(type.path(), "the last row is the no-drop weight and must be \"DoNothing\"");
-      if (o.Has("prefab")) r.Problem(o.path() + "/prefab", "the no-drop row drops nothing and takes no prefab");
+      if (o.Has("prefab")) r.Problem(o.Opt("prefab").path(), "the no-drop row drops nothing and takes no prefab");
     } else {
       if (kind >= 0 && row.type == PickupType::DoNothing)
         r.Problem(type.path(), "only the last row may be \"DoNothing\"");
