@@ -79,11 +79,12 @@ GameObject* MakePickup(const PickupDef& d) {
   auto* rb = g->AddComponent<Rigidbody>();
   rb->setMass(5);
   rb->setFreezeRotation(true);
-  auto* ball = g->AddComponent<SphereCollider>(1.0f);
-  ball->setCenter({0, 1.0f, 0});
+  auto* ball = g->AddComponent<SphereCollider>(1.4f);
+  ball->setCenter({0, 1.4f, 0});
   g->AddComponent<destroyMe>();
   g->AddComponent<BlobShadow>()->radius = 0.9f;
   GameObject* model = GameObject::Create("Model", &g->transform());
+  model->transform().SetLocalScale({1.6f, 1.6f, 1.6f});  // read at a glance beside a giant
   model->AddComponent<PickupSpin>();
   d.model(&model->transform());
   return g;
