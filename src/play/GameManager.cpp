@@ -19,6 +19,7 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
+#include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
 
@@ -234,8 +235,8 @@ Routine GameManager::LevelCompleteCo() {
   int ad = Random::Range(0, 2);
   if (ad == 0 && LevelSelManager::levelNumber != 1)
     Log::Info("Ad: interstitial");
-  else
-    Log::Info("Ad: house");
+  else if (Brax_Prromo::_instance)
+    Brax_Prromo::_instance->ShowRandomAd();
   ShowRandomRewardOffer();
   if (GameUiManager::Instance) GameUiManager::Instance->LevelCompReward();
   if (LevelObjChecker::Instance && LevelObjChecker::Instance->HasReward) LevelObjChecker::Instance->GiveLevelRewards();

@@ -12,6 +12,8 @@
 #include "progression/CurrencyUi.h"
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuExtras.h"
+#include "scenes/play/PlayScene.h"
 
 namespace gs {
 
@@ -43,6 +45,12 @@ void Build() {
                                     TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
   ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
                 PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
+  if (const GameContent* content = PlayContent::Get()) {
+    GameObject* column =
+        ui::AddGrid(canvas, "Extras", ui::Place::Left({90, 60}, {300, 400}), {300, 150}, {0, 60}, 1);
+    GameObject* profile = ui::AddNode(canvas, "Profile", ui::Place::TopLeft({80, -60}, {160, 160}));
+    MenuExtras::Build({canvas, column, profile, canvas}, *content);
+  }
 }
 
 }  // namespace
