@@ -113,7 +113,8 @@ SpinWheel* BuildWheel(GameObject* panel, const SpinTable& t, AudioSource* click,
     pc->shape = Collider2D::Shape::Circle;
   }
   // The pointer above the wheel.
-  Image* arrow = ui::AddImage(holder, "Pointer", Place::Top({0, 40}, {70, 90}), Sprite::Named("marker_arrow"), kRed);
+  Image* arrow =
+      ui::AddImage(holder, "Pointer", Place::Centre({0, radius + 10}, {70, 90}), Sprite::Named("marker_arrow"), kRed);
   arrow->transform().SetLocalEulerAngles({0, 0, 180});
   auto* tick = arrow->gameObject()->AddComponent<SpinWheelArrow>();
   tick->clickSound = click;
