@@ -17,6 +17,7 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
@@ -75,6 +76,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
