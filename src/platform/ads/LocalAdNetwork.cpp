@@ -561,6 +561,8 @@ void LocalAdNetwork::RefreshBanners() {
                               "  view " + std::to_string(a.viewNumber);
     ui::AddText(view, "Label", ui::Place::Fill(12), label, strip ? 40 : 30);
     a.view = view;
+    ++shown_[static_cast<size_t>(AdFormat::Banner)];
+    Note("banner view " + std::to_string(a.viewNumber) + " on screen (" + a.unit + ")");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/MenuBannerStarter.h"
 #include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
 #include "platform/scene/SceneManager.h"
@@ -52,7 +53,7 @@ void Build() {
     if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
   }, Color::Hex(0x9B5DE5), 52);
   if (const GameContent* content = PlayContent::Get()) AddSceneAds(content->ads, true);
-  if (AdsManager::instance) AdsManager::instance->ShowBanner();
+  canvas->AddComponent<MenuBannerStarter>();
 }
 
 }  // namespace
