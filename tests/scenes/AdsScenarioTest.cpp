@@ -7,6 +7,7 @@
 #include "platform/app/Report.h"
 #include "platform/app/TestApp.h"
 #include "platform/loop/Time.h"
+#include "platform/render/DevOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
@@ -65,6 +66,15 @@ TEST_F(AdsScenario, TheCountdownRunsOutAndARewardedAdvertisementBuysExtraTime) {
   nlohmann::json report = Report::Build();
   EXPECT_EQ(report["ads"]["rewardsPaid"]["8"], 1);
   EXPECT_EQ(report["ads"]["shown"]["rewarded"], 1);
+
+  // The F1 overlay: what is held per format, then the last ten advertising events.
+  std::vector<std::string> lines = DevOverlay::Lines(FrameTimer{});
+  auto at = std::find(lines.begin(), lines.end(), "ads:");
+  ASSERT_NE(at, lines.end());
+  ASSERT_NE(++at, lines.end());
+  EXPECT_NE(at->find("rewarded 1"), std::string::npos) << *at << ": the next one loaded";
+  EXPECT_GE(lines.end() - at - 1, 5) << "the events so far";
+  EXPECT_NE(lines.back().find("rewarded"), std::string::npos) << lines.back();
 }
 
 TEST_F(AdsScenario, OfflineTheOfferSaysNoAdvertisementAndTheLevelCanStillEnd) {

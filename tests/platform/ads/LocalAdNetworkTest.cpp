@@ -185,6 +185,16 @@ TEST_F(LocalAdNetworkTest, BannersAreLabelledWithUnitAndViewAndStayUntilDestroye
   EXPECT_EQ(net.bannersOnScreen(), 1) << "dropping the handle leaves the view on screen";
 }
 
+TEST_F(LocalAdNetworkTest, OnlyTheLastTenEventsAreKept) {
+  for (int i = 0; i < 9; ++i) LoadInterstitial("unit-inter");
+  app.seconds(0.6);
+  app.EnterBackground();
+  app.EnterForeground();
+  ASSERT_EQ(net.recentEvents().size(), 10u);
+  EXPECT_NE(net.recentEvents().back().find("foreground"), std::string::npos);
+  EXPECT_NE(net.recentEvents().front().find("interstitial loaded"), std::string::npos) << "the oldest went first";
+}
+
 TEST_F(LocalAdNetworkTest, FocusChangesReachTheAppStateNotifier) {
   std::vector<AppState> states;
   AppStateEventNotifier::Subscribe([&](AppState s) { states.push_back(s); });
