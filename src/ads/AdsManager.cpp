@@ -1,6 +1,6 @@
 #include "ads/AdsManager.h"
 
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
 

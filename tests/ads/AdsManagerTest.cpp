@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "support/AdsFixture.h"

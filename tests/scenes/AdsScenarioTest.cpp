@@ -2,10 +2,10 @@
 
 #include "ads/RewardAdPanels.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/Report.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Report.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "platform/render/DevOverlay.h"
 #include "platform/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"

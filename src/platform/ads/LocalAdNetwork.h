@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ads/AdTypes.h"
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/loop/Event.h"
 #include "platform/math/Color.h"
 #include "platform/object/Handle.h"

@@ -14,7 +14,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
 #include "progression/MenuSelection.h"
-#include "scenes/AdsSetup.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/PlayScene.h"
 

@@ -24,7 +24,7 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
-#include "scenes/AdsSetup.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"

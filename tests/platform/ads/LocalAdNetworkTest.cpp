@@ -4,7 +4,7 @@
 
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SecondNetworkAds.h"
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
