@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "ads/RewardAdPanels.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "shell/CommandLine.h"
@@ -89,6 +90,45 @@ TEST_F(AdsScenario, OfflineTheOfferSaysNoAdvertisementAndTheLevelCanStillEnd) {
   GameManager::Instance->NoThanksReviveBtn();
   app.seconds(4.2);
   EXPECT_TRUE(ui->LevelFailedPanel->activeSelf());
+}
+
+TEST_F(AdsScenario, TheServiceOutlivesThePlaySceneAndTheMenuShowsItsBannerUntilPlayIsPressed) {
+  Start({});
+  AdsManager* service = AdsManager::instance;
+  ASSERT_NE(service, nullptr);
+  GameUiManager::Instance->HomeButton(SceneIndex::Menu);
+  for (int i = 0; i < 60 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Menu; ++i) app.frames(1);
+  ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Menu);
+  EXPECT_EQ(AdsManager::instance, service) << "the first ad service survives; the menu's removes itself";
+  app.seconds(0.7);
+  EXPECT_EQ(net().bannersOnScreen(), 1) << "the menu's banner";
+  Button* play = GameObject::Find("Play")->GetComponent<Button>();
+  play->onClick.Raise();
+  app.frames(1);
+  EXPECT_EQ(net().bannersOnScreen(), 0) << "closed on the way to the play scene";
+  for (int i = 0; i < 60 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Play; ++i) app.frames(1);
+  EXPECT_EQ(AdsManager::instance, service);
+}
+
+class AdsLevelTwoScenario : public AdsScenario {
+ protected:
+  AdsLevelTwoScenario() : AdsScenario(TestAppOptions{1, false}) {}  // this seed draws the interstitial
+};
+
+TEST_F(AdsLevelTwoScenario, AWonLevelShowsTheInterstitialItsDrawAsksForOverTheResult) {
+  Start({"--level", "2"});
+  app.seconds(1);
+  GameManager::Instance->LevelCompleted();
+  app.seconds(7.9);
+  EXPECT_FALSE(net().fullScreenShowing());
+  app.seconds(0.2);
+  ASSERT_TRUE(net().fullScreenShowing());
+  EXPECT_EQ(net().showingFormat(), AdFormat::Interstitial);
+  EXPECT_TRUE(app.log().contains("Showing interstitial ad."));
+  EXPECT_FALSE(app.log().contains("Ad: interstitial")) << "a real call, no longer a log line";
+  app.seconds(3.1);
+  EXPECT_FALSE(net().fullScreenShowing()) << "headless, it ends after its countdown";
+  EXPECT_TRUE(GameUiManager::Instance->LevelCompletePanel->activeSelf());
 }
 
 class AdsWinScenario : public AdsScenario {
