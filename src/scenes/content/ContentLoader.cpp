@@ -134,6 +134,7 @@ Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) {
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
+Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -142,8 +143,10 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<LevelTable> levels = LoadLevels(dir);
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
+  Loaded<PickupTable> pickups = LoadPickups(dir);
   Loaded<AdsConfig> ads = LoadAds(dir);
-  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error()})
+  for (const ContentError* e :
+       {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &pickups.error()})
     all.Append(*e);
   all.Append(ads.error());
 
@@ -169,6 +172,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.levels = std::move(levels).value();
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
+  content.pickups = std::move(pickups).value();
   content.ads = std::move(ads).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
