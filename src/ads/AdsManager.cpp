@@ -110,11 +110,8 @@ void AdsManager::RequestInterstitial() {
   if (!Reachable()) return;
   EnsureMainSdk();
   const std::string& unit = showTestAds ? testInterstitialAdId : InterstitialAdId;
-  if (interstitialShowing_) {
-    // Loading now would throw away the advertisement on screen; load once it has closed.
-    reloadWhenClosed_ = true;
-    return;
-  }
+  // Loading now would throw away the advertisement on screen; its "closed" loads the next.
+  if (interstitialShowing_) return;
   if (interstitialAd) {
     interstitialAd->Destroy();
     interstitialAd.reset();
@@ -148,7 +145,6 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad
   ad->OnAdFullScreenContentClosed.Subscribe([self] {
     if (AdsManager* m = self.get()) {
       m->interstitialShowing_.reset();
-      m->reloadWhenClosed_ = false;
       m->RequestInterstitial();
     }
     Log::Info("Interstitial ad full screen content closed.");
@@ -156,7 +152,6 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad
   ad->OnAdFullScreenContentFailed.Subscribe([self](AdError e) {
     if (AdsManager* m = self.get()) {
       m->interstitialShowing_.reset();
-      m->reloadWhenClosed_ = false;
       m->RequestInterstitial();
     }
     Log::Error("Interstitial ad failed to open full screen content with error : " + e.ToString());

@@ -88,7 +88,6 @@ class AdsManager : public Component,
   std::shared_ptr<InterstitialAd> interstitialAd;
   // The interstitial on screen, kept apart so a load never frees it before it closes.
   std::shared_ptr<InterstitialAd> interstitialShowing_;
-  bool reloadWhenClosed_ = false;
 };
 
 }  // namespace gs

@@ -420,7 +420,14 @@ void LocalAdNetwork::EndShowing(bool closedByUser) {
     return;
   }
   const uint64_t id = s.id;
-  if (Ad* a = Find(id)) a->showing = false;
+  if (Ad* a = Find(id)) {
+    a->showing = false;
+    // Its owner let go while it was on screen: nobody is left to hear the close.
+    if (a->orphan) {
+      ads_.erase(id);
+      return;
+    }
+  }
   Post([this, id] {
     if (Ad* a = Find(id); a && !a->orphan && a->hooks.closed) a->hooks.closed();
   });
@@ -460,7 +467,7 @@ void LocalAdNetwork::BeginFrame() {
   delivering_.swap(queue_);
   for (auto& fn : delivering_) fn();
   delivering_.clear();
-  if (showing_.active || showing_.dirty) RefreshCreative(now);
+  if (showing_.active || showing_.dirty) RefreshCreative();
   if (bannersDirty_) RefreshBanners();
 }
 
@@ -487,7 +494,7 @@ GameObject* LocalAdNetwork::BuildCreative() {
   return canvas;
 }
 
-void LocalAdNetwork::RefreshCreative(double now) {
+void LocalAdNetwork::RefreshCreative() {
   if (!showing_.active) {
     if (GameObject* o = overlay_.get()) o->SetActive(false);
     showing_.dirty = false;
@@ -497,7 +504,6 @@ void LocalAdNetwork::RefreshCreative(double now) {
   const int second = static_cast<int>(std::ceil(left));
   if (!showing_.dirty && second == showing_.lastShownSecond) return;
   showing_.lastShownSecond = second;
-  (void)now;
   GameObject* o = overlay_.get();
   if (!o) {
     o = BuildCreative();

@@ -166,7 +166,7 @@ class LocalAdNetwork : public EngineSystem {
   void TickShowing(double now);
   void Open(AdFormat f, uint64_t id, const std::string& unit);
   void EndShowing(bool closedByUser);
-  void RefreshCreative(double now);
+  void RefreshCreative();
   void RefreshBanners();
   GameObject* BuildCreative();
   static AdError ErrorFor(AdFailure f, const std::string& unit);
