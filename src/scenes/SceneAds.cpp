@@ -39,7 +39,7 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;
   auto* panels = canvas->AddComponent<RewardAdPanels>();
-  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x2A9D8F, 0.95f));
+  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000));
   panels->skipped = Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f));
   panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f));
   if (appOpen) canvas->AddComponent<AppOpen>()->_adUnitId = c.appOpenUnit;

@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "ads/AdsManager.h"
+#include "ads/RewardedAdManager.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "play/GameUiManager.h"
+#include "progression/CurrencyManager.h"
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
@@ -67,6 +69,21 @@ TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeI
   app.frames(2);
   EXPECT_FALSE(LocalAdNetwork::current()->fullScreenShowing()) << "closed after its countdown, at time scale 0";
   EXPECT_TRUE(GameUiManager::Instance->PausePanel->activeSelf());
+
+  // The pause panel's free coins: a rewarded advertisement watched to its end, then its notice.
+  const int coins = CurrencyManager::instance->GetCoins();
+  RewardedAdManager::instance->ShowRewardedAd(5);
+  app.seconds(5.1);
+  LocalAdNetwork::current()->PressClose();
+  app.frames(2);
+  EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, 1000);
+  const auto notice = app.dataFolder() / "notice.png";
+  window.CaptureAt(notice, Time::state().unscaledTime);
+  app.frames(2);
+  ASSERT_TRUE(window.captureOk()) << window.captureError();
+  ASSERT_TRUE(test::ReadPng(notice, w, h, px));
+  if (const char* keep = std::getenv("GS_KEEP_NOTICE")) std::filesystem::copy_file(notice, keep, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_GT(ShareOf(px, 0x38, 0xB0, 0x00), 0.05) << "the success notice is drawn";
 }
 
 }  // namespace
