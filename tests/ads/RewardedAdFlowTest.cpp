@@ -169,6 +169,15 @@ TEST_F(RewardedFlow, RageWithThreeStoredMakesFourAndItsNoticeGoesAfterOneSecond)
   EXPECT_FALSE(shown(panels->reward));
 }
 
+TEST_F(RewardedFlow, FreeCoinsRaiseTheCoinChangeSoEveryDisplayUpdates) {
+  Build();
+  int changes = 0;
+  CurrencyManager::coinsChangedEvent.Subscribe([&](const std::string&) { ++changes; });
+  Watch(2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(coins(), 1500);
+}
+
 TEST_F(RewardedFlow, TheSuccessNoticeStaysTwoSeconds) {
   Build();
   rewarded->ShowRewardedAd(10);
