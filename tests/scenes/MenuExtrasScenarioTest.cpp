@@ -23,7 +23,8 @@ class MenuExtrasScenario : public test::IoTest {
  protected:
   void SetUp() override {
     WallClock::SetSource([this] { return now; });
-    ParseResult r = ParseCommandLine({"--scene", "menu"});
+    // No advertisements: an app-open creative would take the presses.
+    ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline"});
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Menu);
@@ -89,7 +90,7 @@ TEST_F(MenuExtrasScenario, APaidSpinWithoutTheCoinsShowsTheNoticeAndTurnsNothing
   Press("PaidSpin");
   EXPECT_FALSE(spin->_spinWheel->isSpinning());
   EXPECT_EQ(coins(), before);
-  EXPECT_TRUE(GameObject::Find("NotEnoughCoins")->activeInHierarchy());
+  EXPECT_TRUE(spin->_spinWheel->notEnoughCoins->activeInHierarchy());
 }
 
 }  // namespace

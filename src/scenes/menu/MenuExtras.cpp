@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ads/RewardedAdManager.h"
 #include "ads/Tovi_CustomAdManager.h"
 #include "ads/Tovi_CustomIconAdManager.h"
 #include "core/Keys.h"
@@ -147,10 +148,10 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
                                [m] { if (m) m->UsePaidSpin(); }, kGold, 56)->gameObject();
   ui::AddImage(mgr->SpinBtn.get(), "Coin", Place::Right({-30, 0}, {80, 80}), Pictures::Get("coin"));
   mgr->timeText = ui::AddText(side, "Countdown", Place::Top({0, -330}, {480, 70}), "", 44);
-  GameObject* noAd = Notice(panel, "NoAdvertisement", "No advertisement is\navailable right now", kCard);
-  Handle<GameObject> noAdH = noAd;
-  mgr->AdSpinBtn = ui::AddButton(side, "AdSpin", Place::Top({0, -420}, {480, 140}), "WATCH AD: SPIN",
-                                 [noAdH] { Show(noAdH, true); }, kBlue, 48)->gameObject();
+  // A rewarded advertisement watched to its end grants a free spin (reward 10).
+  mgr->AdSpinBtn = ui::AddButton(side, "AdSpin", Place::Top({0, -420}, {480, 140}), "WATCH AD: SPIN", [] {
+    if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(10);
+  }, kBlue, 48)->gameObject();
   ui::AddButton(panel, "Close", Place::TopRight({-70, -60}, {120, 120}), "X", [m] { if (m) m->CloseSpinPanel(); }, kRed,
                 64);
   // The prize notice.
