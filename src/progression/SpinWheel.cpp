@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
+#include "platform/loop/Statics.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/store/Prefs.h"
@@ -12,6 +13,12 @@
 namespace gs {
 
 namespace {
+std::string& LastPrize() {
+  static std::string s;
+  return s;
+}
+GS_RESET_STATICS(SpinWheel) { LastPrize().clear(); }
+
 std::string PrizeLabel(const Tovi_Reward& p, const char* withoutValue) {
   return (p.addValue ? std::to_string(p.value) + " " : std::string(withoutValue)) + p._name;
 }
@@ -67,6 +74,7 @@ bool SpinWheel::Spin(bool paid) {
 }
 
 float SpinWheel::angle() const { return angle_; }
+const std::string& SpinWheel::lastPrize() { return LastPrize(); }
 
 void SpinWheel::SetAngle(float degrees) {
   angle_ = degrees;
@@ -106,6 +114,7 @@ void SpinWheel::GiveReward() {
     cm->AddGems(p.value);
   else
     Prefs::SetInt(p.prefsValue, a + p.value);
+  LastPrize() = PrizeLabel(p, "");
   Log::Info("Prize " + p.prefsValue + " : " + std::to_string(a + p.value));
 }
 

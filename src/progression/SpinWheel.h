@@ -39,6 +39,8 @@ class SpinWheel : public Component {
   float segmentAngle() const { return anglePerItem; }
   // The wheel's angle about its facing axis, in degrees.
   float angle() const;
+  // The last prize paid ("100 COINS"), empty before the first spin of the run.
+  static const std::string& lastPrize();
 
  private:
   void InitializeWheel();

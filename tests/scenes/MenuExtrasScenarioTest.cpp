@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Keys.h"
+#include "platform/engine/Report.h"
 #include "platform/engine/WallClock.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/Prefs.h"
@@ -58,6 +59,7 @@ TEST_F(MenuExtrasScenario, AFreeSpinThenItsCooldownThenAPaidSpin) {
   EXPECT_FALSE(wheel->isSpinning());
   EXPECT_TRUE(wheel->rewardPanel->activeSelf());
   EXPECT_GE(pointer->ticks(), 3 * 8) << "at least three turns of eight pegs ticked past the pointer";
+  EXPECT_EQ(Report::Build()["lastPrize"], wheel->rewardPaneltext->text);
   Press("Collect");
 
   // The cool-down is counted on the wall clock, shown on the panel.

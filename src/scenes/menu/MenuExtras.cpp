@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/engine/Report.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -335,6 +336,16 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
 }
 
 }  // namespace
+
+void MenuExtras::AddReport() {
+  Report::AddProvider([](nlohmann::json& j) {
+    j["freeSpin"] = {{"hasFreeSpin", Prefs::GetInt(Keys::HasFreeSpin, 0)},
+                     {"lastFreeSpinUsed", Prefs::GetString(Keys::LastFreeSpinUsed, "")}};
+    j["lastPrize"] = SpinWheel::lastPrize();
+    j["skin"] = Prefs::GetInt(Keys::SelectedSkin, 0);
+    j["avatar"] = Prefs::GetInt(Keys::SelectedAvatar, 0);
+  });
+}
 
 void MenuExtras::Build(const MenuExtrasParts& p, const GameContent& c) {
   GameObject* root = GameObject::Create("MenuExtras");

@@ -18,6 +18,8 @@ struct MenuExtrasParts {
 class MenuExtras {
  public:
   static void Build(const MenuExtrasParts& parts, const GameContent& content);
+  // Report fields: the free spin, the last prize, the worn skin and the avatar.
+  static void AddReport();
 };
 
 }  // namespace gs
