@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "platform/engine/App.h"
 #include "shell/CommandLine.h"
+#include "shell/InstallAds.h"
 #include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/loop/Log.h"
@@ -19,6 +20,8 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
@@ -75,6 +78,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
@@ -83,6 +87,8 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 
