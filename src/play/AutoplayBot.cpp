@@ -90,15 +90,15 @@ GameObject* AutoplayBot::Nearest(Vector3 from) {
     }
   }
   for (const char* tag : kPickupTags)
-    for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
+    GameObject::ForEachWithTag(tag, [&](GameObject* g) {
       Vector3 p = g->transform().position();
       const float d = (p - from).sqrMagnitude();
-      if (p.y > from.y + kReachHeight || d > kPickupDetour * kPickupDetour) continue;
+      if (p.y > from.y + kReachHeight || d > kPickupDetour * kPickupDetour) return;
       if (d * 0.1f < bestD) {
         bestD = d * 0.1f;
         best = g;
       }
-    }
+    });
   return best;
 }
 
