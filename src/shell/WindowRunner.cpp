@@ -36,7 +36,9 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
     // the first roar does not stall a frame either.
     audio->SetBackend(std::make_unique<AsyncAudioBackend>([] {
       AudioLibrary::PreloadAll();
-      return std::make_unique<SdlMixerBackend>();
+      auto mixer = std::make_unique<SdlMixerBackend>();
+      SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
+      return mixer;
     }));
     audio->SetMasterVolume(gw.options.volume);
   }
