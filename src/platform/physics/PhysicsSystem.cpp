@@ -932,6 +932,13 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, 
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers q) {
   std::vector<Collider*> found;
+  OverlapSphere(found, center, radius, mask, q);
+  return found;
+}
+
+void PhysicsSystem::OverlapSphere(std::vector<Collider*>& found, Vector3 center, float radius, uint32_t mask,
+                                  QueryTriggers q) {
+  found.clear();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -956,19 +963,26 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
   cb.found = &found;
   world_->contactTest(&probe, cb);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->presence_ < b->presence_; });
-  return found;
 }
 
 std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                      float maxDistance, uint32_t mask, QueryTriggers q) {
   std::vector<RaycastHit> out;
+  SphereCastAll(out, origin, radius, direction, maxDistance, mask, q);
+  return out;
+}
+
+void PhysicsSystem::SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                                  float maxDistance, uint32_t mask, QueryTriggers q) {
+  out.clear();
   const Vector3 dir = direction.normalized();
   radius = std::max(radius, 1e-4f);
   // Colliders the sphere already overlaps: distance 0, facing back along the cast.
-  for (Collider* c : OverlapSphere(origin, radius, mask, q)) out.push_back({origin, -dir, 0.0f, c});
+  OverlapSphere(overlapScratch_, origin, radius, mask, q);
+  for (Collider* c : overlapScratch_) out.push_back({origin, -dir, 0.0f, c});
   if (dir == Vector3::zero() || !(maxDistance > 0)) {
     SortHits(out);
-    return out;
+    return;
   }
   const float length = std::min(maxDistance, WorldReach(origin) + radius);
   btSphereShape sphere(radius);
@@ -1006,7 +1020,6 @@ std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radiu
   cb.length = length;
   world_->convexSweepTest(&sphere, from, to, cb);
   SortHits(out);
-  return out;
 }
 
 // --- install -------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ class PhysicsSystem : public EngineSystem {
   std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                         uint32_t mask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
+  // The same into the caller's buffer (replacing its contents), which keeps its memory.
+  void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                     float maxDistance, uint32_t mask, QueryTriggers triggers);
+  void OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
 
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
@@ -139,6 +143,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Collider*> fresh_;  // own objects kept awake for their first step
   std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
   std::vector<Collider*> unattached_;
+  std::vector<Collider*> overlapScratch_;
   std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
