@@ -20,6 +20,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -80,9 +81,11 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddRobotReport();
   return 0;
 }
 

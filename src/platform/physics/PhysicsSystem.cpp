@@ -915,6 +915,31 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
   return found;
 }
 
+bool PhysicsSystem::CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers q) {
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+  struct Probe : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* probe;
+    bool any = false;
+    bool needsCollision(btBroadphaseProxy* p) const override { return !any && filter.Accept(p); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+      if (cp.getDistance() > 0) return 0;
+      const bool probeFirst = w0->getCollisionObject() == probe;
+      if (filter.Accept(ColliderOf(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject(), probeFirst ? i1 : i0)))
+        any = true;
+      return 0;
+    }
+  } cb;
+  cb.filter = {mask, q == QueryTriggers::Collide};
+  cb.probe = &probe;
+  world_->contactTest(&probe, cb);
+  return cb.any;
+}
+
 std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                      float maxDistance, uint32_t mask, QueryTriggers q) {
   std::vector<RaycastHit> out;

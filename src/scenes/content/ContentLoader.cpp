@@ -133,6 +133,9 @@ Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { ret
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
+Loaded<RobotShowcaseConfig> ContentLoader::LoadRobot(const std::filesystem::path& dir) {
+  return LoadFile<RobotShowcaseConfig>(dir);
+}
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -141,7 +144,9 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<LevelTable> levels = LoadLevels(dir);
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
-  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error()})
+  Loaded<RobotShowcaseConfig> robot = LoadRobot(dir);
+  for (const ContentError* e :
+       {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &robot.error()})
     all.Append(*e);
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
@@ -166,6 +171,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.levels = std::move(levels).value();
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
+  content.robot = std::move(robot).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 
