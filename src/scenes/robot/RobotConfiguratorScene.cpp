@@ -136,8 +136,9 @@ void BuildRobot(Workshop& w) {
   m->weaponA = root.Find("WeaponA")->gameObject();
   m->weaponB = root.Find("WeaponB")->gameObject();
   const char* prisms[5] = {"Prism Head", "Prism Arms", "Prism Body", "Prism Legs", "Prism Base"};
-  const Vector3 at[5] = {{-2.45f, 2.55f, 0}, {-2.45f, 1.95f, 0}, {-2.45f, 1.35f, 0}, {-2.45f, 0.75f, 0},
-                         {2.45f, 2.55f, 0}};
+  // Beside their rows of buttons, seen from the camera.
+  const Vector3 at[5] = {{-1.75f, 2.5f, 0}, {-1.75f, 1.78f, 0}, {-1.75f, 1.06f, 0}, {-1.75f, 0.34f, 0},
+                         {1.75f, 2.5f, 0}};
   for (size_t i = 0; i < 5; ++i) m->textparts[i] = BuildPrism(prisms[i], w.palette, at[i]);
 }
 
