@@ -1,7 +1,7 @@
 #include "showcase/menubody.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/ui/Button.h"

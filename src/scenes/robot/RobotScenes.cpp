@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Report.h"
+#include "platform/engine/Report.h"
 #include "platform/loop/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
