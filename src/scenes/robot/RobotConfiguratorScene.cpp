@@ -60,7 +60,7 @@ GameObject* BuildPrism(const char* name, const RobotPalette& palette, Vector3 at
   const Vector3 toCamera{0, 0, -1};
   for (size_t i = 0; i < 8; ++i) {
     const Vector3 n = Quaternion::Inverse(m->view[i]) * toCamera;
-    GameObject* face = Block("Face", PrimitiveType::Box, palette.colours[i], n * 0.16f, {0.34f, 0.135f, 0.03f},
+    GameObject* face = Block("Prism Face", PrimitiveType::Box, palette.colours[i], n * 0.16f, {0.34f, 0.135f, 0.03f},
                              &prism->transform());
     face->transform().SetLocalRotation(Quaternion::LookRotation(n));
   }
@@ -209,7 +209,7 @@ void BuildUi(const Workshop& w) {
     void (menubody::*op)();
   };
   const Action right[5] = {{"Base Colour", "BASE COLOUR", &menubody::basetexture},
-                           {"Face", "FACE PLATE", &menubody::faceonoff},
+                           {"Face Plate", "FACE PLATE", &menubody::faceonoff},
                            {"Wings", "WINGS", &menubody::wingsonoff},
                            {"Randomize", "RANDOM", &menubody::randomize},
                            {"Neon", "NEON", &menubody::neonrobot}};
