@@ -264,7 +264,7 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   hud->targetsText.get()->bold = true;
   hud->weaponText = ui::AddText(canvas, "Weapon", ui::Place::BottomRight({-40, 160}, {560, 70}), "", 44,
                                 TextAnchor::MiddleRight);
-  ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1100, 200}),
+  ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
               "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
               "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
               "rifle single shot\nR: back to the start   ESC: back to the workshop",
