@@ -19,6 +19,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/robot/RobotScenes.h"
 
@@ -86,6 +87,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   AddRobotReport();
+  CityLife::AddReport();
   return 0;
 }
 
