@@ -82,6 +82,26 @@ TEST_F(WindowTest, PlaySceneInTheWindowShowsTheCityAndTheHud) {
   EXPECT_GE(s.colourRegions, 8) << "streets, water, facades, the creature and the HUD";
 }
 
+TEST_F(WindowTest, RobotShowcaseInTheWindowShowsTheWorkshopAndTheArena) {
+  for (const char* scene : {"robot", "robotdemo"}) {
+    SCOPED_TRACE(scene);
+    auto shot = dir / (std::string(scene) + ".png");
+    auto r = RunWindowed(dir, {"--scene", scene, "--seconds", "3", "--screenshot", shot.string(), "--at", "2",
+                               "--report", "json"},
+                         {"SDL_AUDIODRIVER=no-such-driver"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["scene"], scene);
+    EXPECT_EQ(report["robot"]["screen"], std::string(scene) == "robot" ? "configurator" : "combat");
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+    test::ImageStats s = test::Measure(px);
+    EXPECT_GT(s.lumaStdDev, 20.0);
+    EXPECT_GE(s.colourRegions, 8) << "the robots in their colours, the stage and the buttons";
+  }
+}
+
 TEST_F(WindowTest, NoOpenGl33ExitsOneWithAHint) {
   auto r = RunWindowed(dir, {"--seconds", "1"}, {"MESA_GL_VERSION_OVERRIDE=3.0"});
   EXPECT_EQ(r.exitCode, 1);

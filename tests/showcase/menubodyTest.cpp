@@ -33,8 +33,8 @@ class Configurator : public test::ShowcaseTest {
 // One row per part: its stepping, its colour button, its table, objects and indicator.
 struct PartCase {
   const char* name;
-  void (menubody::*step)(int);
-  void (menubody::*paint)();
+  void (*step)(menubody&, int);
+  void (*paint)(menubody&);
   int menubody::*selected;
   MatTable menubody::*table;
   menubody::Objects menubody::*objects;
@@ -42,13 +42,13 @@ struct PartCase {
   int indicator;
 };
 const PartCase kParts[] = {
-    {"head", &menubody::changehead, &menubody::headmaterial, &menubody::head, &menubody::headmatindex, &menubody::Ghead,
+    {"head", [](menubody& b, int d) { b.changehead(d); }, [](menubody& b) { b.headmaterial(); }, &menubody::head, &menubody::headmatindex, &menubody::Ghead,
      &menubody::Rhead, 0},
-    {"arms", &menubody::changearms, &menubody::armsmaterial, &menubody::arms, &menubody::armsmatindex, &menubody::Garms,
+    {"arms", [](menubody& b, int d) { b.changearms(d); }, [](menubody& b) { b.armsmaterial(); }, &menubody::arms, &menubody::armsmatindex, &menubody::Garms,
      &menubody::Rarms, 1},
-    {"body", &menubody::changebody, &menubody::bodymaterial, &menubody::body, &menubody::bodymatindex, &menubody::Gbody,
+    {"body", [](menubody& b, int d) { b.changebody(d); }, [](menubody& b) { b.bodymaterial(); }, &menubody::body, &menubody::bodymatindex, &menubody::Gbody,
      &menubody::Rbody, 2},
-    {"legs", &menubody::changelegs, &menubody::legsmaterial, &menubody::legs, &menubody::legsmatindex, &menubody::Glegs,
+    {"legs", [](menubody& b, int d) { b.changelegs(d); }, [](menubody& b) { b.legsmaterial(); }, &menubody::legs, &menubody::legsmatindex, &menubody::Glegs,
      &menubody::Rlegs, 3},
 };
 
@@ -70,15 +70,16 @@ TEST_F(Configurator, StepsEachPartForwardAndBackWithWrapAround) {
   for (const PartCase& p : kParts) {
     SCOPED_TRACE(p.name);
     // Walk forward to W, then one more step: A.
-    while (m->*p.selected != 5) (m->*p.step)(1);
+    for (int i = 0; i < 6 && m->*p.selected != 5; ++i) p.step(*m, 1);
+    ASSERT_EQ(m->*p.selected, 5);
     EXPECT_TRUE((m->*p.objects)[5]->activeSelf());
-    (m->*p.step)(1);
+    p.step(*m, 1);
     EXPECT_EQ(m->*p.selected, 0);
     EXPECT_TRUE((m->*p.objects)[0]->activeSelf());
     EXPECT_FALSE((m->*p.objects)[5]->activeSelf());
     EXPECT_EQ(Shown(m->*p.objects), 1);
     // And back from A: W.
-    (m->*p.step)(-1);
+    p.step(*m, -1);
     EXPECT_EQ(m->*p.selected, 5);
     EXPECT_EQ(Shown(m->*p.objects), 1);
     EXPECT_EQ(Indicator(p.indicator), (m->*p.table)[5][1]);
@@ -94,13 +95,13 @@ TEST_F(Configurator, AColourButtonRepaintsTheSlotItsTableNamesAndEightPressesCom
     PartRenderer* r = (m->*p.renderers)[v].get();
     ASSERT_NE(r, nullptr);
     const auto base = r->GetMaterial(row[2]);
-    (m->*p.paint)();
+    p.paint(*m);
     const int next = start == 7 ? 0 : start + 1;
     EXPECT_EQ(row[1], next);
     EXPECT_EQ(r->GetMaterial(row[0]), m->material[static_cast<size_t>(next)]);
     EXPECT_EQ(r->GetMaterial(row[2]), base) << "the base colour slot is left alone";
     EXPECT_EQ(Indicator(p.indicator), next);
-    for (int i = 0; i < 7; ++i) (m->*p.paint)();
+    for (int i = 0; i < 7; ++i) p.paint(*m);
     EXPECT_EQ(row[1], start);
     EXPECT_EQ(r->GetMaterial(row[0]), m->material[static_cast<size_t>(start)]);
   }
@@ -130,11 +131,12 @@ TEST_F(Configurator, TheBaseColourRepaintsColumnTwoOfEveryVariantButNotTheFace) 
 }
 
 TEST_F(Configurator, EverySetDressesAllPartsInItsVariantAndColours) {
-  void (menubody::*buttons[6])() = {&menubody::assasin, &menubody::basic,   &menubody::heavy,
-                                    &menubody::rlight,  &menubody::service, &menubody::work};
+  void (*buttons[6])(menubody&) = {[](menubody& b) { b.assasin(); }, [](menubody& b) { b.basic(); },
+                                   [](menubody& b) { b.heavy(); },   [](menubody& b) { b.rlight(); },
+                                   [](menubody& b) { b.service(); }, [](menubody& b) { b.work(); }};
   for (int set = 0; set < 6; ++set) {
     SCOPED_TRACE(set);
-    (m->*buttons[set])();
+    buttons[set](*m);
     const size_t s = static_cast<size_t>(set);
     for (const PartCase& p : kParts) {
       EXPECT_EQ(m->*p.selected, set) << p.name;
