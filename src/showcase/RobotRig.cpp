@@ -170,7 +170,7 @@ RobotRig::Pose RobotRig::Evaluate(const Animator& a, float phase) {
     Pose held = p;
     const float recoil = Hump(Mathf::Repeat(info.normalizedTime, 1.0f) * 3.0f);
     if (l == 1 && a.layerCount() > 2) {  // one-handed: the right arm points the gun
-      held.armR = {-90 + 12 * (info.IsName("Gun") ? recoil : 0), 0, 0};
+      held.armR = {-90 + 12 * (info.IsName("Gun") ? recoil : 0), -16, 0};
     } else {  // two-handed: both arms forward on the rifle
       const float kick = info.IsName("Fire") ? 4 * std::sin(static_cast<float>(info.normalizedTime) * 60.0f)
                                               : (info.IsName("Shot") ? 10 * recoil : 0);

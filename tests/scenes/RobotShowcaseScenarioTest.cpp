@@ -11,7 +11,10 @@
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/IoSystems.h"
+#include "showcase/DressedRobot.h"
+#include "showcase/PartRenderer.h"
 #include "showcase/RobotMovement.h"
+#include "showcase/RobotTables.h"
 #include "showcase/enemy.h"
 #include "showcase/menubody.h"
 
@@ -72,6 +75,13 @@ TEST_F(RobotShowcaseScenario, DressTheRobotEnterTheDemoAndShootATargetDown) {
   EXPECT_EQ(robot->body, 2);
   EXPECT_EQ(robot->legs, 2);
   EXPECT_FALSE(robot->Gface[2]->activeSelf()) << "the face was switched off in the workshop";
+  // Dressed in the workshop's colours: heavy parts in colour 2 on a base of colour 3.
+  const auto& palette = robot->GetComponent<DressedRobot>()->material;
+  PartRenderer* body = robot->Gbody[2]->GetComponent<PartRenderer>();
+  EXPECT_EQ(body->GetMaterial(kBodyMatIndex[2][0]), palette[2]);
+  EXPECT_EQ(body->GetMaterial(kBodyMatIndex[2][2]), palette[3]);
+  EXPECT_EQ(robot->Glegs[0]->GetComponent<PartRenderer>()->GetMaterial(kLegsMatIndex[0][2]), palette[3])
+      << "parts picked up later wear the same base";
   report = Report::Build();
   EXPECT_EQ(report["robot"]["screen"], "combat");
   EXPECT_EQ(report["robot"]["dressed"], true);

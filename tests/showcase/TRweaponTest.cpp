@@ -56,6 +56,22 @@ TEST_F(Arena, RapidFireHitsEveryFrameForHalfASecond) {
   EXPECT_GT(Clones("Sparks").first, 0);
 }
 
+TEST_F(Arena, HoldingFireWithThePistolShootsAtEachGunFrameUntilTheTargetAheadFalls) {
+  Arm(1);
+  enemy* e = Target(1);
+  inject.PointerDown({640, 360});
+  app.seconds(0.3);
+  EXPECT_TRUE(robot->anim->GetBool("gun"));
+  EXPECT_EQ(e->life, 15) << "the first shot";
+  app.seconds(0.4);
+  EXPECT_EQ(e->life, 5) << "one shot per 0.4 s gun cycle";
+  app.seconds(0.5);
+  EXPECT_FALSE(e->alive);
+  inject.PointerUp({640, 360});
+  app.frames(2);
+  EXPECT_FALSE(robot->anim->GetBool("gun"));
+}
+
 TEST_F(Arena, SomethingTaggedEnemyThatIsNoTargetJustShowsSparks) {
   Arm(1);
   GameObject* decoy = GameObject::Create("Decoy");

@@ -332,7 +332,7 @@ GameObject* BuildToonRobot(const std::string& rootName, const RobotPalette& pale
       b->transform().SetLocalPosition({0.3f, 1.2f, 0.35f});
       b->transform().SetLocalRotation(Quaternion::Euler(0, -20, 0));
     } else {
-      a->transform().SetLocalPosition({0.52f, 1.55f, 0.78f});
+      a->transform().SetLocalPosition({0.3f, 1.52f, 0.78f});  // aimed in front of the chest
       b->transform().SetLocalPosition({0.3f, 1.5f, 0.55f});
     }
     a->SetActive(false);
