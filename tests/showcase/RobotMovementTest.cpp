@@ -85,6 +85,27 @@ TEST_F(Arena, TheAxisTurnsTheRobotAndWalkingFollowsItsHeading) {
   EXPECT_GT(robot->anim->GetFloat("walk"), 0.0f);
 }
 
+TEST_F(Arena, AGamepadWalksArmsAndFiresTheRobot) {
+  io.input.OnControllerAdded(0);
+  app.seconds(0.3);
+  const float z = robot->transform().position().z;
+  inject.PadAxis(0, PadAxis::LeftY, -1);  // stick up
+  app.seconds(0.5);
+  inject.PadAxis(0, PadAxis::LeftY, 0);
+  EXPECT_GT(robot->transform().position().z, z + 1.0f);
+  inject.PadButtonDown(0, PadButton::X);
+  frame();
+  inject.PadButtonUp(0, PadButton::X);
+  app.seconds(1.2);
+  EXPECT_EQ(robot->weapon, 1);
+  inject.PadButtonDown(0, PadButton::RightShoulder);
+  frame(2);
+  EXPECT_TRUE(robot->anim->GetBool("gun"));
+  inject.PadButtonUp(0, PadButton::RightShoulder);
+  frame(2);
+  EXPECT_FALSE(robot->anim->GetBool("gun"));
+}
+
 TEST_F(Arena, SpaceJumpsAtTheJumpFrame) {
   app.seconds(0.3);
   const float y = robot->transform().position().y;
