@@ -107,6 +107,7 @@ TEST_F(RobotShowcaseScenario, DressTheRobotEnterTheDemoAndShootATargetDown) {
   EXPECT_EQ(report["robot"]["weapon"], 2);
   EXPECT_EQ(report["robot"]["targetsAlive"], standing - 1);
   EXPECT_FALSE(robot->anim->GetBool("fire"));
+  for (const std::string& line : app.log().lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 }  // namespace
