@@ -2,10 +2,8 @@
 
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/loop/Statics.h"
 #include "platform/object/GameObject.h"
-#include "platform/scene/SceneManager.h"
 
 namespace gs {
 
@@ -31,13 +29,6 @@ void ShowcaseAudio::Play(Sound s, float volume) {
   if (AudioSource* a = Instance->GetComponent<AudioSource>()) {
     a->PlayOneShot(AudioLibrary::Get(s), volume);
     ++played;
-  }
-}
-
-void ShowcaseBack::Update() {
-  if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::Start)) {
-    setEnabled(false);
-    SceneManager::LoadSceneAsync(scene);
   }
 }
 

@@ -17,12 +17,4 @@ class ShowcaseAudio : public Component {
   void OnDestroy() override;
 };
 
-// Escape (or a pad's Start) leaves for `scene`: the configurator goes back to the main
-// menu, the combat demo back to the configurator.
-class ShowcaseBack : public Component {
- public:
-  int scene = 1;
-  void Update() override;
-};
-
 }  // namespace gs

@@ -29,6 +29,7 @@
 #include "showcase/RobotMovement.h"
 #include "showcase/RobotRig.h"
 #include "showcase/ShowcaseAudio.h"
+#include "showcase/ShowcaseBack.h"
 #include "showcase/TRweapon.h"
 #include "showcase/allanimations.h"
 #include "showcase/enemy.h"

@@ -19,6 +19,7 @@
 #include "showcase/RobotOutfit.h"
 #include "showcase/RobotRig.h"
 #include "showcase/ShowcaseAudio.h"
+#include "showcase/ShowcaseBack.h"
 #include "showcase/allanimations.h"
 #include "showcase/lights.h"
 #include "showcase/menubody.h"
