@@ -1,7 +1,9 @@
 #include "showcase/ShowcaseAudio.h"
 #include "showcase/ShowcaseBack.h"
 
+#include "platform/render/RenderSettings.h"
 #include "showcase/ShowcaseFixture.h"
+#include "showcase/menubody.h"
 
 namespace gs {
 namespace {
@@ -39,6 +41,27 @@ TEST_F(ShowcaseExits, TheWorkshopsButtonsLeadToTheMenuAndTheDemoAndBack) {
   Press("Menu");
   frame(10);
   EXPECT_EQ(Scene(), SceneIndex::Menu);
+}
+
+TEST_F(ShowcaseExits, EachSceneKeepsItsLookToItselfAndPutsTheOneBeforeItBack) {
+  const auto sky = RenderSettings::current().sky;
+  ASSERT_TRUE(RenderSettings::current().fog);
+  Open(SceneIndex::Robot);
+  frame();
+  EXPECT_FALSE(RenderSettings::current().fog) << "the workshop has no fog";
+  EXPECT_EQ(RenderSettings::current().sky->name, "workshop");
+  GameObject::FindObjectOfType<menubody>()->neonrobot();
+  Press("Fight");
+  frame(10);
+  ASSERT_EQ(Scene(), SceneIndex::RobotDemo);
+  EXPECT_TRUE(RenderSettings::current().fog);
+  EXPECT_EQ(RenderSettings::current().fogEnd, 140.0f);
+  Press("Menu");
+  frame(10);
+  ASSERT_EQ(Scene(), SceneIndex::Menu);
+  EXPECT_EQ(RenderSettings::current().sky, sky);
+  EXPECT_EQ(RenderSettings::current().fogEnd, RenderSettings{}.fogEnd);
+  EXPECT_NE(sky->ambientSky, Color(0, 0, 0, 1)) << "the neon look stayed in the workshop";
 }
 
 TEST_F(ShowcaseExits, QuitEndsTheApplication) {

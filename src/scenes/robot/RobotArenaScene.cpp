@@ -28,6 +28,7 @@
 #include "showcase/RagDoll.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/RobotRig.h"
+#include "showcase/SceneLook.h"
 #include "showcase/ShowcaseAudio.h"
 #include "showcase/ShowcaseBack.h"
 #include "showcase/TRweapon.h"
@@ -77,8 +78,7 @@ void RegisterEffects() {
 }
 
 void BuildArena(const RobotShowcaseConfig& cfg) {
-  RenderSettings& rs = RenderSettings::current();
-  rs = RenderSettings{};
+  RenderSettings& rs = GameObject::Create("Look")->AddComponent<SceneLook>()->look;
   rs.fogStart = 40;
   rs.fogEnd = 140;
   GameObject* sun = GameObject::Create("Sun");

@@ -17,6 +17,7 @@
 #include "scenes/robot/RobotModel.h"
 #include "scenes/robot/RobotScenes.h"
 #include "showcase/RobotOutfit.h"
+#include "showcase/SceneLook.h"
 #include "showcase/RobotRig.h"
 #include "showcase/ShowcaseAudio.h"
 #include "showcase/ShowcaseBack.h"
@@ -72,8 +73,7 @@ GameObject* BuildPrism(const char* name, const RobotPalette& palette, Vector3 at
 }
 
 void BuildStage() {
-  RenderSettings& rs = RenderSettings::current();
-  rs = RenderSettings{};
+  RenderSettings& rs = GameObject::Create("Look")->AddComponent<SceneLook>()->look;
   rs.sky = WorkshopSky();
   rs.fog = false;
 
