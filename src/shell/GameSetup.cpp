@@ -20,6 +20,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/robot/RobotScenes.h"
@@ -90,6 +91,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AddPlayReport();
   AddRobotReport();
   CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 
