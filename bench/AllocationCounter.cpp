@@ -35,6 +35,18 @@ namespace gs::bench {
 AllocationCounter::AllocationCounter() : start_(gAllocations.load()) { ++gOpen; }
 AllocationCounter::~AllocationCounter() { --gOpen; }
 long AllocationCounter::count() const { return gAllocations.load() - start_; }
+
+namespace {
+long gSpanStart = 0;
+}
+void StartCountingAllocations() {
+  gSpanStart = gAllocations.load();
+  ++gOpen;
+}
+long StopCountingAllocations() {
+  --gOpen;
+  return gAllocations.load() - gSpanStart;
+}
 }  // namespace gs::bench
 
 // GCC cannot see that these pairs match once it inlines them.

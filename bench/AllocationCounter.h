@@ -17,4 +17,8 @@ class AllocationCounter {
   long start_;
 };
 
+// The same as a start and a stop (one counting span at a time).
+void StartCountingAllocations();
+long StopCountingAllocations();
+
 }  // namespace gs::bench

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 
 namespace gs {
 

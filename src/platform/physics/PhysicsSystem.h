@@ -60,6 +60,7 @@ class PhysicsSystem : public EngineSystem {
   void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
                      float maxDistance, uint32_t mask, QueryTriggers triggers);
   void OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
+  bool CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
 
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
