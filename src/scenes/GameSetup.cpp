@@ -8,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Report.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/loop/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/store/Prefs.h"
@@ -17,6 +18,9 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
+#include "progression/StoredProgressCheck.h"
+#include "scenes/FlagChecks.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
@@ -68,12 +72,22 @@ void AddPlayReport() {
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Play; }
 
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
-  auto loaded = ContentLoader::LoadAll(contentDir.empty() ? ContentLoader::DefaultDir() : std::filesystem::path(contentDir));
+  const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
+                                    : cl.contentDir     ? std::filesystem::path(*cl.contentDir)
+                                                        : ContentLoader::DefaultDir();
+  auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
     for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
     Log::Error("content has " + std::to_string(loaded.error().size()) + " problem(s); nothing was started");
     return 2;
   }
+  if (const std::string bad = CheckFlagsAgainstContent(cl, loaded.value()); !bad.empty()) {
+    std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
+    return 2;
+  }
+  for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
+  ClampStoredProgress();
+  if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
   InstallPhysics(app);
   InstallAnimation(app);

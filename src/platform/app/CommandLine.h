@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<double> screenshotAt;
   bool reportJson = false;
   std::optional<std::string> logFile;
+  std::optional<std::string> contentDir;  // --content DIR
   bool demo = false;
   bool help = false;
 
@@ -38,5 +39,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineHelp();
+// Checks that need the file system, made before anything runs: the screenshot's folder
+// must exist and be writable. Empty when fine, else the message naming the flag.
+std::string CheckOutputPaths(const CommandLine& options);
 
 }  // namespace gs

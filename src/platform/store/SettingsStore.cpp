@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -86,7 +88,48 @@ std::string TimeStamp() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) { Open(); }
+SettingsStore::SettingsStore(std::filesystem::path file, Access access) : path_(std::move(file)), access_(access) {
+  if (access_ == Access::ReadWrite) Open();
+  else if (access_ == Access::ReadOnly) OpenReadOnly();
+}
+
+// Never writes: no WAL set-up, no table creation, nothing moved aside.
+void SettingsStore::OpenReadOnly() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return;
+  auto tryOpen = [&](const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      CloseConnection();
+      return std::string("cannot open");
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    bool damaged = false;
+    std::string problem = CheckFileIsOurs(damaged);
+    if (!problem.empty()) CloseConnection();
+    return problem;
+  };
+  std::string problem = tryOpen(path_.string(), SQLITE_OPEN_READONLY);
+  if (!problem.empty()) {
+    // A WAL database in a folder we cannot write has no -shm to share; as the folder's
+    // lock holder we may read it as an unchanging file.
+    std::string uri = "file:";
+    for (unsigned char c : path_.string()) {
+      if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+        uri += static_cast<char>(c);
+      } else {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        uri += hex;
+      }
+    }
+    problem = tryOpen(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  if (!problem.empty()) {
+    Log::Error("SettingsStore: cannot read " + path_.string() + " (" + problem + "); starting with empty settings");
+    return;
+  }
+  LoadAll();
+}
 
 SettingsStore::~SettingsStore() { CloseConnection(); }
 
@@ -353,6 +396,7 @@ void SettingsStore::Set(const std::string& key, Value value) {
 
 bool SettingsStore::Save() {
   if (pending_.empty()) return true;
+  if (access_ != Access::ReadWrite) return false;  // said once, when the store was opened
   if (!db_) {
     Log::Error("SettingsStore: cannot save " + path_.string() + ": no database is open");
     return false;
