@@ -64,7 +64,7 @@ const LimitCase kLimits[] = {
      },
      {{"coins", 10000}}},
     {"PrizeAtTheTop", {{"Crystals", INT_MAX - 99}},
-     [](BalanceLimitsTest& f) {
+     [](BalanceLimitsTest&) {
        GameObject* lvl = GameObject::Create("Level", nullptr, false);
        auto* c = lvl->AddComponent<LevelObjChecker>();
        Tovi_Reward prize;

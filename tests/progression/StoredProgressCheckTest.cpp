@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SettingsStore.h"
 #include "progression/StoredProgressCheck.h"

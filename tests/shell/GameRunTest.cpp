@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/SettingsStore.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"

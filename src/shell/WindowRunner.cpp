@@ -1,11 +1,11 @@
-#include "platform/app/WindowRunner.h"
+#include "shell/WindowRunner.h"
 
 #include <SDL.h>
 
-#include "platform/app/App.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessRunner.h"
-#include "platform/app/WindowSystem.h"
+#include "platform/engine/App.h"
+#include "shell/CommandLine.h"
+#include "shell/HeadlessRunner.h"
+#include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"

@@ -1,8 +1,8 @@
-#include "platform/app/HeadlessRunner.h"
+#include "shell/HeadlessRunner.h"
 
 #include <cmath>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/StopSignals.h"
 

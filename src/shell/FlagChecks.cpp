@@ -1,6 +1,6 @@
-#include "scenes/FlagChecks.h"
+#include "shell/FlagChecks.h"
 
-#include "platform/app/CommandLine.h"
+#include "shell/CommandLine.h"
 #include "scenes/content/ContentLoader.h"
 
 namespace gs {

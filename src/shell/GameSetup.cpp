@@ -1,12 +1,12 @@
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 
 #include <cstdio>
 
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
-#include "platform/app/App.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/Report.h"
+#include "platform/engine/App.h"
+#include "shell/CommandLine.h"
+#include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/loop/Log.h"
@@ -19,11 +19,11 @@
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
 #include "progression/StoredProgressCheck.h"
-#include "scenes/FlagChecks.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
+#include "shell/FlagChecks.h"
 
 namespace gs {
 

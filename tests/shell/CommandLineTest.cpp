@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/CommandLine.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
