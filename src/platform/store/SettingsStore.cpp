@@ -1,6 +1,8 @@
 #include "platform/store/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <climits>
@@ -163,6 +165,18 @@ void SettingsStore::Open() {
     } else {
       if (!OpenConnection(SQLITE_OPEN_READWRITE)) return;
       problem = CheckFileIsOurs(damaged);
+      // SQLite quietly opens read-only what it may not write; every save would then fail.
+      if (problem.empty() && sqlite3_db_readonly(db_, "main") == 1) {
+        if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) == 0) {
+          damaged = true;  // writable on disk, so the header forbids it: a newer or damaged format
+          problem = "its header allows reading only";
+        } else {
+          Log::Error("SettingsStore: " + path_.string() + " cannot be written; settings will not be saved");
+          access_ = Access::ReadOnly;
+          LoadAll();
+          return;
+        }
+      }
     }
     if (!problem.empty()) {
       CloseConnection();
