@@ -10,7 +10,7 @@ namespace gs {
 // Kept across scene loads and shown once, for `seconds` of real time, above everything.
 class SaveNotice : public Component {
  public:
-  static constexpr const char* kText = "Progress cannot be saved: the game's data folder is read-only";
+  static constexpr const char* kText = "Progress cannot be saved: the save file cannot be written";
 
   // Builds the kept canvas with the notice; returns its root.
   static GameObject* Show(float seconds = 8);
