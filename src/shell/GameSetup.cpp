@@ -22,6 +22,7 @@
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/FlagChecks.h"
 
@@ -97,6 +98,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  CityLife::AddReport();
   return 0;
 }
 

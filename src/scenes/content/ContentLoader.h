@@ -9,6 +9,7 @@
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
 #include "scenes/content/Roster.h"
@@ -23,6 +24,7 @@ struct GameContent {
   LevelTable levels;
   PointsTable points;
   PoolTable pools;
+  PickupTable pickups;
   // Every controller in animators/, by name (the file name without .json).
   std::map<std::string, std::shared_ptr<const AnimatorController>> animators;
 };
@@ -45,6 +47,7 @@ public:
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
+  static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 
