@@ -167,9 +167,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CheckOutputPaths(const CommandLine& o) {
   namespace fs = std::filesystem;
+  std::error_code ec;
+  if (o.contentDir && !fs::is_directory(*o.contentDir, ec))
+    return "--content: '" + *o.contentDir + "' is not a folder";
   if (!o.screenshot) return {};
   const fs::path file = *o.screenshot;
-  std::error_code ec;
   if (fs::is_directory(file, ec)) return "--screenshot: '" + file.string() + "' is a folder, not a file name";
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return "--screenshot: the folder '" + folder.string() + "' does not exist";

@@ -39,8 +39,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineHelp();
-// Checks that need the file system, made before anything runs: the screenshot's folder
-// must exist and be writable. Empty when fine, else the message naming the flag.
+// Checks that need the file system, made before anything runs: the content folder must be
+// a folder, the screenshot's folder must exist and be writable. Empty when fine, else the message naming the flag.
 std::string CheckOutputPaths(const CommandLine& options);
 
 }  // namespace gs

@@ -212,7 +212,7 @@ std::vector<std::vector<std::string>> CommandLineCorpus() {
       corpus.push_back(cut);
     }
   }
-  corpus.push_back({"--content", "/nonexistent"});
+  corpus.push_back({"--headless", "--content", "/nonexistent"});
   corpus.push_back({"--data-dir"});
   corpus.push_back({"-h", "--bogus"});
   return corpus;

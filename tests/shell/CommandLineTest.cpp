@@ -110,6 +110,7 @@ TEST(GameBinaryTest, FlagsTheContentOrTheDiskRefuse) {
       {{"--screenshot", (dir.path() / "file" / "s.png").string()},
        "--screenshot: the folder '" + (dir.path() / "file").string() + "' does not exist"},
       {{"--screenshot", dir.path().string()}, "--screenshot: '" + dir.path().string() + "' is a folder, not a file name"},
+      {{"--content", (dir.path() / "file").string()}, "--content: '" + (dir.path() / "file").string() + "' is not a folder"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

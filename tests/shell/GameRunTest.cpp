@@ -48,6 +48,18 @@ TEST(GameRunTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
   EXPECT_EQ(third.exitCode, 0) << "free again once the first has ended: " << third.err;
 }
 
+TEST(GameRunTest, AKilledGameLeavesNoLockBehind) {
+  test::TempDir dir;
+  {
+    test::ChildProcess first(GS_BINARY, LongRun(dir / "data"));
+    ASSERT_TRUE(WaitForErr(first, "Scene loaded")) << first.ErrSoFar();
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait().signal, SIGKILL);
+  }
+  auto next = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "0.1", "--data-dir", (dir / "data").string()});
+  EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
 class StopSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(StopSignal, EndsAHeadlessRunWithTheQuitSaveAndTheReport) {
