@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
@@ -174,7 +175,7 @@ void GameUiManager::NextButton() {
 }
 
 void GameUiManager::HomeButton(int SceneNum) {
-  Log::Info("Ad: second-network interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowSecondNetworkInterstitial();
   Click();
   SceneToLoad = SceneNum;
   StartCoroutine(LoadSceneCo());
@@ -201,7 +202,7 @@ Routine GameUiManager::LoadSceneCo() {
 
 void GameUiManager::PauseButton() {
   Time::setTimeScale(0);
-  Log::Info("Ad: interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
   Click();
   SetActive(PausePanel, true);
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
@@ -214,6 +215,8 @@ void GameUiManager::ResumeButton() {
   Time::setTimeScale(1);
 }
 
-void GameUiManager::ShowIntstitial() { Log::Info("Ad: interstitial"); }
+void GameUiManager::ShowIntstitial() {
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
+}
 
 }  // namespace gs

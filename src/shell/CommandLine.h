@@ -24,6 +24,7 @@ struct CommandLine {
   bool reportJson = false;
   std::optional<std::string> logFile;
   std::optional<std::string> contentDir;  // --content DIR
+  std::optional<std::string> ads;  // fill | nofill | offline | fail | skip
   bool demo = false;
   bool help = false;
 

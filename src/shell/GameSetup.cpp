@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "platform/engine/App.h"
 #include "shell/CommandLine.h"
+#include "shell/InstallAds.h"
 #include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/AnimatorController.h"
@@ -22,6 +23,7 @@
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/FlagChecks.h"
@@ -90,6 +92,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   ClampStoredProgress();
   if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
@@ -99,6 +102,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 

@@ -41,6 +41,24 @@ json OtherKind(const json& v, int variant) {
   return json("null");
 }
 
+// The first digit of a number in the text, not one inside a string.
+size_t FirstNumberDigit(const std::string& text) {
+  bool inString = false, escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c >= '0' && c <= '9') {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
 const char* KindName(const json& v) {
   return v.is_string() ? "string" : v.is_number() ? "number" : v.is_boolean() ? "bool" : v.is_array() ? "array"
                                                                               : v.is_object() ? "object" : "null";
@@ -78,8 +96,8 @@ std::vector<ContentMutation> ContentCorpus(const fs::path& contentDir) {
       test::WriteFile(d / file, j.is_object() ? "{\"deep\": " + nested + "," + text.substr(text.find('{') + 1) : nested);
     });
     whole("number overflow", [file, text](const fs::path& d) {
-      const size_t at = text.find_first_of("0123456789");
-      test::WriteFile(d / file, at == std::string::npos ? text : text.substr(0, at) + "1e999" + text.substr(at + 1));
+      const size_t at = FirstNumberDigit(text);
+      test::WriteFile(d / file, at == std::string::npos ? "1e999" : text.substr(0, at) + "1e999" + text.substr(at + 1));
     });
     whole("bad utf-8", [file, text](const fs::path& d) {
       const size_t at = text.find('"');
