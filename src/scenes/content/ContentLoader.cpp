@@ -115,8 +115,10 @@ std::map<std::string, std::shared_ptr<const AnimatorController>> LoadAnimators(c
   }
   if (!listError.empty()) all.Add("animators", "/", listError + " (" + folder.string() + ")");
   auto missing = [&](const std::string& name) { return out.find(name) == out.end(); };
-  for (const std::string& name : ContentLoader::SceneAnimators())
-    if (missing(name)) all.Add("animators/" + name + ".json", "/", "cannot be read from " + (folder / (name + ".json")).string() + ": the play scene needs it");
+  for (const auto& [name, scene] : ContentLoader::SceneAnimators())
+    if (missing(name))
+      all.Add("animators/" + name + ".json", "/",
+              "cannot be read from " + (folder / (name + ".json")).string() + ": " + scene + " needs it");
   if (roster)
     for (size_t f = 0; f < roster->factions.size(); ++f)
       for (size_t i = 0; i < roster->factions[f].creatures.size(); ++i) {
@@ -150,8 +152,14 @@ std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& di
   return std::filesystem::path(GS_CONTENT_DIR) / "animators";
 }
 
-const std::vector<std::string>& ContentLoader::SceneAnimators() {
-  static const std::vector<std::string> names = {"popup"};  // the HUD's objective texts
+const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {
+  static const std::vector<std::pair<std::string, std::string>> names = {
+      {"popup", "the play scene"},  // the HUD's objective texts
+      {"robotplayer", "the robot showcase"},
+      {"robottarget", "the robot showcase"},
+      {"robotdisplay", "the robot showcase"},
+      {"toonrobot", "the robot showcase"},
+  };
   return names;
 }
 
@@ -162,6 +170,9 @@ Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) 
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
+Loaded<RobotShowcaseConfig> ContentLoader::LoadRobot(const std::filesystem::path& dir) {
+  return LoadFile<RobotShowcaseConfig>(dir);
+}
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -176,8 +187,10 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<SkinTable> skins = LoadFile<SkinTable>(dir);
   Loaded<AvatarTable> avatars = LoadFile<AvatarTable>(dir);
   Loaded<AdsConfig> ads = LoadAds(dir);
+  Loaded<RobotShowcaseConfig> robot = LoadRobot(dir);
   for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
-                                &pickups.error(), &spin.error(), &promos.error(), &skins.error(), &avatars.error()})
+                                &pickups.error(), &spin.error(), &promos.error(), &skins.error(), &avatars.error(),
+                                &robot.error()})
     all.Append(*e);
   all.Append(ads.error());
 
@@ -209,6 +222,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.skins = std::move(skins).value();
   content.avatars = std::move(avatars).value();
   content.ads = std::move(ads).value();
+  content.robot = std::move(robot).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

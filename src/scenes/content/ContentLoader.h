@@ -14,6 +14,7 @@
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/content/RobotShowcase.h"
 #include "scenes/content/Roster.h"
 
 namespace gs {
@@ -32,6 +33,7 @@ struct GameContent {
   PromoTable promos;
   SkinTable skins;
   AvatarTable avatars;
+  RobotShowcaseConfig robot;
   // Every controller in animators/, by name (the file name without .json).
   std::map<std::string, std::shared_ptr<const AnimatorController>> animators;
 };
@@ -47,7 +49,8 @@ public:
   // dir/animators, or the game's own animators/ when the folder has none (test fixtures).
   static std::filesystem::path AnimatorDir(const std::filesystem::path& dir);
   // Controllers the scene builders ask for by name, beyond those the roster names.
-  static const std::vector<std::string>& SceneAnimators();
+  // Each with the scene that loads it by name (keep in step with the builders' LoadController).
+  static const std::vector<std::pair<std::string, std::string>>& SceneAnimators();
 
   static Loaded<CityConfig> LoadCity(const std::filesystem::path& dir);
   static Loaded<Roster> LoadRoster(const std::filesystem::path& dir);
@@ -56,6 +59,7 @@ public:
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
+  static Loaded<RobotShowcaseConfig> LoadRobot(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 
