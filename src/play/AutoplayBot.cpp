@@ -99,9 +99,10 @@ void AutoplayBot::Update() {
     return;
   }
   auto* pc = player->GetComponent<PlayerController>();
-  // Once a bite is over, walk away so the next approach touches the prey afresh.
+  // Once a bite is over, walk away so the next approach touches the prey afresh; a building
+  // throws the creature back by itself.
   const bool eating = pc && pc->eating;
-  if (wasEating_ && !eating) backOffUntil_ = now + backOffTime;
+  if (wasEating_ && !eating && t->tag() != "Buildings") backOffUntil_ = now + backOffTime;
   wasEating_ = eating;
 
   Vector3 toTarget = t->transform().position() - at;

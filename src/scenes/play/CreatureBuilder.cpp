@@ -113,10 +113,11 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   capsule->setHeight(height);
   capsule->setCenter({0, height * 0.5f, 0});
 
-  // The contact volume reaches a little ahead of the body so touching starts the attack.
+  // The contact volume reaches a little ahead of the body (a quarter of its width beyond
+  // the capsule) so touching starts the attack, and the recoil off a building clears it.
   GameObject* contact = GameObject::Create("Contact", &root->transform());
-  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 1.2f});
-  reach->setCenter({0, height * 0.45f, width * 0.35f});
+  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 0.85f});
+  reach->setCenter({0, height * 0.45f, width * 0.175f});
   reach->setIsTrigger(true);
 
   // Every creature's hit volume is tagged "Player", rivals' included: that is what gives a
@@ -160,6 +161,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
     pc->_hitBox = hit;
     pc->_as = voice;
     pc->isZorboPlunk = faction != 0;
+    pc->contactReach = width * 0.25f;
     pc->JumpSound = AudioLibrary::Get(Sound::Jump);
     pc->LandSound = AudioLibrary::Get(Sound::Land);
   }
