@@ -16,6 +16,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -155,6 +156,14 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   hp->_currenthealth = kCreatureHealth;
 
   if (player) {
+    // Sparks round the creature as it grows; the level-up sound plays with them.
+    GameObject* fx = GameObject::Create("LevelUpFx", &root->transform(), false);
+    fx->transform().SetLocalPosition({0, height * 0.6f, 0});
+    auto* sparks = fx->AddComponent<ParticleBurst>();
+    sparks->kind = BurstKind::Sparks;
+    sparks->scale = std::max(1.0f, width * 0.5f);
+    sparks->color = Color::Hex(0xFFD23F);
+    xp->LevelUpParticle = fx;
     auto* pc = root->AddComponent<PlayerController>();
     pc->turnSmoothTime = def.turnSmoothTime;
     pc->_anim = anim;

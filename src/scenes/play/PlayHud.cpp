@@ -1,6 +1,7 @@
 #include "scenes/play/PlayHud.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "play/PopUpScale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -55,6 +56,8 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
 
 void PlayHud::ShowNotice(const std::string& text) {
   Log::Info(text);
+  if (GameManager::Instance)
+    if (AudioSource* warning = GameManager::Instance->BuyWarning.get()) warning->Play();
   if (Text* t = gNotice.get()) {
     t->text = text;
     t->gameObject()->SetActive(true);
@@ -198,7 +201,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                                  [] { PlayHud::ShowNotice("No advertisement is available right now"); }, kGood)
                        ->gameObject();
   ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
-                [] { if (GameManager::Instance) GameManager::Instance->NoThanksReviveBtn(); }, kHot);
+                [] {
+                  if (!GameManager::Instance) return;
+                  GameManager::Instance->ButtonClickSound();
+                  GameManager::Instance->NoThanksReviveBtn();
+                }, kHot);
   offer->SetActive(false);
   u.ExtraLifePanel = offer;
 

@@ -29,6 +29,7 @@
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PlaySounds.h"
 
 namespace gs {
 
@@ -76,6 +77,7 @@ void StepManagers(Build& b) {
   cm->SetDefaults(500, 50);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
+  PlaySounds::Wire(*b.gm);
 }
 
 void StepCity(Build& b) {

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/IoSystems.h"
+#include "platform/app/TestApp.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/input/InputInjector.h"
+#include "platform/ui/RectTransform.h"
+#include "play/GameManager.h"
+
+#include "play/GameUiManager.h"
+#include "play/TimeManager.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+
+namespace gs {
+namespace {
+
+// A level played from its start to its result headless, with every sound the null audio
+// backend was asked to play written down by clip name.
+class PlaySoundScenario : public ::testing::Test {
+ protected:
+  void Start(std::vector<std::string> args, const std::string& content = "") {
+    InstallIoSystems(app);
+    ParseResult r = ParseCommandLine(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(SetUpGame(app, r.options, content), 0);
+    SceneManager::LoadSceneNow(SceneIndex::Play);
+    app.frames(1);
+  }
+  std::set<std::string> Heard() const {
+    std::set<std::string> heard;
+    for (const auto& c : AudioSystem::current()->backendAs<NullAudioBackend>()->calls())
+      if (c.kind == NullAudioBackend::Call::OneShot || c.kind == NullAudioBackend::Call::Start) heard.insert(c.clip);
+    return heard;
+  }
+  // Presses a button of a panel as a player would: press and release over it.
+  void Press(const Handle<GameObject>& panel, const char* button) {
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    Transform* t = panel->transform().Find(button);
+    ASSERT_NE(t, nullptr) << button;
+    InputInjector input;
+    input.Click(t->gameObject()->GetComponent<RectTransform>()->screenCenter());
+    app.frames(3);
+  }
+  TestApp app;
+};
+
+TEST_F(PlaySoundScenario, ABotWonLevelSoundsTheCityBreakingTheLevelUpTheWinAndThePay) {
+  Start({"--scene", "play", "--level", "3", "--autoplay"}, GS_FIXTURE_DIR "/content");
+  GameUiManager* ui = GameUiManager::Instance;
+  bool done = false;
+  for (int s = 0; s < 300 && !done; ++s) {
+    app.seconds(1);
+    // Out of time: take the extra time a watched advertisement would grant.
+    if (ui->ExtraLifePanel->activeSelf()) GameManager::Instance->GiveExtraTime();
+    done = ui->LevelCompletePanel->activeSelf();
+  }
+  ASSERT_TRUE(done) << "the bot won level 1: cars " << GameManager::CarsDestroyed << ", buildings "
+                    << GameManager::BuildingsDestroyed;
+  Press(ui->LevelCompletePanel, "Home");
+  std::set<std::string> heard = Heard();
+  for (const char* clip : {"explosion", "collapse", "crunch", "levelup", "chime", "coin", "click"})
+    EXPECT_TRUE(heard.count(clip)) << "never heard " << clip;
+  EXPECT_FALSE(heard.count("lose"));
+}
+
+TEST_F(PlaySoundScenario, ARunOutOfTimeSoundsTheWarningTheClickAndTheLoss) {
+  Start({"--scene", "play", "--level", "1"}, GS_FIXTURE_DIR "/content");
+  GameUiManager* ui = GameUiManager::Instance;
+  app.seconds(62);
+  ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
+  Press(ui->ExtraLifePanel, "ExtraTime");  // no advertisement: a notice and its warning
+  EXPECT_TRUE(Heard().count("warning"));
+  EXPECT_FALSE(Heard().count("click"));
+  Press(ui->ExtraLifePanel, "NoThanks");
+  app.seconds(4.5);
+  ASSERT_TRUE(ui->LevelFailedPanel->activeSelf());
+  std::set<std::string> heard = Heard();
+  for (const char* clip : {"warning", "click", "lose"}) EXPECT_TRUE(heard.count(clip)) << "never heard " << clip;
+  EXPECT_FALSE(heard.count("chime")) << "no win sound on a lost level";
+}
+
+}  // namespace
+}  // namespace gs
