@@ -6,8 +6,9 @@
 namespace gs {
 
 const std::vector<std::string>& LevelTable::PrizeKeys() {
-  // The two currency keys, the ability charges and the shop's bottles.
-  static const std::vector<std::string> keys = {"Coins",       "Crystals",     "RageAbility",
+  // The two currency keys (the coin balance by either of its names), the ability charges
+  // and the shop's bottles.
+  static const std::vector<std::string> keys = {"Coins",       "coins",        "Crystals",  "RageAbility",
                                                 "BeamAbility", "speedbottles", "dmgbottles"};
   return keys;
 }

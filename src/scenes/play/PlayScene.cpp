@@ -30,6 +30,7 @@
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlaySounds.h"
+#include "scenes/play/PrizePictures.h"
 
 namespace gs {
 
@@ -49,16 +50,21 @@ struct Build {
   TimeManager* timer = nullptr;
   GameObject* hud = nullptr;
   GameObject* labels = nullptr;  // fighters' floating labels, beneath every panel
+  CurrencyManager* currency = nullptr;
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
 };
 
-Tovi_Reward RewardOf(const PrizeDef& p) {
+// A prize that names a currency pays into the balance the currency store keeps.
+Tovi_Reward RewardOf(const PrizeDef& p, const CurrencyManager& store) {
   Tovi_Reward r;
   r._name = p._name;
   r.value = p.value;
+  r._sp = PrizePictures::Get(p._sp);
   r.addValue = p.addValue;
   r.prefsValue = p.prefsValue;
+  if (p.prefsValue == "Coins" || p.prefsValue == Keys::CoinsFixed) r.prefsValue = store._coinsPref;
+  if (p.prefsValue == "Crystals") r.prefsValue = store._gemsPref;
   r.priority = p.priority;
   return r;
 }
@@ -75,6 +81,7 @@ void StepManagers(Build& b) {
   auto* cm = currency->AddComponent<CurrencyManager>();
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
+  b.currency = cm;
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
   PlaySounds::Wire(*b.gm);
@@ -214,7 +221,7 @@ void StepLevels(Build& b) {
       c->_boatsToDestroy = d._boatsToDestroy;
       c->LevelTime = d.LevelTime;
       c->HasReward = d.HasReward;
-      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p));
+      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p, *b.currency));
       c->_characterToSpawn = d._characterToSpawn;
       for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
       for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});
