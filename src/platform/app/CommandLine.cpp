@@ -168,14 +168,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
-  --scene NAME            start in splash, menu, play or robot (default splash)
+  --scene NAME            start in splash, menu, play or robot (default play)
   --mode level|arena      play mode handed to the play scene
   --level N               career level (1-30)
   --career N              career list: 0 or 1
   --creature N            creature number in the faction's roster
   --faction N             faction: 0 or 1
   --autoplay              a bot steers and fights
-  --seconds S             stop after S seconds of game time
+  --seconds S             stop after S seconds (unscaled time)
   --seed N                seed of the random source (default 1)
   --data-dir DIR          settings store and log folder
   --windowed|--fullscreen window mode (F11 toggles)
@@ -184,7 +184,8 @@ std::string CommandLineHelp() {
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit
   --log FILE              write the log to FILE instead of the data folder
-  --help                  this text
+  --demo                  the window front end's check scene
+  --help, -h              this text
 )";
 }
 

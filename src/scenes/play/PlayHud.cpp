@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "play/PopUpScale.h"
+#include "play/ResultBanner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -251,6 +252,16 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   }
   prizes->SetActive(false);
   u.rewardPanel = prizes;
+
+  // End-of-run banner across the middle, over the win camera and the wait before a panel.
+  Text* banner = ui::AddText(hud, "ResultBanner", Place::Centre({0, 120}, {1600, 200}), "", 140,
+                             TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
+  banner->bold = true;
+  auto* pop = banner->gameObject()->AddComponent<UiTween>();
+  pop->kind = UiTween::Kind::ScalePulse;
+  pop->duration = 0.5f;
+  banner->gameObject()->SetActive(false);
+  hud->AddComponent<ResultBanner>()->text = banner;
 
   // Notice line for refused or unavailable actions.
   Text* notice = ui::AddText(hud, "Notice", Place::Bottom({0, 420}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,

@@ -21,6 +21,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/PauseKeys.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
@@ -85,6 +86,7 @@ void StepManagers(Build& b) {
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
   PlaySounds::Wire(*b.gm);
+  b.managers->AddComponent<PauseKeys>();
 }
 
 void StepCity(Build& b) {
