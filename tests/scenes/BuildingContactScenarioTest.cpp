@@ -5,15 +5,15 @@
 #include <limits>
 
 #include "creature/PlayerController.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/health.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

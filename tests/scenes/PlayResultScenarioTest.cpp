@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "arena/xpAnimal.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/Report.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Report.h"
+#include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Text.h"
@@ -15,7 +15,7 @@
 #include "play/LevelObjChecker.h"
 #include "play/ResultBanner.h"
 #include "progression/CurrencyManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

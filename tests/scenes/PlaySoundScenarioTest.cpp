@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/InputInjector.h"
@@ -14,7 +14,7 @@
 
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

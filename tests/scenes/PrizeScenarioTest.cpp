@@ -3,9 +3,9 @@
 #include <set>
 
 #include "arena/xpAnimal.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,7 +13,7 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "progression/CurrencyManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/PrizePictures.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/CommandLine.h"
-#include "scenes/GameSetup.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {
