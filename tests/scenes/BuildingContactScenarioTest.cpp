@@ -10,6 +10,7 @@
 #include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/camera/Camera.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/health.h"
@@ -99,6 +100,36 @@ TEST_F(BuildingContactScenario, HoldingTheStickIntoASmallBuildingStrikesItAgainA
   ASSERT_GT(bot.toppledAfter, 0.0f);
   EXPECT_LE(hand.toppledAfter, bot.toppledAfter * 1.5f + 2.0f)
       << "by hand " << hand.toppledAfter << " s, the bot " << bot.toppledAfter << " s";
+}
+
+TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
+  TestApp app;
+  InstallIoSystems(app);
+  ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1", "--autoplay"});
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(SetUpGame(app, r.options), 0);
+  SceneManager::LoadSceneNow(SceneIndex::Play);
+  std::vector<BoxCollider*> boxes;
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Buildings")) boxes.push_back(g->GetComponent<BoxCollider>());
+  int inside = 0, frames = 0;
+  for (int f = 0; f < 60 * 45; ++f) {
+    app.frames(1);
+    const Camera* cam = Camera::main();
+    if (!cam || !GameManager::Instance->GameStart) continue;
+    ++frames;
+    const Vector3 p = cam->transform().position();
+    for (BoxCollider* box : boxes) {
+      if (!box->gameObject()->activeInHierarchy() || !box->enabled()) continue;
+      Vector3 local = box->transform().InverseTransformPoint(p) - box->center();
+      Vector3 half = box->size() * 0.5f;
+      if (std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z) {
+        ++inside;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(frames, 60 * 30);
+  EXPECT_EQ(inside, 0) << "frames with the camera inside a building";
 }
 
 }  // namespace

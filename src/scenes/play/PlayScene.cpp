@@ -6,6 +6,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/RigPullIn.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -142,6 +143,8 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook->lookAtOffset = {0, 5, 0};
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
+  // Neither camera ends up inside a building: pulled in front of it, eased back out.
+  rig->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->freeLookvcam = rig;
 
   GameObject* side = GameObject::Create("SideLookCam", nullptr, false);
@@ -151,6 +154,7 @@ void StepLightsAndCameras(Build& b) {
   sideRig->lookAtOffset = {0, 4, 0};
   sideRig->lens.fieldOfView = 40;
   sideRig->SetPriority(20);
+  side->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->SideLookCam = side;
 
   GameObject* mini = GameObject::Create("MiniMapCam");
