@@ -118,6 +118,32 @@ TEST_F(WindowSystemTest, F11TogglesFullscreenAndResizesTheScreen) {
   EXPECT_EQ(Screen::height(), h);
 }
 
+TEST_F(WindowSystemTest, F11TwiceComesBackToTheWindowedSizeAndTheScreenFollowsTheDrawable) {
+  SDL_ShowWindow(window->window().sdl());
+  app.frames(2);
+  const int w0 = Screen::width(), h0 = Screen::height();
+  auto screenIsDrawable = [&] {
+    int w = 0, h = 0;
+    window->window().DrawableSize(w, h);
+    return Screen::width() == w && Screen::height() == h;
+  };
+  Push(SDL_KEYDOWN, 0, SDLK_F11);
+  app.frames(3);
+  EXPECT_TRUE(window->window().fullscreen());
+  EXPECT_TRUE(screenIsDrawable());
+  Push(SDL_KEYDOWN, 0, SDLK_F11);
+  app.frames(3);
+  EXPECT_FALSE(window->window().fullscreen());
+  EXPECT_TRUE(screenIsDrawable());
+  EXPECT_EQ(Screen::width(), w0) << "back to the windowed width";
+  EXPECT_EQ(Screen::height(), h0);
+  // A size change that comes without an event is picked up on the next frame.
+  SDL_SetWindowSize(window->window().sdl(), 360, 240);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  app.frames(1);
+  EXPECT_TRUE(screenIsDrawable());
+}
+
 TEST_F(WindowSystemTest, ScreenIsTheDrawableAndUiPaintersRunEachFrame) {
   int w = 0, h = 0;
   window->window().DrawableSize(w, h);
