@@ -10,6 +10,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
 #include "shell/WindowSystem.h"
+#include "support/TestWindow.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
@@ -21,18 +22,8 @@ class WindowSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     io = std::make_unique<IoSystems>(InstallIoSystems(app));
-    WindowOptions o;
-    o.hidden = true;
-    o.width = 320;
-    o.height = 200;
-    o.vsync = false;
     std::string error;
-    auto ws = WindowSystem::Create(o, error);
-    if (!ws && !std::getenv("DISPLAY")) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      ws = WindowSystem::Create(o, error);
-      unsetenv("SDL_VIDEODRIVER");
-    }
+    auto ws = test::MakeTestWindow(320, 200, error);
     if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
     window = &app.AddSystem(std::move(ws));
   }

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/health.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -84,6 +85,9 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
                         ->gameObject();
   box->SetActive(false);
   xp->_levelUpBox = box;
+  for (const Handle<Text>& t : {xp->_nameText, xp->_levelText, xp->_pointsText, xp->_pointsNeededText})
+    PlayLayout::Legible(t.get());
+  for (GameObject* g : {crown, box}) PlayLayout::Legible(g->GetComponent<Text>());
   label->SetActive(false);
 }
 

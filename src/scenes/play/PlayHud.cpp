@@ -4,9 +4,12 @@
 #include "platform/audio/AudioSource.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
+#include "progression/CurrencyUi.h"
+#include "scenes/play/PlayLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTween.h"
@@ -28,6 +31,8 @@ const Color kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0);
 
 Handle<Text> gNotice;
+const Place kNoticeInPlay = Place::Bottom({0, 420}, {1400, 80});
+const Place kNoticeOverPanel = Place::Top({0, -40}, {1000, 80});
 
 GameObject* Panel(GameObject* parent, const std::string& name, const Place& place, Color c = kPanel) {
   return ui::AddPanel(parent, name, place, c)->gameObject();
@@ -60,6 +65,12 @@ void PlayHud::ShowNotice(const std::string& text) {
   if (GameManager::Instance)
     if (AudioSource* warning = GameManager::Instance->BuyWarning.get()) warning->Play();
   if (Text* t = gNotice.get()) {
+    // Over a panel the line goes to the free band above its title, never over its content.
+    bool panel = false;
+    if (GameUiManager* u = GameUiManager::Instance)
+      for (const Handle<GameObject>& p : {u->PausePanel, u->ExtraLifePanel, u->LevelCompletePanel, u->LevelFailedPanel})
+        panel = panel || (p && p->activeInHierarchy());
+    if (auto* r = t->GetComponent<RectTransform>()) (panel ? kNoticeOverPanel : kNoticeInPlay).ApplyTo(*r);
     t->text = text;
     t->gameObject()->SetActive(true);
     if (auto* tw = t->GetComponent<UiTween>()) tw->Restart();
@@ -68,6 +79,7 @@ void PlayHud::ShowNotice(const std::string& text) {
 
 GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer) {
   GameObject* hud = ui::CreateCanvas("HUD", 10);
+  PlayLayout::Fit(hud);
 
   // Intro letterbox.
   GameObject* bars = ui::AddNode(hud, "BlackBars", Place::Fill());
@@ -147,6 +159,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.TimeBar = timeBar;
   timer._startTimerText = ui::AddText(hud, "StartTimer", Place::Centre({0, 100}, {600, 260}), "", 200);
   timer._startTimerText->gameObject()->SetActive(false);
+  PlayLayout::Legible(timer._startTimerText.get());
 
   // Pause.
   gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
@@ -169,6 +182,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
       ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), "Steer with the joystick or WASD", 48)
           ->gameObject();
   u.SwipeToContinue->SetActive(false);
+  PlayLayout::Legible(u.SwipeToContinue->GetComponent<Text>());
   const std::pair<Handle<GameObject> GameUiManager::*, const char*> cardDefs[] = {
       {&GameUiManager::CarStartObj, "Smash the cars"},       {&GameUiManager::BuilStartObj, "Topple the buildings"},
       {&GameUiManager::BikeStrtObj, "Wreck the bikes"},      {&GameUiManager::HeliStrtObj, "Down the helicopters"},
@@ -215,6 +229,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
     ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
     ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), "COINS", 64);
+    // The balance the reward and the prizes are paid into, seen as they arrive.
+    auto* balance = p->AddComponent<CurrencyUi>();
+    ui::AddText(p, "BalanceLabel", Place::TopLeft({80, -50}, {200, 80}), "BALANCE", 36, TextAnchor::MiddleLeft);
+    balance->_coinsText = ui::AddText(p, "Balance", Place::TopLeft({280, -50}, {170, 80}), "", 44,
+                                      TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
     reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
                          Color::Hex(0xFFD23F));
     float x = next ? -380 : -190;
@@ -261,10 +280,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   pop->kind = UiTween::Kind::ScalePulse;
   pop->duration = 0.5f;
   banner->gameObject()->SetActive(false);
+  PlayLayout::Legible(banner);
   hud->AddComponent<ResultBanner>()->text = banner;
 
   // Notice line for refused or unavailable actions.
-  Text* notice = ui::AddText(hud, "Notice", Place::Bottom({0, 420}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,
+  Text* notice = ui::AddText(hud, "Notice", kNoticeInPlay, "", 48, TextAnchor::MiddleCenter,
                              Color::Hex(0xFFE66D));
   auto* fade = notice->gameObject()->AddComponent<UiTween>();
   fade->kind = UiTween::Kind::Fade;
@@ -272,12 +292,14 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   fade->toAlpha = 0;
   fade->duration = 2.5f;
   notice->gameObject()->SetActive(false);
+  PlayLayout::Legible(notice);
   gNotice = notice;
   u.PickedBoosterTxt = notice;
   u.PickedAbilityTxt = notice;
 
   // Loading screen on top of everything.
   GameObject* loading = ui::CreateCanvas("Loading", 100);
+  PlayLayout::Fit(loading);
   GameObject* screen = Panel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B));
   ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100);
   u.LoadingBarFillingImage = ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), Color::Hex(0xFFD23F),

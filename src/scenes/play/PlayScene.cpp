@@ -30,6 +30,7 @@
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/PlayLayout.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlaySounds.h"
 #include "scenes/play/PrizePictures.h"
@@ -163,16 +164,22 @@ void StepLightsAndCameras(Build& b) {
 }
 
 void StepHud(Build& b) {
+  PlayLayout::BuildLetterbox();
   b.labels = ui::CreateCanvas("Labels", 5);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
+  // Minimap and coin balance beneath every panel's dim.
+  GameObject* corner = ui::CreateCanvas("HudCorner", 9);
+  PlayLayout::Fit(corner);
   // The minimap in the top-right corner, below the pause button.
-  Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
+  Image* map = ui::AddImage(corner, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
   map->gameObject()->SetActive(false);
   // Coin balance under the minimap.
-  auto* balance = b.hud->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
+  auto* balance = corner->AddComponent<CurrencyUi>();
+  balance->_coinsText = ui::AddText(corner, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
-  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
+  PlayLayout::Legible(balance->_coinsText.get());
+  PlayLayout::Legible(
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
   b.gm->MiniMap = map->gameObject();
   if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
 }
