@@ -38,6 +38,9 @@ GameObject* Panel(GameObject* parent, const std::string& name, const Place& plac
   return ui::AddPanel(parent, name, place, c)->gameObject();
 }
 
+// Eight rows and the title stay above the joystick on a 1080-unit-tall screen.
+constexpr float kRowHeight = 56;
+
 struct TaskRow {
   Handle<GameObject> row;
   Handle<Text> target, count;
@@ -46,14 +49,14 @@ struct TaskRow {
 
 TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
-  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, 60}), Color::Hex(0x14213D, 0.8f));
-  ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
-  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
+  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, kRowHeight}), Color::Hex(0x14213D, 0.8f));
+  ui::AddText(row, "Label", Place::Left({20, 0}, {250, kRowHeight}), label, 36, TextAnchor::MiddleLeft);
+  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
   r.pop = r.count->gameObject()->AddComponent<Animator>();
   r.pop->LoadController("popup");
   r.count->gameObject()->AddComponent<PopUpScale>()->animator = r.pop;
-  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
-  r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, 60}), "0", 40, TextAnchor::MiddleLeft);
+  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, kRowHeight}), "/", 40);
+  r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, kRowHeight}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
   return r;
 }
@@ -110,11 +113,12 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.AbilityButtons = abilities;
 
   // Objectives panel, top-left.
-  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::clear());
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 70 + 8 * (kRowHeight + 4)}), Color::clear());
   Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
   ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
-  GameObject* rows = ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 520}), {460, 60}, {0, 4}, 1);
+  GameObject* rows =
+      ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 8 * (kRowHeight + 4)}), {460, kRowHeight}, {0, 4}, 1);
   struct Def {
     const char* name;
     const char* label;
