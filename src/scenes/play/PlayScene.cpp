@@ -31,6 +31,7 @@
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLayout.h"
+#include "scenes/play/PlayMinimap.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlaySounds.h"
 #include "scenes/play/PrizePictures.h"
@@ -171,8 +172,7 @@ void StepHud(Build& b) {
   GameObject* corner = ui::CreateCanvas("HudCorner", 9);
   PlayLayout::Fit(corner);
   // The minimap in the top-right corner, below the pause button.
-  Image* map = ui::AddImage(corner, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
-  map->gameObject()->SetActive(false);
+  PlayMinimap::Build(corner, *b.gm);
   // Coin balance under the minimap.
   auto* balance = corner->AddComponent<CurrencyUi>();
   balance->_coinsText = ui::AddText(corner, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
@@ -180,8 +180,6 @@ void StepHud(Build& b) {
   PlayLayout::Legible(balance->_coinsText.get());
   PlayLayout::Legible(
       ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
-  b.gm->MiniMap = map->gameObject();
-  if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
 }
 
 void StepCreatures(Build& b) {
