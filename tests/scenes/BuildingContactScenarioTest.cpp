@@ -5,8 +5,6 @@
 #include <limits>
 
 #include "creature/PlayerController.h"
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,8 +12,7 @@
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/health.h"
-#include "shell/GameSetup.h"
-#include "scenes/SceneRegistry.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -39,12 +36,7 @@ class BuildingContactScenario : public ::testing::Test {
  protected:
   Attempt Push(bool bot, float seconds) {
     TestApp app;
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    EXPECT_TRUE(r.ok());
-    EXPECT_EQ(SetUpGame(app, r.options), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, {"--scene", "play", "--level", "1"});
     app.seconds(6.2);
     GameObject* player = GameManager::Instance->CurrentPlayer.get();
     auto* pc = player->GetComponent<PlayerController>();
@@ -104,11 +96,7 @@ TEST_F(BuildingContactScenario, HoldingTheStickIntoASmallBuildingStrikesItAgainA
 
 TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
   TestApp app;
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1", "--autoplay"});
-  ASSERT_TRUE(r.ok());
-  ASSERT_EQ(SetUpGame(app, r.options), 0);
-  SceneManager::LoadSceneNow(SceneIndex::Play);
+  test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--autoplay"});
   std::vector<BoxCollider*> boxes;
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Buildings")) boxes.push_back(g->GetComponent<BoxCollider>());
   int inside = 0, frames = 0;

@@ -11,10 +11,7 @@
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/MinimapMarkers.h"
-#include "scenes/SceneRegistry.h"
-#include "shell/CommandLine.h"
-#include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -23,12 +20,7 @@ namespace {
 class MinimapScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    ASSERT_TRUE(r.ok());
-    ASSERT_EQ(SetUpGame(app, r.options), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, {"--scene", "play", "--level", "1"});
     app.seconds(7);
     gm = GameManager::Instance;
     ASSERT_TRUE(gm->MiniMap->activeInHierarchy());

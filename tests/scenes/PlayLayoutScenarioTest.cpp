@@ -12,12 +12,9 @@
 #include "platform/ui/UiSystem.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "scenes/SceneRegistry.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLayout.h"
-#include "shell/CommandLine.h"
-#include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -54,12 +51,7 @@ class PlayLayoutScenario : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     Screen::SetSize(GetParam().w, GetParam().h);
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    ASSERT_TRUE(r.ok());
-    ASSERT_EQ(SetUpGame(app, r.options), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, {"--scene", "play", "--level", "1"});
     ui = GameUiManager::Instance;
     gm = GameManager::Instance;
     // The band the HUD may use: the window, less the letterbox bars.

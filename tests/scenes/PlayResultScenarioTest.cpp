@@ -3,8 +3,6 @@
 #include <functional>
 
 #include "arena/xpAnimal.h"
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
@@ -15,8 +13,7 @@
 #include "play/LevelObjChecker.h"
 #include "play/ResultBanner.h"
 #include "progression/CurrencyManager.h"
-#include "shell/GameSetup.h"
-#include "scenes/SceneRegistry.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -25,12 +22,7 @@ namespace {
 class PlayResultScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, {"--scene", "play", "--level", "1"}, GS_FIXTURE_DIR "/content");
   }
   std::string Result() { return Report::Build()["result"].get<std::string>(); }
   std::string Banner() {

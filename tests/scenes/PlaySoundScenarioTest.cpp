@@ -3,8 +3,6 @@
 #include <set>
 #include <string>
 
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -14,8 +12,7 @@
 
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
-#include "shell/GameSetup.h"
-#include "scenes/SceneRegistry.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -25,12 +22,7 @@ namespace {
 class PlaySoundScenario : public ::testing::Test {
  protected:
   void Start(std::vector<std::string> args, const std::string& content = "") {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine(args);
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options, content), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, args, content);
   }
   std::set<std::string> Heard() const {
     std::set<std::string> heard;

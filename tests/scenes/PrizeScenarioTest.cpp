@@ -3,8 +3,6 @@
 #include <set>
 
 #include "arena/xpAnimal.h"
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
@@ -13,11 +11,10 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "progression/CurrencyManager.h"
-#include "shell/GameSetup.h"
-#include "scenes/SceneRegistry.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/PrizePictures.h"
 #include "support/ContentDir.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -34,12 +31,8 @@ struct PrizeCase {
 class WonLevel : public ::testing::Test {
  protected:
   void Win(int level, const std::string& content = "") {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", std::to_string(level)});
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options, content), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, {"--scene", "play", "--level", std::to_string(level)}, content);
+    if (HasFatalFailure()) return;
     coins = CurrencyManager::instance->GetCoins();
     gems = CurrencyManager::instance->GetGems();
     app.seconds(7);

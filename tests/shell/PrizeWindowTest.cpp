@@ -11,13 +11,10 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
-#include "scenes/SceneRegistry.h"
-#include "shell/CommandLine.h"
-#include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
 #include "shell/WindowSystem.h"
 #include "support/Png.h"
 #include "support/TestWindow.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -26,12 +23,7 @@ namespace {
 // the coin picture, gold on the panel's dark blue.
 TEST(PrizeWindowTest, TheResultPanelShowsTheCoinPictureInItsPrizeSlot) {
   TestApp app;
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-  ASSERT_TRUE(r.ok());
-  ASSERT_EQ(SetUpGame(app, r.options), 0);
-  SceneManager::LoadSceneNow(SceneIndex::Play);
-  app.frames(1);
+  test::StartPlayScene(app, {"--scene", "play", "--level", "1"});
   app.seconds(7);
   LevelObjChecker* c = LevelObjChecker::Instance;
   GameManager::CarsDestroyed = c->_carsToDestroy;
