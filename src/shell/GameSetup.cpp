@@ -19,6 +19,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
@@ -85,6 +86,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  CityLife::AddReport();
   return 0;
 }
 
