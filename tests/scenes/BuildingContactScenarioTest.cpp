@@ -55,8 +55,8 @@ class BuildingContactScenario : public ::testing::Test {
     for (const char* tag : {"Buildings", "SmallObjects", "Cars", "Bikes", "Boat", "Tank", "Helicopter", "Pickups"})
       for (GameObject* g : GameObject::FindGameObjectsWithTag(tag))
         if (g != building) g->SetActive(false);
-    auto* box = building->GetComponent<BoxCollider>();
-    auto* hp = building->GetComponent<health>();
+    Handle<BoxCollider> box = building->GetComponent<BoxCollider>();
+    Handle<health> hp = building->GetComponent<health>();
     AutoplayBot::enabled = bot;
     InputInjector input;
     Attempt a;
@@ -69,11 +69,12 @@ class BuildingContactScenario : public ::testing::Test {
         input.SetAxis("Vertical", stick.y);
       }
       app.frames(1);
-      if (building->activeInHierarchy() && hp->_currenthealth > 0)
-        a.deepest = std::max(a.deepest, Depth(*box, player->transform().position()));
-      if (hp->_currenthealth < last) ++a.strikes;
-      last = hp->_currenthealth;
-      if (hp->_currenthealth <= 0) {
+      // A toppled building may be gone by the end of the frame.
+      const int now = hp ? hp->_currenthealth : 0;
+      if (now > 0 && box) a.deepest = std::max(a.deepest, Depth(*box, player->transform().position()));
+      if (now < last) ++a.strikes;
+      last = now;
+      if (now <= 0) {
         a.toppledAfter = static_cast<float>(f) / 60.0f;
         break;
       }
@@ -97,7 +98,7 @@ TEST_F(BuildingContactScenario, HoldingTheStickIntoASmallBuildingStrikesItAgainA
 TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
   TestApp app;
   test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--autoplay"});
-  std::vector<BoxCollider*> boxes;
+  std::vector<Handle<BoxCollider>> boxes;  // toppled buildings go away
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Buildings")) boxes.push_back(g->GetComponent<BoxCollider>());
   int inside = 0, frames = 0;
   for (int f = 0; f < 60 * 45; ++f) {
@@ -106,8 +107,9 @@ TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
     if (!cam || !GameManager::Instance->GameStart) continue;
     ++frames;
     const Vector3 p = cam->transform().position();
-    for (BoxCollider* box : boxes) {
-      if (!box->gameObject()->activeInHierarchy() || !box->enabled()) continue;
+    for (const Handle<BoxCollider>& h : boxes) {
+      BoxCollider* box = h.get();
+      if (!box || !box->gameObject()->activeInHierarchy() || !box->enabled()) continue;
       Vector3 local = box->transform().InverseTransformPoint(p) - box->center();
       Vector3 half = box->size() * 0.5f;
       if (std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z) {
