@@ -56,7 +56,7 @@ TEST_F(PlaySoundScenario, ABotWonLevelSoundsTheCityBreakingTheLevelUpTheWinAndTh
                     << GameManager::BuildingsDestroyed;
   Press(ui->LevelCompletePanel, "Home");
   std::set<std::string> heard = Heard();
-  for (const char* clip : {"explosion", "collapse", "crunch", "levelup", "chime", "coin", "click"})
+  for (const char* clip : {"explosion", "collapse", "crunch", "levelup", "fanfare", "coin", "click"})
     EXPECT_TRUE(heard.count(clip)) << "never heard " << clip;
   EXPECT_FALSE(heard.count("lose"));
 }
@@ -74,7 +74,7 @@ TEST_F(PlaySoundScenario, ARunOutOfTimeSoundsTheWarningTheClickAndTheLoss) {
   ASSERT_TRUE(ui->LevelFailedPanel->activeSelf());
   std::set<std::string> heard = Heard();
   for (const char* clip : {"warning", "click", "lose"}) EXPECT_TRUE(heard.count(clip)) << "never heard " << clip;
-  EXPECT_FALSE(heard.count("chime")) << "no win sound on a lost level";
+  EXPECT_FALSE(heard.count("fanfare")) << "no win sound on a lost level";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr double kTau = 6.283185307179586;
 constexpr std::array<std::string_view, static_cast<size_t>(Sound::Count)> kNames = {
     "roar",   "explosion", "crunch", "click", "coin", "warning", "chime",          "levelup",
     "impact", "rocket",    "shot",   "jump",  "land", "tick",    "transform_loop", "menu_loop",
-    "collapse", "splash",  "zap",    "lose"};
+    "collapse", "splash",  "zap",    "lose",  "fanfare"};
 
 // xorshift32: the synthesiser's own noise, independent of gs::Random.
 class Noise {
@@ -415,6 +415,17 @@ AudioClip Lose() {
   return Finish(Sound::Lose, b, 0.75f);
 }
 
+// A level won: a rising call and a held major chord.
+AudioClip Fanfare() {
+  Buffer b(2.0f, false);
+  auto brass = [](double ph) { return 0.5f * Saw(ph) + 0.5f * Square(ph); };
+  const float call[] = {392.0f, 523.25f, 659.25f};
+  for (int k = 0; k < 3; ++k) Tone(b, k * 0.14f, 0.16f, call[k], call[k], 0.5f, 0.004f, 0.12f, brass, 3500.0f);
+  for (float f : {523.25f, 659.25f, 783.99f})
+    Tone(b, 0.45f, 1.55f, f, f, 0.32f, 0.01f, 0.7f, brass, 3000.0f);
+  return Finish(Sound::Fanfare, b, 0.75f);
+}
+
 }  // namespace
 
 std::string_view SoundName(Sound s) {
@@ -473,6 +484,8 @@ AudioClip Synthesize(Sound s) {
       return Zap();
     case Sound::Lose:
       return Lose();
+    case Sound::Fanfare:
+      return Fanfare();
     case Sound::Count:
       break;
   }

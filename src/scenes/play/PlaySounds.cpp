@@ -11,8 +11,8 @@ void PlaySounds::Wire(GameManager& gm) {
   const std::pair<Handle<AudioSource> GameManager::*, Sound> sources[] = {
       {&GameManager::ButtonClick, Sound::Click},     {&GameManager::BuyWarning, Sound::Warning},
       {&GameManager::NextPlayer, Sound::Chime},      {&GameManager::PurchaseSuccess, Sound::Coin},
-      {&GameManager::PowerUse, Sound::Zap},          {&GameManager::LooseSound, Sound::Lose},
-      {&GameManager::LevelUp, Sound::LevelUp},       {&GameManager::LevelCompSound, Sound::Chime},
+      {&GameManager::PowerUse, Sound::Chime},        {&GameManager::LooseSound, Sound::Lose},
+      {&GameManager::LevelUp, Sound::LevelUp},       {&GameManager::LevelCompSound, Sound::Fanfare},
   };
   for (const auto& [field, sound] : sources) {
     auto* source = GameObject::Create(std::string(SoundName(sound)), &holder->transform())->AddComponent<AudioSource>();
