@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardAdPanels.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
 #include "platform/ui/Button.h"
@@ -124,12 +125,17 @@ TEST_P(PlayLayoutScenario, EveryPanelKeepsItsButtonsOnScreenApartAndPressable) {
   }
   for (const char* part : {"Title", "Coins", "Balance"})
     won.push_back(ScreenBox(ui->LevelCompletePanel->transform().Find(part)->gameObject()));
-  // A notice over the panel stays clear of all of it.
+  // Notices over the panel stay clear of all of it: the HUD's line and the advertisement's.
   PlayHud::ShowNotice("No advertisement is available right now");
-  app.frames(1);
+  Show(RewardAdPanels::instance->failed);
   won.push_back(ScreenBox(ui->PickedBoosterTxt->gameObject()));
   ExpectInside(won.back());
   ExpectApart(won);
+  won.pop_back();
+  won.push_back(ScreenBox(RewardAdPanels::instance->failed.get()));
+  ExpectInside(won.back());
+  ExpectApart(won);
+  RewardAdPanels::instance->failed->SetActive(false);
   ui->rewardPanel->SetActive(false);
   gm->RewardXBtns[0]->SetActive(false);
   ui->LevelCompletePanel->SetActive(false);
@@ -140,7 +146,11 @@ TEST_P(PlayLayoutScenario, EveryPanelKeepsItsButtonsOnScreenApartAndPressable) {
     Show(panel);
     std::vector<Box> boxes = Buttons(panel.get());
     EXPECT_GE(boxes.size(), 2u) << panel->name();
+    boxes.push_back(ScreenBox(panel->transform().Find("Title")->gameObject()));
+    Show(RewardAdPanels::instance->failed);  // the offer's "no advertisement"
+    boxes.push_back(ScreenBox(RewardAdPanels::instance->failed.get()));
     ExpectApart(boxes);
+    RewardAdPanels::instance->failed->SetActive(false);
     panel->SetActive(false);
   }
 }

@@ -12,6 +12,7 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/ResultBanner.h"
+#include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "support/PlaySceneStart.h"
 
@@ -89,7 +90,7 @@ TEST_P(PauseKeyScenario, PausesPlayAsTheButtonWouldAndResumesFromThePausePanel) 
   app.frames(3);
   ASSERT_TRUE(ui->PausePanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0.0f);
-  EXPECT_TRUE(app.log().contains("Ad: interstitial")) << "the pause button's own handler ran";
+  EXPECT_FALSE(TimeManager::Instance->_timeStart) << "the pause button's own handler stopped the clock";
   GetParam().press(input);
   app.frames(3);
   EXPECT_FALSE(ui->PausePanel->activeSelf());

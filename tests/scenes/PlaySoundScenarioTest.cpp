@@ -43,7 +43,8 @@ class PlaySoundScenario : public ::testing::Test {
 };
 
 TEST_F(PlaySoundScenario, ABotWonLevelSoundsTheCityBreakingTheLevelUpTheWinAndThePay) {
-  Start({"--scene", "play", "--level", "3", "--autoplay"}, GS_FIXTURE_DIR "/content");
+  // No advertisement over the result, so the press lands on its button.
+  Start({"--scene", "play", "--level", "3", "--autoplay", "--ads", "offline"}, GS_FIXTURE_DIR "/content");
   GameUiManager* ui = GameUiManager::Instance;
   bool done = false;
   for (int s = 0; s < 300 && !done; ++s) {
@@ -62,11 +63,11 @@ TEST_F(PlaySoundScenario, ABotWonLevelSoundsTheCityBreakingTheLevelUpTheWinAndTh
 }
 
 TEST_F(PlaySoundScenario, ARunOutOfTimeSoundsTheWarningTheClickAndTheLoss) {
-  Start({"--scene", "play", "--level", "1"}, GS_FIXTURE_DIR "/content");
+  Start({"--scene", "play", "--level", "1", "--ads", "offline"}, GS_FIXTURE_DIR "/content");
   GameUiManager* ui = GameUiManager::Instance;
   app.seconds(62);
   ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
-  Press(ui->ExtraLifePanel, "ExtraTime");  // no advertisement: a notice and its warning
+  Press(ui->ExtraLifePanel, "ExtraTime");  // no advertisement: its notice and the warning
   EXPECT_TRUE(Heard().count("warning"));
   EXPECT_FALSE(Heard().count("click"));
   Press(ui->ExtraLifePanel, "NoThanks");

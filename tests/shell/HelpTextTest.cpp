@@ -18,7 +18,8 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--career", "1"},        {"--creature", "2"},     {"--faction", "1"},       {"--autoplay"},
     {"--seconds", "5"},       {"--seed", "7"},         {"--data-dir", "/tmp/x"}, {"--windowed"},
     {"--fullscreen"},         {"--size", "800x600"},   {"--screenshot", "a.png", "--at", "2"},
-    {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--demo"},               {"--help"},
+    {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
+    {"--help"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {

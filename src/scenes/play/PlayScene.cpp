@@ -26,6 +26,7 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
@@ -87,6 +88,7 @@ void StepManagers(Build& b) {
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
   b.currency = cm;
+  AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
   PlaySounds::Wire(*b.gm);
