@@ -62,5 +62,37 @@ TEST(PrizeWindowTest, TheResultPanelShowsTheCoinPictureInItsPrizeSlot) {
   EXPECT_GT(gold, samples / 2) << "gold pixels of the coin at " << centre.x << "," << centre.y;
 }
 
+// The second after a win, over the win camera: the gold "LEVEL COMPLETE" line across the
+// middle of the screen.
+TEST(PrizeWindowTest, TheWinCameraShowsTheLevelCompleteBanner) {
+  TestApp app;
+  test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--ads", "offline"});
+  app.seconds(7);
+  LevelObjChecker* c = LevelObjChecker::Instance;
+  GameManager::CarsDestroyed = c->_carsToDestroy;
+  GameManager::BuildingsDestroyed = c->_buildingsToDestroy;
+  c->UpdateObjectives();
+  app.seconds(1);
+  std::string error;
+  auto ws = test::MakeTestWindow(1280, 720, error);
+  if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+  WindowSystem* window = &app.AddSystem(std::move(ws));
+  auto shot = app.dataFolder() / "banner.png";
+  window->CaptureAt(shot, Time::state().unscaledTime);
+  app.frames(3);
+  ASSERT_TRUE(window->captureOk());
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  // The banner's band: the middle third across, a little above the centre.
+  int gold = 0;
+  for (int y = h / 2 - static_cast<int>(h * 0.22f); y < h / 2; ++y)
+    for (int x = w / 4; x < 3 * w / 4; ++x) {
+      const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      if (p[0] > 220 && p[1] > 180 && p[2] < 110) ++gold;
+    }
+  EXPECT_GT(gold, 2000) << "gold banner pixels";
+}
+
 }  // namespace
 }  // namespace gs
