@@ -20,6 +20,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 
@@ -89,6 +90,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "arena/xpAnimal.h"
 #include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
@@ -12,7 +10,7 @@
 #include "play/LevelObjChecker.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/content/ContentLoader.h"
-#include "scenes/play/PrizePictures.h"
+#include "scenes/Pictures.h"
 #include "support/ContentDir.h"
 #include "support/PlaySceneStart.h"
 
@@ -68,7 +66,7 @@ TEST_P(PrizeScenario, TheCoinPrizeReachesTheBalanceAndEverySlotShowsItsPicture) 
   for (size_t i = 0; i < c.pictures.size(); ++i) {
     Image* slot = ui->rewardPanelsprite[i].get();
     ASSERT_TRUE(slot->gameObject()->activeInHierarchy());
-    EXPECT_EQ(slot->sprite, PrizePictures::Get(c.pictures[i])) << "slot " << i;
+    EXPECT_EQ(slot->sprite, Pictures::Get(c.pictures[i])) << "slot " << i;
   }
   EXPECT_FALSE(ui->rewardPanelsprite[c.pictures.size()]->gameObject()->activeInHierarchy());
 }
@@ -84,29 +82,6 @@ TEST_F(WonLevel, APrizeNamingTheCoinBalanceByItsFixedKeyLoadsAndPaysTheSameBalan
   ASSERT_TRUE(ContentLoader::LoadAll(dir.path()).ok());
   Win(1, dir.path().string());
   EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, GameUiManager::Instance->TotalReward + 120);
-}
-
-TEST(PrizePictures, EveryPrizeHasAPictureOfItsOwnAndAnUnknownNameNone) {
-  TestApp app;
-  std::set<std::vector<uint8_t>> distinct;
-  for (const char* name : {"coin", "crystal", "rage", "beam", "speedBottle", "damageBottle"}) {
-    auto s = PrizePictures::Get(name);
-    ASSERT_NE(s, nullptr) << name;
-    EXPECT_EQ(s, PrizePictures::Get(name)) << "one shared picture per name";
-    ASSERT_EQ(s->rgba.size(), static_cast<size_t>(s->width * s->height * 4));
-    const uint8_t* centre = &s->rgba[(static_cast<size_t>(s->height / 2) * s->width + s->width / 2) * 4];
-    EXPECT_EQ(centre[3], 255) << name << " is solid in the middle";
-    EXPECT_EQ(s->rgba[3], 0) << name << " has a clear corner";
-    distinct.insert(s->rgba);
-  }
-  EXPECT_EQ(distinct.size(), 6u);
-  // The coin is gold in its body: red and green high, blue low.
-  auto coin = PrizePictures::Get("coin");
-  const uint8_t* body = &coin->rgba[(static_cast<size_t>(48) * 96 + 14) * 4];
-  EXPECT_GT(body[0], 200);
-  EXPECT_GT(body[1], 160);
-  EXPECT_LT(body[2], 120);
-  EXPECT_EQ(PrizePictures::Get("trophy"), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/MenuExtrasTables.h"
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
@@ -23,6 +24,10 @@ struct GameContent {
   PoolTable pools;
   AdsConfig ads;
   PickupTable pickups;
+  SpinTable spin;
+  PromoTable promos;
+  SkinTable skins;
+  AvatarTable avatars;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds

@@ -36,7 +36,9 @@
 #include "scenes/play/PlayMinimap.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlaySounds.h"
-#include "scenes/play/PrizePictures.h"
+#include "scenes/Pictures.h"
+#include "scenes/play/PromoPanel.h"
+#include "progression/SaveScreenshot.h"
 
 namespace gs {
 
@@ -66,7 +68,7 @@ Tovi_Reward RewardOf(const PrizeDef& p, const CurrencyManager& store) {
   Tovi_Reward r;
   r._name = p._name;
   r.value = p.value;
-  r._sp = PrizePictures::Get(p._sp);
+  r._sp = Pictures::Get(p._sp);
   r.addValue = p.addValue;
   r.prefsValue = p.prefsValue;
   if (p.prefsValue == "Coins" || p.prefsValue == Keys::CoinsFixed) r.prefsValue = store._coinsPref;
@@ -217,6 +219,8 @@ void StepCreatures(Build& b) {
 
 void StepCityLife(Build& b) {
   CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+  PromoPanel::Build(b.content->promos);
+  b.managers->AddComponent<SaveScreenshot>();
 }
 
 void StepLevels(Build& b) {
