@@ -23,6 +23,7 @@
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -86,9 +87,11 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddRobotReport();
   CityLife::AddReport();
   MenuExtras::AddReport();
   return 0;

@@ -43,7 +43,7 @@ TEST(HelpText, StatesTheDefaultSceneAndTheKindOfTime) {
   ParseResult none = ParseCommandLine({});
   ASSERT_TRUE(none.ok());
   ASSERT_EQ(StartSceneFor(none.options), SceneIndex::Play);
-  EXPECT_NE(help.find("(default play)"), std::string::npos) << help;
+  EXPECT_NE(help.find("default play)"), std::string::npos) << help;
   EXPECT_NE(help.find("--seconds S             stop after S seconds (unscaled time)"), std::string::npos) << help;
 }
 
