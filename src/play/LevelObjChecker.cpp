@@ -1,8 +1,11 @@
 #include "play/LevelObjChecker.h"
 
+#include "progression/CurrencyManager.h"
+
 #include <string>
 
 #include "arena/xpAnimal.h"
+#include "core/SaturatingMath.h"
 #include "creature/PlayerController.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
@@ -121,7 +124,7 @@ void LevelObjChecker::GiveLevelRewards() {
     Text* text = ui && i < ui->rewardPaneltext.size() ? ui->rewardPaneltext[i].get() : nullptr;
     if (p.addValue) {
       if (text) text->text = std::to_string(p.value);
-      Prefs::SetInt(p.prefsValue, Prefs::GetInt(p.prefsValue, 0) + p.value);
+      Prefs::SetInt(p.prefsValue, SaturatingAdd(Prefs::GetInt(p.prefsValue, 0), p.value));
     } else {
       if (text) text->text = p._name;
       Prefs::SetInt(p.prefsValue, p.value);
@@ -135,6 +138,12 @@ void LevelObjChecker::GiveLevelRewards() {
       if (Text* t = ui->rewardPaneltext[i].get()) t->gameObject()->SetActive(false);
     if (GameObject* panel = ui->rewardPanel.get()) panel->SetActive(true);
   }
+  // Balances on screen follow what the prizes paid into them.
+  if (const CurrencyManager* store = CurrencyManager::instance)
+    for (const Tovi_Reward& p : prizes) {
+      if (p.prefsValue == store->_coinsPref) CurrencyManager::coinsChangedEvent.Raise(p.prefsValue);
+      if (p.prefsValue == store->_gemsPref) CurrencyManager::gemsChangedEvent.Raise(p.prefsValue);
+    }
 }
 
 }  // namespace gs
