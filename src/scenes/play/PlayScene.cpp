@@ -28,7 +28,9 @@
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/OpponentSetup.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/RivalPrefabs.h"
 
 namespace gs {
 
@@ -50,6 +52,7 @@ struct Build {
   GameObject* labels = nullptr;  // fighters' floating labels, beneath every panel
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
+  Handle<GameObject> pointer;  // the rivals' and destroyers' pointer template
 };
 
 Tovi_Reward RewardOf(const PrizeDef& p) {
@@ -89,6 +92,7 @@ void StepPools(Build& b) {
   GameObject* host = GameObject::Create("ObjectPooler");
   auto* pool = host->AddComponent<Kel_ObjectPooler>();
   PlayPrefabs::AddPools(*pool, b.content->pools);
+  OpponentSetup::AddCityLife(b.city);
 }
 
 void StepLightsAndCameras(Build& b) {
@@ -149,6 +153,7 @@ void StepLightsAndCameras(Build& b) {
 
 void StepHud(Build& b) {
   b.labels = ui::CreateCanvas("Labels", 5);
+  b.pointer = OpponentSetup::AddPointers(b.labels);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
   // The minimap in the top-right corner, below the pause button.
   Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
@@ -177,19 +182,8 @@ void StepCreatures(Build& b) {
       list.push_back(parts.root);
     }
   }
-  // Bosses are instantiated by the level checker from these prefabs.
-  for (int f = 0; f < 2; ++f) {
-    const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
-    for (size_t i = 0; i < defs.size(); ++i) {
-      CreatureDef def = defs[i];
-      Handle<GameObject> hud = b.labels;
-      Prefabs::Register(CreatureBuilder::BossPrefab(f, static_cast<int>(i)), [def, f, i, hud] {
-        CreatureParts parts = CreatureBuilder::Build(def, f, static_cast<int>(i), CreatureRole::Boss, hud.get(), nullptr);
-        parts.root->SetActive(true);
-        return parts.root;
-      });
-    }
-  }
+  // Bosses and arena rivals are made from these prefabs.
+  RivalPrefabs::Register(roster, b.labels, b.pointer);
 }
 
 void StepLevels(Build& b) {
@@ -214,8 +208,9 @@ void StepLevels(Build& b) {
       c->HasReward = d.HasReward;
       for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p));
       c->_characterToSpawn = d._characterToSpawn;
-      for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
-      for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});
+      for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({RivalPrefabs::BossPrefab(1, boss.creature, boss.level)});
+      for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({RivalPrefabs::BossPrefab(0, boss.creature, boss.level)});
+      OpponentSetup::AddDestroyers(*lvl, d, *b.content, b.city, b.pointer);
       for (int s : d.BossSpawnPoints)
         if (s >= 0 && s < static_cast<int>(b.city.bossSpawns.size()))
           c->BossSpawnPoints.push_back(b.city.bossSpawns[static_cast<size_t>(s)]);

@@ -28,6 +28,7 @@ const Expect kAll[] = {
     {Sound::Shot, 0.05f, 0.6f, false},        {Sound::Jump, 0.1f, 0.8f, false},
     {Sound::Land, 0.1f, 0.8f, false},         {Sound::Tick, 0.01f, 0.1f, false},
     {Sound::TransformLoop, 1.0f, 4.0f, true}, {Sound::MenuLoop, 4.0f, 16.0f, true},
+    {Sound::RotorLoop, 0.5f, 2.0f, true},
 };
 
 float Peak(const AudioClip& c) {
