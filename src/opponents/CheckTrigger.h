@@ -30,6 +30,7 @@ class CheckTrigger : public Component {
   bool _isdead = false;
 
   static constexpr int kBlow = 50;
+  static constexpr int kLayer = 9;  // attack volumes, which projectiles pass through
   static constexpr float kPushImpulse = 50000;
 
   void Start() override;

@@ -1,11 +1,18 @@
 #include "opponents/bullet.h"
 
+#include "opponents/CheckTrigger.h"
 #include "opponents/Kel_ObjectPooler.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/health.h"
 
 namespace gs {
+
+void bullet::IgnoreUnitVolumes() {
+  Physics::IgnoreLayerCollision(kLayer, kLayer);
+  Physics::IgnoreLayerCollision(kLayer, CheckTrigger::kLayer);
+}
 
 bool bullet::UsableTemplate(const GameObject& templ) {
   return !templ.GetComponent<bullet>() || templ.GetComponent<Rigidbody>();

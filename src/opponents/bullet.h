@@ -14,6 +14,11 @@ class bullet : public Component, public IPooledObject {
  public:
   Handle<Rigidbody> _rb;
 
+  // Projectiles fly on a layer of their own that passes through each other and through
+  // the units' attack volumes (`IgnoreUnitVolumes`), so a gun never stops its own shot.
+  static constexpr int kLayer = 8;
+  static void IgnoreUnitVolumes();
+
   static constexpr float kLaunchForce = 3000;
   static constexpr float kLifetime = 4;
 

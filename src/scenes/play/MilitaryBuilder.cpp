@@ -94,6 +94,7 @@ void Wreckage(GameObject& unit, Transform& model, const Placement& p) {
 // The attack volume that owns the tank's death, reaching a little ahead of the hull.
 CheckTrigger* AttackVolume(GameObject& unit, const Placement& p, float reach) {
   GameObject* attack = GameObject::Create("AttackTrigger", &unit.transform());
+  attack->setLayer(CheckTrigger::kLayer);
   auto* box = attack->AddComponent<BoxCollider>(Vector3{p.size.x * 1.5f, p.size.y * 1.2f, p.size.z * reach});
   box->setCenter({0, p.size.y * 0.5f, p.size.z * (reach - 1) * 0.3f});
   box->setIsTrigger(true);
@@ -107,10 +108,12 @@ CheckTrigger* AttackVolume(GameObject& unit, const Placement& p, float reach) {
 void TankGun(GameObject& unit, const Placement& p, Transform& model) {
   Vector3 s = p.size;
   Prim(&model, PrimitiveType::Box, p.color, {0, s.y * 0.3f, 0}, {s.x, s.y * 0.6f, s.z});
-  const float barrel = s.z * 0.75f;
+  // Long enough that the muzzle stays clear of the gun's own collider while the recoil
+  // pulls the turret back.
+  const float barrel = s.z * 0.5f + TankController::kJerk + 0.5f;
   Transform* turret = Turret(&model, p, s.y * 0.8f, barrel);
   auto* gun = turret->gameObject()->AddComponent<TankController>();
-  gun->SpawnPoint = Muzzle(turret, {0, 0, std::max(barrel, s.z * 0.5f) + 0.4f});
+  gun->SpawnPoint = Muzzle(turret, {0, 0, barrel + 0.2f});
   gun->_flash = gun->SpawnPoint->GetComponent<ParticleBurst>();
   gun->_aSource = Voice(turret->gameObject(), Sound::Rocket, 0.6f);
   Wreckage(unit, model, p);
@@ -151,10 +154,11 @@ void Helicopter(GameObject& unit, const Placement& p, Transform& model) {
     flight->_moveSpeed = MilitaryBuilder::kHeliSpeed;
     flight->_rotateSpeed = MilitaryBuilder::kHeliTurn;
   }
-  GameObject* gunObj = Node("Gun", &unit.transform(), {0, -s.y * 0.45f, s.z * 0.3f});
-  Prim(&gunObj->transform(), PrimitiveType::Cylinder, kDark, {0, 0, 0.3f}, {0.12f, 0.35f, 0.12f}, {90, 0, 0});
+  // Slung under the hull, so that however it turns its muzzle stays outside the body.
+  GameObject* gunObj = Node("Gun", &unit.transform(), {0, -s.y * 0.5f - 0.35f, s.z * 0.3f});
+  Prim(&gunObj->transform(), PrimitiveType::Cylinder, kDark, {0, 0, 0.4f}, {0.12f, 0.4f, 0.12f}, {90, 0, 0});
   auto* gun = gunObj->AddComponent<HeliGun>();
-  gun->SpawnPoint = Muzzle(&gunObj->transform(), {0, 0, s.z * 0.3f + 0.5f});
+  gun->SpawnPoint = Muzzle(&gunObj->transform(), {0, 0, 1.0f});
   gun->_flash = gun->SpawnPoint->GetComponent<ParticleBurst>();
   gun->_aSource = Voice(gunObj, Sound::Shot, 0.4f);
   auto* rotorSound = Voice(&unit, Sound::RotorLoop, 0.35f);

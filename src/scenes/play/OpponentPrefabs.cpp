@@ -54,6 +54,7 @@ const ProjectileDef kProjectiles[] = {
 GameObject* MakeProjectile(const ProjectileDef& d) {
   GameObject* g = GameObject::Create(std::string(d.prefab).substr(11));
   g->setTag(d.tag);
+  g->setLayer(bullet::kLayer);
   Transform* t = &g->transform();
   if (d.rocket) {
     Part(t, PrimitiveType::Cylinder, Color::Hex(0x6C757D), {}, {0.22f, 0.3f, 0.22f}, {90, 0, 0});

@@ -1,11 +1,17 @@
 #include "scenes/play/OpponentSetup.h"
 
+#include "arena/xpAnimal.h"
 #include "opponents/AimPoint.h"
+#include "opponents/HeliController.h"
 #include "opponents/EnemyPointer.h"
 #include "opponents/NpcSpawner.h"
+#include "opponents/bullet.h"
+#include "platform/app/Report.h"
 #include "platform/object/Prefabs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
+#include "play/GameManager.h"
+#include "play/health.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/MilitaryBuilder.h"
@@ -13,11 +19,44 @@
 
 namespace gs {
 
+namespace {
+
+int CountLive(const char* tag, bool (*live)(GameObject&)) {
+  int n = 0;
+  for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) n += live(*g) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void OpponentSetup::AddReport() {
+  Report::AddProvider([](nlohmann::json& j) {
+    j["rivals"] = CountLive("Enemy", [](GameObject& g) {
+      auto* xp = g.GetComponent<xpAnimal>();
+      return xp && !xp->_isdead;
+    });
+    j["civilians"] = CountLive("Pickups", [](GameObject&) { return true; });
+    j["tanks"] = CountLive("Tank", [](GameObject& g) {
+      auto* hp = g.GetComponent<health>();
+      return hp && hp->enabled() && hp->_currenthealth > 0;
+    });
+    j["helicopters"] = CountLive("Helicopter", [](GameObject& g) {
+      auto* flight = g.GetComponent<HeliController>();
+      return flight && flight->enabled();
+    });
+    GameManager* gm = GameManager::Instance;
+    GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
+    auto* hp = player ? player->GetComponent<health>() : nullptr;
+    j["playerHealth"] = hp ? hp->_currenthealth : 0;
+  });
+}
+
 void OpponentSetup::AddCityLife(const BuiltCity& city) {
   GameObject* spawner = GameObject::Create("NpcSpawner");
   auto* npc = spawner->AddComponent<NpcSpawner>();
   for (GameObject* s : city.civilianSpawns) npc->SpawnPoints.push_back(s);
   if (city.target) city.target->AddComponent<AimPoint>();
+  bullet::IgnoreUnitVolumes();
 }
 
 Handle<GameObject> OpponentSetup::AddPointers(GameObject* labels) {

@@ -19,6 +19,9 @@ class OpponentSetup {
   // The level's destroyers, children of `level` so they appear with it.
   static void AddDestroyers(GameObject& level, const LevelDef& def, const GameContent& content,
                             const BuiltCity& city, const Handle<GameObject>& pointer);
+  // `--report json` fields: live rivals, civilians on the streets, tanks and guns still
+  // fighting, helicopters still flying, and the player's hit points.
+  static void AddReport();
 };
 
 }  // namespace gs

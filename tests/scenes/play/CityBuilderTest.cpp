@@ -68,8 +68,12 @@ TEST_F(BuildersTest, EveryDestructibleCarriesItsPlacementsHitPoints) {
     } else {
       EXPECT_EQ(rb, nullptr);
     }
-    if (p.tag == "Tank" && p.kind == "tankGun") EXPECT_NE(g->GetComponentInChildren<TankController>(), nullptr);
-    if (p.tag == "Helicopter") EXPECT_NE(g->GetComponentInChildren<HeliGun>(), nullptr);
+    if (p.tag == "Tank" && p.kind == "tankGun") {
+      EXPECT_NE(g->GetComponentInChildren<TankController>(), nullptr);
+    }
+    if (p.tag == "Helicopter") {
+      EXPECT_NE(g->GetComponentInChildren<HeliGun>(), nullptr);
+    }
     if (p.tag == "Tank") {
       auto* trigger = g->GetComponentInChildren<CheckTrigger>();
       ASSERT_NE(trigger, nullptr);
