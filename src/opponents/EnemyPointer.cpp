@@ -29,6 +29,12 @@ void EnemyPointer::AddWayPointToList(GameObject* WayPointObject) {
   if (RectTransform* c = CanvasContainer.get()) WayPointObject->transform().SetParent(&c->transform(), true);
 }
 
+bool EnemyPointer::contains(const GameObject* WayPointObject) const {
+  for (const Handle<GameObject>& h : WayPointUi)
+    if (h.get() == WayPointObject) return true;
+  return false;
+}
+
 void EnemyPointer::SetWayPointRef() { StartCoroutine(WaitCoForRef()); }
 
 // The first creature tagged "Player": hit volumes carry the tag too but are no creature.

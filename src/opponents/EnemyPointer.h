@@ -29,6 +29,7 @@ class EnemyPointer : public Component {
   void AddWayPointToList(GameObject* WayPointObject);
   Routine WaitCoForRef();
   void SetWayPointRef();
+  bool contains(const GameObject* WayPointObject) const;
 
   // What a rival or a destroyer does on its first frame: clone the pointer template, aim it
   // at `target` with `icon`, register it and, while the player is not known yet, start the
