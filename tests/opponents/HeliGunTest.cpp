@@ -38,7 +38,9 @@ TEST_F(HeliGunTest, FiresInBurstsOfFiveThenTenWithTenSecondPauses) {
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(t[static_cast<size_t>(i)], static_cast<float>(i), 0.05f) << i;
   EXPECT_NEAR(t[5] - t[4], 11, 0.1f) << "the pause";
   for (int i = 6; i < 15; ++i) EXPECT_NEAR(t[static_cast<size_t>(i)] - t[static_cast<size_t>(i) - 1], 1, 0.05f) << i;
-  if (t.size() > 15) EXPECT_NEAR(t[15] - t[14], 11, 0.1f);
+  if (t.size() > 15) {
+    EXPECT_NEAR(t[15] - t[14], 11, 0.1f);
+  }
 }
 
 TEST_F(HeliGunTest, AnInterruptedBurstResumesWhereItStopped) {

@@ -6,7 +6,7 @@
 #include "opponents/EnemyPointer.h"
 #include "opponents/NpcSpawner.h"
 #include "opponents/bullet.h"
-#include "platform/app/Report.h"
+#include "platform/engine/Report.h"
 #include "platform/object/Prefabs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"

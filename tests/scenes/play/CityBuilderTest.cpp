@@ -7,7 +7,7 @@
 #include "opponents/TankController.h"
 #include "opponents/npcController.h"
 #include "opponents/HeliController.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
