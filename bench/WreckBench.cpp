@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Allocations.h"
+
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "shell/CommandLine.h"
@@ -22,11 +24,9 @@
 #include "scenes/play/PlayScene.h"
 
 // Every allocation of the process goes through here; the pool benchmark counts those made
-// while it hands objects out.
-namespace {
+// while it hands objects out (and others, through Allocations.h).
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
-}  // namespace
 
 // GCC cannot see that these pairs match once it inlines them.
 #pragma GCC diagnostic push
