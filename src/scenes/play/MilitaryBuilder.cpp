@@ -181,7 +181,14 @@ GameObject* MilitaryBuilder::BuildDestroyer(const Placement& p, Transform* paren
                                             const std::shared_ptr<Sprite>& icon) {
   GameObject* g = CityBuilder::BuildPlacement(p, parent);
   g->setName("DestroyerTank");
+  // A red disc high over the tank: what the minimap shows of it.
+  GameObject* radar = Node("RadarIcon", &g->transform(), {0, 30, 0});
+  radar->setLayer(kRadarLayer);
+  Prim(&radar->transform(), PrimitiveType::Cylinder, Color::Hex(0xE63946), {}, {7, 0.2f, 7}, {}, Color::Hex(0xE63946))
+      ->gameObject()
+      ->setLayer(kRadarLayer);
   if (auto* trigger = g->GetComponentInChildren<CheckTrigger>(true)) {
+    trigger->_radarIcon = radar;
     trigger->_isPlayerDestructor = true;
     trigger->_canvasPoint = pointer;
     trigger->_EnemyIconSprite = icon;

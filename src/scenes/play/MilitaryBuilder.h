@@ -27,7 +27,9 @@ class MilitaryBuilder {
   static constexpr float kTankSpeed = 3;
   static constexpr float kTankMass = 5000;  // the recoil's 50000 impulse: a jolt of 10 units/s
   static constexpr float kHeliSpeed = 5;
-  static constexpr float kHeliTurn = 0.25f;  // degrees a frame: a circle of about 19 units at 60 fps
+  static constexpr float kHeliTurn = 0.25f;
+  // Map icons live on a layer only the minimap camera draws.
+  static constexpr int kRadarLayer = 10;  // degrees a frame: a circle of about 19 units at 60 fps
 };
 
 }  // namespace gs

@@ -9,6 +9,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/object/Prefabs.h"
 #include "platform/render/Light.h"
 #include "platform/render/MinimapCamera.h"
@@ -28,6 +29,7 @@
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/MilitaryBuilder.h"
 #include "scenes/play/OpponentSetup.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/RivalPrefabs.h"
@@ -116,12 +118,15 @@ void StepLightsAndCameras(Build& b) {
   auto* cam = b.mainCamera->AddComponent<Camera>();
   cam->fieldOfView = 35;
   cam->farClipPlane = 900;
+  cam->cullingMask &= ~Layers::Mask(MilitaryBuilder::kRadarLayer);  // map icons are the minimap's
   b.mainCamera->transform().SetPosition(b.city.freeModeSpawn->transform().position() + Vector3{0, 15, -14});
   b.gm->MainCamera = b.mainCamera;
 
   GameObject* win = GameObject::Create("winCamera", nullptr, false);
   win->setTag("MainCamera");
-  win->AddComponent<Camera>()->fieldOfView = 45;
+  auto* winCam = win->AddComponent<Camera>();
+  winCam->fieldOfView = 45;
+  winCam->cullingMask = cam->cullingMask;
   b.gm->winCamera = win;
 
   GameObject* rig = GameObject::Create("FreeLookRig");
