@@ -19,6 +19,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/OpponentSetup.h"
 #include "scenes/play/PlayScene.h"
 
@@ -84,6 +85,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  CityLife::AddReport();
   OpponentSetup::AddReport();
   return 0;
 }

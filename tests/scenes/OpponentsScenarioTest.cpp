@@ -31,9 +31,11 @@ class OpponentsScenario : public ::testing::Test {
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.seconds(3);
     gm = GameManager::Instance;
-    ASSERT_TRUE(gm && gm->CurrentPlayer);
+    ASSERT_TRUE(gm);
+    gm->UseMeteor = false;  // only the opponents hurt the creature here
+    app.seconds(3);
+    ASSERT_TRUE(gm->CurrentPlayer);
     player = gm->CurrentPlayer.get();
     hp = player->GetComponent<health>();
     ASSERT_TRUE(hp);
