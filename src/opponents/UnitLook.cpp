@@ -9,6 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 
 namespace gs {
 
@@ -43,7 +44,19 @@ void TankWreck::Wreck() {
   static const auto charred = Material::Create(Color::Hex(0x2B2622));
   if (GameObject* m = model.get())
     for (MeshRenderer* r : m->GetComponentsInChildren<MeshRenderer>()) r->material = charred;
-  if (GameObject* s = smoke.get()) s->SetActive(true);
+  if (GameObject* s = smoke.get()) {
+    s->SetActive(true);
+    for (ParticleBurst* b : s->GetComponentsInChildren<ParticleBurst>()) puffs_.push_back(b);
+  }
+}
+
+void TankWreck::Update() {
+  if (!wrecked_) return;
+  sinceSmoke_ += Time::deltaTime();
+  if (sinceSmoke_ < smokeEvery) return;
+  sinceSmoke_ = 0;
+  for (const auto& p : puffs_)
+    if (ParticleBurst* b = p.get()) b->Play();
 }
 
 }  // namespace gs

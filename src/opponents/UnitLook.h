@@ -8,6 +8,7 @@ namespace gs {
 
 class Animator;
 class MeshRenderer;
+class ParticleBurst;
 
 // Spins a helicopter's rotor (degrees per second about its own vertical axis) while its
 // flight is switched on; a helicopter that is shot down lets it wind down to a stop.
@@ -40,18 +41,22 @@ class LimbSwing : public Component {
 };
 
 // The look of a destroyed tank: its "Die" state chars the model and lets smoke rise from
-// the wreck, where it stays.
+// the wreck, a fresh puff every `smokeEvery` seconds, for as long as the wreck stands.
 class TankWreck : public Component {
  public:
   Handle<GameObject> model;
-  Handle<GameObject> smoke;  // inactive until the tank is destroyed
+  Handle<GameObject> smoke;  // inactive until the tank is destroyed; its bursts replay
+  float smokeEvery = 2.5f;
 
   void Awake() override;
+  void Update() override;
   void Wreck();
   bool wrecked() const { return wrecked_; }
 
  private:
   bool wrecked_ = false;
+  float sinceSmoke_ = 0;
+  std::vector<Handle<ParticleBurst>> puffs_;
 };
 
 }  // namespace gs

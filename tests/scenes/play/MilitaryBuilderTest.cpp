@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "play/health.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/play/CityBuilder.h"
@@ -83,6 +84,10 @@ TEST_F(MilitaryBuilderTest, ADestroyedTankBecomesACharredSmokingWreck) {
   EXPECT_TRUE(wreck->smoke->activeSelf());
   for (MeshRenderer* r : wreck->model->GetComponentsInChildren<MeshRenderer>())
     EXPECT_EQ(r->material->color, Color::Hex(0x2B2622));
+  auto* puff = wreck->smoke->GetComponent<ParticleBurst>();
+  app.seconds(wreck->smokeEvery * 2);  // a burst ends; the wreck keeps smoking
+  EXPECT_TRUE(puff->isPlaying());
+  EXPECT_TRUE(tank->activeSelf());
 }
 
 TEST_F(MilitaryBuilderTest, ADestroyerHasItsPointerAndAMapIconOnlyTheMinimapDraws) {
