@@ -35,7 +35,8 @@ int LiveRivals() {
 // and helicopter of the city firing or driving. The creature stands where it starts (the
 // bot's own cost is in BM_PlaySceneFrame), made too big and too tough to be ended, so
 // every frame is one of play and the nine rivals stay. Counters: mean
-// and 99th-percentile CPU time of a frame, allocations per frame once warmed up.
+// and 99th-percentile CPU time of a frame, allocations per frame once warmed up, over one
+// minute of play (rivals may defeat each other meanwhile: the counts at both ends).
 void BM_PlaySceneFrameUnderFire(benchmark::State& state) {
   TestApp app;
   InstallIoSystems(app);
@@ -63,6 +64,7 @@ void BM_PlaySceneFrameUnderFire(benchmark::State& state) {
     }
   app.seconds(20);  // every projectile ring round, the first civilian waves, the pointers wired
 
+  const int rivalsAtStart = LiveRivals();
   std::vector<double> micros;
   micros.reserve(1 << 20);
   long allocations = 0, frames = 0;
@@ -82,13 +84,14 @@ void BM_PlaySceneFrameUnderFire(benchmark::State& state) {
   state.counters["mean_us"] = micros.empty() ? 0 : sum / static_cast<double>(micros.size());
   state.counters["p99_us"] = micros.empty() ? 0 : micros[micros.size() * 99 / 100];
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  state.counters["rivals"] = LiveRivals();
+  state.counters["rivals_start"] = rivalsAtStart;
+  state.counters["rivals_end"] = LiveRivals();
   state.counters["civilians"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Pickups").size());
   state.counters["tanks"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Tank").size());
   state.counters["helicopters"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Helicopter").size());
   state.counters["running"] = gm->GameStart ? 1 : 0;
 }
-BENCHMARK(BM_PlaySceneFrameUnderFire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneFrameUnderFire)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace
 }  // namespace gs
