@@ -1,5 +1,6 @@
 #include "play/GameManager.h"
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
@@ -229,13 +230,13 @@ Routine GameManager::LevelCompleteCo() {
   DoLastRoar.Raise();
   co_await WaitForSeconds(8);
 
-  // The advertisement choice is drawn here so the random sequence stays the same once
-  // the ad service plays it.
+  // House advertisements arrive with the cross-promotion work; until then the choice is logged.
   int ad = Random::Range(0, 2);
-  if (ad == 0 && LevelSelManager::levelNumber != 1)
-    Log::Info("Ad: interstitial");
-  else
+  if (ad == 0 && LevelSelManager::levelNumber != 1) {
+    if (AdsManager::instance) AdsManager::instance->ShowInter();
+  } else {
     Log::Info("Ad: house");
+  }
   ShowRandomRewardOffer();
   if (GameUiManager::Instance) GameUiManager::Instance->LevelCompReward();
   if (LevelObjChecker::Instance && LevelObjChecker::Instance->HasReward) LevelObjChecker::Instance->GiveLevelRewards();

@@ -135,6 +135,7 @@ Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { ret
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
+Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
@@ -145,9 +146,11 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
   Loaded<PickupTable> pickups = LoadPickups(dir);
+  Loaded<AdsConfig> ads = LoadAds(dir);
   for (const ContentError* e :
        {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &pickups.error()})
     all.Append(*e);
+  all.Append(ads.error());
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
@@ -172,6 +175,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
   content.pickups = std::move(pickups).value();
+  content.ads = std::move(ads).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

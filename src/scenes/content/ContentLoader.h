@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "scenes/city/CityLayout.h"
+#include "scenes/content/AdsConfig.h"
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
@@ -20,6 +21,7 @@ struct GameContent {
   LevelTable levels;
   PointsTable points;
   PoolTable pools;
+  AdsConfig ads;
   PickupTable pickups;
 };
 
@@ -37,6 +39,7 @@ public:
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
+  static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };

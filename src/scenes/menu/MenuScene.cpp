@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
+#include "ads/MenuBannerStarter.h"
+#include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
@@ -11,7 +14,9 @@
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
 #include "progression/MenuSelection.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/play/PlayScene.h"
 
 namespace gs {
 
@@ -24,6 +29,7 @@ void PlayCareerLevel() {
   Prefs::SetInt(Keys::ModeToPlay, 0);
   Prefs::SetInt(Keys::CityMode, MenuManager::_selectedCareerMode);
   SceneManager::LoadSceneAsync(SceneIndex::Play);
+  if (AdsManager::instance) AdsManager::instance->CloseBanner();
 }
 
 void Build() {
@@ -43,6 +49,11 @@ void Build() {
                                     TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
   ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
                 PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
+  ui::AddButton(canvas, "FreeCoins", ui::Place::Centre({0, -260}, {640, 130}), "FREE 1000 COINS (AD)", [] {
+    if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
+  }, Color::Hex(0x9B5DE5), 52);
+  if (const GameContent* content = PlayContent::Get()) AddSceneAds(content->ads, true);
+  canvas->AddComponent<MenuBannerStarter>();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
@@ -80,6 +81,7 @@ void StepManagers(Build& b) {
   auto* cm = currency->AddComponent<CurrencyManager>();
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
+  AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
 }
