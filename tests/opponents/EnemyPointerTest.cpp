@@ -4,6 +4,7 @@
 #include "opponents/EnemyPointer.h"
 #include "opponents/OpponentFixture.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiLayout.h"
@@ -67,6 +68,41 @@ TEST_F(EnemyPointerTest, ARivalRegisteredBeforeThePlayerExistsGetsAWorkingPointe
   app.frames(1);
   EXPECT_TRUE(m->placed()) << "drawn once wired";
   EXPECT_EQ(m->distanceText->text, std::to_string(static_cast<int>(m->distance())) + "m");
+}
+
+// The shipped template: the rival's icon on its projection above its head, or held inside
+// the screen by half the icon and the 64 px margin, pushed to the side edge when behind.
+TEST_F(EnemyPointerTest, TheRivalsPointerShowsItOnScreenAtTheEdgeAndBehind) {
+  Screen::SetSize(1920, 1080);  // canvas scale 1
+  xpAnimal* player = MakeFighter("Player", 1);
+  player->transform().SetPosition({0, 0, 5});
+  EnemyController* r = PointedRival({3, 0, 40});
+  Run(false);  // the rival stands still
+  app.seconds(2.1);
+  WaypointMarker* m = MarkerOf(r->WayPointer);
+  ASSERT_TRUE(m && m->enabled());
+  m->smoothing = 0;
+  auto iconAt = [&] { return m->icon->GetComponent<RectTransform>()->screenCenter(); };
+  const float inset = 88 * 0.5f + 64;
+  struct Case {
+    Vector3 at;
+    bool edge, behind;
+    float x;  // < 0: the projection
+  };
+  const Case cases[] = {{{3, 0, 40}, false, false, -1}, {{300, 0, 10}, true, false, 1920 - inset},
+                        {{-10, 0, -30}, true, true, inset}, {{10, 0, -30}, true, true, 1920 - inset}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    r->transform().SetPosition(c.at);
+    app.frames(1);
+    EXPECT_EQ(m->heldAtEdge(), c.edge);
+    EXPECT_EQ(m->behind(), c.behind);
+    EXPECT_EQ(m->arrow->gameObject()->activeSelf(), c.edge) << "the arrow only at an edge";
+    const Vector3 projected = camera->GetComponent<Camera>()->WorldToScreenPoint(c.at + m->targetOffset);
+    EXPECT_NEAR(iconAt().x, c.x < 0 ? projected.x : c.x, 0.5f);
+    EXPECT_EQ(m->distanceText->text, std::to_string(static_cast<int>(Vector3::Distance(c.at, {0, 0, 5}))) + "m");
+    EXPECT_EQ(m->icon->sprite, icon);
+  }
 }
 
 TEST_F(EnemyPointerTest, APointerRegisteredAfterThePlayerIsKnownStaysOffUntilRewired) {
