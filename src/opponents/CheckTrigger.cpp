@@ -1,17 +1,59 @@
 #include "opponents/CheckTrigger.h"
 
+#include <algorithm>
+
 #include "arena/xpAnimal.h"
 #include "opponents/EnemyPointer.h"
 #include "opponents/TankController.h"
 #include "opponents/npcController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/loop/Statics.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/health.h"
 
 namespace gs {
+
+namespace {
+// The destroyers switched on, so that a look-up each frame allocates nothing.
+std::vector<CheckTrigger*>& Destroyers() {
+  static std::vector<CheckTrigger*> list;
+  return list;
+}
+}  // namespace
+
+GS_RESET_STATICS(CheckTrigger) { Destroyers().clear(); }
+
+void CheckTrigger::OnEnable() {
+  if (!_isPlayerDestructor) return;
+  Destroyers().push_back(this);
+  listed_ = true;
+}
+
+void CheckTrigger::OnDisable() {
+  if (!listed_) return;
+  auto& list = Destroyers();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  listed_ = false;
+}
+
+bool CheckTrigger::DestroyerNear(Vector3 at, float reach, Vector3& where) {
+  float best = reach * reach;
+  bool found = false;
+  for (CheckTrigger* t : Destroyers()) {
+    if (t->_isdead) continue;
+    Vector3 d = t->transform().position() - at;
+    d.y = 0;
+    if (d.sqrMagnitude() < best) {
+      best = d.sqrMagnitude();
+      where = t->transform().position();
+      found = true;
+    }
+  }
+  return found;
+}
 
 void CheckTrigger::Start() {
   _rb = GetComponentInParent<Rigidbody>();

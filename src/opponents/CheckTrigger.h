@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
@@ -34,7 +35,12 @@ class CheckTrigger : public Component {
   static constexpr float kPushImpulse = 50000;
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
+
+  // A live destroyer within `reach` of `at` (the nearest), for whoever must keep clear.
+  static bool DestroyerNear(Vector3 at, float reach, Vector3& where);
 
   Routine GiveDamageToPlayer(Handle<GameObject> Other);
   Routine GiveDamageToObjects(Handle<GameObject> Other);
@@ -46,6 +52,7 @@ class CheckTrigger : public Component {
  private:
   void Face(const GameObject& other);
   void Attack();
+  bool listed_ = false;
 };
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/hitBox.h"
+#include "opponents/CheckTrigger.h"
 #include "opponents/EnemyController.h"
 #include "opponents/TankController.h"
 #include "shell/CommandLine.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
+#include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
@@ -25,9 +27,9 @@ namespace {
 // city's tank guns aim at the point kept over the creature.
 class OpponentsScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void Start(std::vector<std::string> args) {
     InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "5"});
+    ParseResult r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Play);
@@ -58,6 +60,7 @@ class OpponentsScenario : public ::testing::Test {
 };
 
 TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanceOffer) {
+  Start({"--scene", "play", "--level", "5"});
   ASSERT_EQ(LevelObjChecker::Instance->spawnedBosses().size(), 1u);
   GameObject* boss = LevelObjChecker::Instance->spawnedBosses()[0].get();
   ASSERT_TRUE(boss && boss->GetComponent<EnemyController>()) << "the boss is a rival creature";
@@ -94,7 +97,7 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
   EXPECT_EQ((afterBite - hp->_currenthealth) % OpponentPrefabs::kRocketDamage, 0) << "nothing but rockets";
   EXPECT_TRUE(gm->GameStart) << "still standing";
 
-  for (int f = 0; f < 60 * 120 && gm->GameStart; ++f) app.frames(1);
+  for (int f = 0; f < 60 * 200 && gm->GameStart; ++f) app.frames(1);
   EXPECT_LE(hp->_currenthealth, 0) << "worn down to nothing";
   EXPECT_FALSE(gm->GameStart);
   app.seconds(1.1);
@@ -105,6 +108,32 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
   EXPECT_EQ(j["rivals"], 1);
   EXPECT_GE(j["tanks"], 14);
   EXPECT_GE(j["civilians"], 20);
+}
+
+// Level 13 sets a destroyer tank on the player. The bot keeps wrecking while the guns and
+// helicopters shoot at it, and leaves the destroyer alone: two of its blows end a run.
+TEST_F(OpponentsScenario, TheBotKeepsWreckingUnderFireAndKeepsClearOfTheDestroyer) {
+  AutoplayBot::enabled = true;
+  Start({"--scene", "play", "--level", "13", "--autoplay"});
+  GameObject* destroyer = nullptr;
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
+    if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor) destroyer = g;
+  ASSERT_TRUE(destroyer) << "the level's destroyer";
+  EXPECT_TRUE(destroyer->GetComponentInChildren<CheckTrigger>()->WayPointer) << "with its pointer";
+  InFront(destroyer, 8);
+  const float before = Vector3::Distance(destroyer->transform().position(), player->transform().position());
+  app.seconds(2);
+  EXPECT_GT(Vector3::Distance(destroyer->transform().position(), player->transform().position()), before)
+      << "the bot walks away";
+  auto* bot = GameManager::Instance->GetComponent<AutoplayBot>();
+  ASSERT_TRUE(bot);
+  EXPECT_NE(bot->target(), destroyer);
+
+  const int counted = GameManager::CarsDestroyed + GameManager::BuildingsDestroyed;
+  app.seconds(40);
+  EXPECT_TRUE(gm->GameStart) << "still playing";
+  EXPECT_LT(hp->_currenthealth, 100) << "shot at";
+  EXPECT_GE(GameManager::CarsDestroyed + GameManager::BuildingsDestroyed, counted + 3) << "and wrecking";
 }
 
 }  // namespace

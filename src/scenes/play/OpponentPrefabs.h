@@ -22,8 +22,8 @@ class OpponentPrefabs {
   static constexpr const char* kPointerPrefab = "Ui/EnemyPointer";
 
   // Damage of one projectile on a creature (environmental: it can end the player's run).
-  static constexpr int kRocketDamage = 6;
-  static constexpr int kBulletDamage = 2;
+  static constexpr int kRocketDamage = 2;
+  static constexpr int kBulletDamage = 1;
   // Masses that turn the one-step launch force of 3000 into the flight speed.
   static constexpr float kRocketMass = 2;    // 30 units per second
   static constexpr float kBulletMass = 1.2f;  // 50 units per second
