@@ -1,6 +1,5 @@
 #include "opponents/CheckTrigger.h"
 
-#include <algorithm>
 
 #include "arena/xpAnimal.h"
 #include "opponents/EnemyPointer.h"
@@ -18,31 +17,24 @@ namespace gs {
 
 namespace {
 // The destroyers switched on, so that a look-up each frame allocates nothing.
-std::vector<CheckTrigger*>& Destroyers() {
-  static std::vector<CheckTrigger*> list;
-  return list;
+ActiveSet<CheckTrigger>& Destroyers() {
+  static ActiveSet<CheckTrigger> set;
+  return set;
 }
 }  // namespace
 
-GS_RESET_STATICS(CheckTrigger) { Destroyers().clear(); }
+GS_RESET_STATICS(CheckTrigger) { Destroyers().Clear(); }
 
 void CheckTrigger::OnEnable() {
-  if (!_isPlayerDestructor) return;
-  Destroyers().push_back(this);
-  listed_ = true;
+  if (_isPlayerDestructor) Destroyers().Add(this, activeSlot_);
 }
 
-void CheckTrigger::OnDisable() {
-  if (!listed_) return;
-  auto& list = Destroyers();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  listed_ = false;
-}
+void CheckTrigger::OnDisable() { Destroyers().Remove(activeSlot_); }
 
 bool CheckTrigger::DestroyerNear(Vector3 at, float reach, Vector3& where) {
   float best = reach * reach;
   bool found = false;
-  for (CheckTrigger* t : Destroyers()) {
+  for (CheckTrigger* t : Destroyers().items()) {
     if (t->_isdead) continue;
     Vector3 d = t->transform().position() - at;
     d.y = 0;

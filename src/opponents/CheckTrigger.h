@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+#include "platform/render/ActiveSet.h"
 
 namespace gs {
 
@@ -52,7 +53,8 @@ class CheckTrigger : public Component {
  private:
   void Face(const GameObject& other);
   void Attack();
-  bool listed_ = false;
+  friend class ActiveSet<CheckTrigger>;
+  int32_t activeSlot_ = -1;  // in the set of destroyers switched on
 };
 
 }  // namespace gs
