@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "Allocations.h"
+#include "AllocationCounter.h"
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/engine/TestApp.h"
@@ -69,15 +69,14 @@ void BM_PlaySceneFrameUnderFire(benchmark::State& state) {
   micros.reserve(1 << 20);
   long allocations = 0, frames = 0;
   for (auto _ : state) {
-    gCounting = true;
+    bench::StartCountingAllocations();
     const auto t0 = std::chrono::steady_clock::now();
     app.frames(1);
     const auto t1 = std::chrono::steady_clock::now();
-    gCounting = false;
+    allocations += bench::StopCountingAllocations();
     if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     ++frames;
   }
-  allocations = gAllocations.exchange(0);
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;

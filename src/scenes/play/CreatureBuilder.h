@@ -27,6 +27,8 @@ class CreatureBuilder {
   static CreatureParts Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
                              Transform* parent);
   static float ModelHeight(const CreatureDef& def);
+  // The creature's model alone (no body, rig or fighting parts), for a menu stage.
+  static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);
 };
 
 }  // namespace gs
