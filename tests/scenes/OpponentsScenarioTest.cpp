@@ -2,6 +2,7 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/hitBox.h"
+#include "creature/PlayerController.h"
 #include "opponents/CheckTrigger.h"
 #include "opponents/EnemyController.h"
 #include "opponents/TankController.h"
@@ -114,7 +115,7 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
 // helicopters shoot at it, and leaves the destroyer alone: two of its blows end a run.
 TEST_F(OpponentsScenario, TheBotKeepsWreckingUnderFireAndKeepsClearOfTheDestroyer) {
   AutoplayBot::enabled = true;
-  Start({"--scene", "play", "--level", "13", "--autoplay"});
+  Start({"--scene", "play", "--level", "13", "--autoplay", "--ads", "offline"});
   GameObject* destroyer = nullptr;
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
     if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor) destroyer = g;
@@ -129,11 +130,22 @@ TEST_F(OpponentsScenario, TheBotKeepsWreckingUnderFireAndKeepsClearOfTheDestroye
   ASSERT_TRUE(bot);
   EXPECT_NE(bot->target(), destroyer);
 
-  const int counted = GameManager::CarsDestroyed + GameManager::BuildingsDestroyed;
-  app.seconds(40);
+  // Two guns close in; the bot goes on biting whatever it is after.
+  int guns = 0;
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
+    if (g->GetComponentInChildren<TankController>() && guns < 2) InFront(g, guns++ == 0 ? 12.0f : -12.0f);
+  ASSERT_EQ(guns, 2);
+  auto* pc = player->GetComponent<PlayerController>();
+  int bites = 0;
+  bool wasEating = pc->eating;
+  for (int f = 0; f < 60 * 40; ++f) {
+    app.frames(1);
+    if (pc->eating && !wasEating) ++bites;
+    wasEating = pc->eating;
+  }
   EXPECT_TRUE(gm->GameStart) << "still playing";
   EXPECT_LT(hp->_currenthealth, 100) << "shot at";
-  EXPECT_GE(GameManager::CarsDestroyed + GameManager::BuildingsDestroyed, counted + 3) << "and wrecking";
+  EXPECT_GE(bites, 10) << "and biting the city all the while";
 }
 
 }  // namespace

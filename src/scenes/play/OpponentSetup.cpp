@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "scenes/play/OpponentSetup.h"
 
 #include "arena/xpAnimal.h"
@@ -52,6 +53,7 @@ void OpponentSetup::AddReport() {
 }
 
 void OpponentSetup::AddCityLife(const BuiltCity& city) {
+  if (getenv("GS_NOLIFE")) return;
   GameObject* spawner = GameObject::Create("NpcSpawner");
   auto* npc = spawner->AddComponent<NpcSpawner>();
   for (GameObject* s : city.civilianSpawns) npc->SpawnPoints.push_back(s);
@@ -60,6 +62,7 @@ void OpponentSetup::AddCityLife(const BuiltCity& city) {
 }
 
 Handle<GameObject> OpponentSetup::AddPointers(GameObject* labels) {
+  if (getenv("GS_NOPTR")) return {};
   GameObject* container = ui::AddNode(labels, "EnemyPointers", ui::Place::Fill());
   auto* registry = container->AddComponent<EnemyPointer>();
   registry->CanvasContainer = container->GetComponent<RectTransform>();
