@@ -274,6 +274,15 @@ void PhysicsSystem::ColliderTriggerChanged(Collider* c) {
   Attach(c);
 }
 
+// Every collider of the object and its active children, without building a list.
+template <class Fn>
+static void ForEachActiveCollider(GameObject* go, Fn&& fn) {
+  if (!go->activeInHierarchy()) return;
+  for (auto& comp : go->components())
+    if (comp->engineKind() == Component::EngineKind::Collider) fn(static_cast<Collider*>(comp.get()));
+  for (Transform* child : go->transform().children()) ForEachActiveCollider(child->gameObject(), fn);
+}
+
 void PhysicsSystem::AddBody(Rigidbody* rb) {
   if (rb->registry_ >= 0) return;
   rb->registry_ = static_cast<int>(bodies_.size());
@@ -292,15 +301,18 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
   ApplyMode(rb);
   RebuildBody(rb);
   // Colliders already in the world below this object now move with it.
-  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+  ForEachActiveCollider(rb->gameObject(), [this](Collider* c) {
     if (c->registry_ >= 0 && c->attached_ && ResolveBody(c) != c->body_) Reattach(c);
+  });
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   if (rb->registry_ < 0) return;
   RemoveBodyFromWorld(rb);
   rb->transform().Unwatch();
-  std::vector<Collider*> owned = rb->solids_;
+  // Pooled bodies come and go all through play: the list keeps its memory.
+  std::vector<Collider*>& owned = ownedScratch_;
+  owned.assign(rb->solids_.begin(), rb->solids_.end());
   for (Collider* c : rb->triggers_) {
     RemoveOwnObject(c);
     c->object_.reset();

@@ -144,7 +144,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Collider*> fresh_;  // own objects kept awake for their first step
   std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
   std::vector<Collider*> unattached_;
-  std::vector<Collider*> overlapScratch_;
+  std::vector<Collider*> overlapScratch_, ownedScratch_;
   std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
