@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/IoSystems.h"
 #include "platform/app/Report.h"
+#include "platform/app/UrlOpeners.h"
 #include "platform/app/WindowRunner.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
+    // Store pages open on the desktop from a window; headless runs only note them.
+    Application::SetUrlOpener(window ? SdlOpenUrl : UrlRecorder::Open);
     if (status == 0) {
       SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : StartSceneFor(cl));
       if (window)

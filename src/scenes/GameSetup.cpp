@@ -18,8 +18,10 @@
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuReport.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/splash/SplashScene.h"
 
 namespace gs {
 
@@ -65,7 +67,7 @@ void AddPlayReport() {
 
 }  // namespace
 
-int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Play; }
+int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   auto loaded = ContentLoader::LoadAll(contentDir.empty() ? ContentLoader::DefaultDir() : std::filesystem::path(contentDir));
@@ -80,9 +82,11 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterSplashScene(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddMenuReport();
   return 0;
 }
 

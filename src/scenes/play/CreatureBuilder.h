@@ -29,6 +29,8 @@ class CreatureBuilder {
   // Prefab name of a faction's creature as a boss ("Boss/<faction>/<index>").
   static std::string BossPrefab(int faction, int index);
   static float ModelHeight(const CreatureDef& def);
+  // The model alone, posed by its animator, inactive: for the menu's selection stage.
+  static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);
 };
 
 }  // namespace gs

@@ -24,7 +24,9 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/CurrencySetup.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/content/PrizeReward.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
@@ -52,16 +54,6 @@ struct Build {
   FreeLookCamera* freeLook = nullptr;
 };
 
-Tovi_Reward RewardOf(const PrizeDef& p) {
-  Tovi_Reward r;
-  r._name = p._name;
-  r.value = p.value;
-  r.addValue = p.addValue;
-  r.prefsValue = p.prefsValue;
-  r.priority = p.priority;
-  return r;
-}
-
 void StepManagers(Build& b) {
   b.managers = GameObject::Create("GameManager");
   b.gm = b.managers->AddComponent<GameManager>();
@@ -69,11 +61,7 @@ void StepManagers(Build& b) {
   b.ui = b.managers->AddComponent<GameUiManager>();
   b.gm->pointslevel = b.content->points.pointslevel;
   b.gm->UseMeteor = true;
-  // The first currency store of the run survives; this one removes itself if one exists.
-  GameObject* currency = GameObject::Create("CurrencyManager");
-  auto* cm = currency->AddComponent<CurrencyManager>();
-  cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
-  cm->SetDefaults(500, 50);
+  AddCurrencyStore();
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
 }

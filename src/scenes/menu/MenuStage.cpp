@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "progression/MenuManager.h"
+#include "progression/PlayerSelManager.h"
+#include "scenes/content/ContentLoader.h"
+#include "scenes/menu/MenuParts.h"
+#include "scenes/play/CreatureBuilder.h"
+
+namespace gs {
+
+namespace {
+
+// Where the creature on show stands: right of the menu's button column.
+const Vector3 kSpot{3.2f, 0, 0};
+constexpr float kShownHeight = 4.2f;
+
+GameObject* Prop(const char* name, PrimitiveType shape, Vector3 at, Vector3 scale, Color c, Transform* parent) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->transform().SetLocalPosition(at);
+  g->transform().SetLocalScale(scale);
+  g->AddComponent<MeshRenderer>(Mesh::Primitive(shape), Material::Create(c));
+  return g;
+}
+
+VirtualCamera* Rig(const char* name, Vector3 at, Vector3 lookAt, int priority, Transform* parent) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->transform().SetPosition(at);
+  g->transform().LookAt(lookAt);
+  auto* v = g->AddComponent<VirtualCamera>();
+  v->lens.fieldOfView = 40;
+  v->SetPriority(priority);
+  return v;
+}
+
+}  // namespace
+
+// The selection stage behind the menu: a pedestal with the chosen creature, a camera rig
+// for the menu and a closer one for the roster. The roster work fills in the unlocking.
+void MenuPanels::BuildStage(MenuBuild& b) {
+  RenderSettings::current().sky = SkyMaterial::Day();
+  GameObject* stage = GameObject::Create("Stage");
+  b.stage = stage;
+  Transform* t = &stage->transform();
+
+  GameObject* sun = GameObject::Create("Sun", t);
+  sun->transform().SetRotation(Quaternion::Euler(45, -35, 0));
+  auto* light = sun->AddComponent<Light>();
+  light->color = Color::Hex(0xFFF4E0);
+  light->intensity = 1.1f;
+
+  GameObject* cam = GameObject::Create("MainCamera", t);
+  cam->setTag("MainCamera");
+  cam->AddComponent<Camera>()->fieldOfView = 40;
+  Rig("MenuRig", {0, 3.8f, -14}, {0, 1.4f, 0}, 5, t);
+  VirtualCamera* close = Rig("VirtucalSelectionFreeCam", kSpot + Vector3{-1.2f, 3.6f, -9}, kSpot + Vector3{-1.2f, 2.2f, 0}, 10, t);
+  close->gameObject()->SetActive(false);
+  b.menu->VirtucalSelectionFreeCam = close->gameObject();
+
+  Prop("Ground", PrimitiveType::Plane, {0, 0, 0}, {80, 1, 80}, Color::Hex(0x7FB069), t);
+  Prop("Pedestal", PrimitiveType::Cylinder, kSpot + Vector3{0, -0.3f, 0}, {5, 0.6f, 5}, Color::Hex(0xE9C46A), t);
+  // A strip of toy buildings behind, so the stage reads as the city.
+  const Color fronts[] = {Color::Hex(0xE76F51), Color::Hex(0x2A9D8F), Color::Hex(0x264653), Color::Hex(0xF4A261)};
+  for (int i = 0; i < 9; ++i) {
+    float h = 4.0f + static_cast<float>((i * 7) % 5) * 1.6f;
+    Prop("Building", PrimitiveType::Box, {-16.0f + 4.0f * static_cast<float>(i), h * 0.5f, 14}, {3.4f, h, 3.4f},
+         fronts[i % 4], t);
+  }
+
+  // The roster's models stand on the pedestal, one shown at a time.
+  GameObject* rosterHost = GameObject::Create("PlayerSelManager", t);
+  auto* roster = rosterHost->AddComponent<PlayerSelManager>();
+  b.menu->PlayerManager = roster;
+  for (int f = 0; f < 2; ++f) {
+    auto& list = f == 0 ? roster->_VantorPlayers : roster->_ZorboPlunkPlayers;
+    for (const CreatureDef& def : b.content->roster.factions[static_cast<size_t>(f)].creatures) {
+      GameObject* model = CreatureBuilder::BuildDisplayModel(def, &rosterHost->transform());
+      model->transform().SetLocalPosition(kSpot);
+      model->transform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
+      float s = kShownHeight / CreatureBuilder::ModelHeight(def);
+      model->transform().SetLocalScale({s, s, s});
+      list.push_back(model);
+    }
+  }
+}
+
+}  // namespace gs
