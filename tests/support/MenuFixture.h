@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/CommandLine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+#include "support/IoFixture.h"
+
+namespace gs::test {
+
+// The game as `gigastomp` sets it up, on the small test content, driven through the
+// pointer like a player; store pages go to a recording opener.
+class MenuFixture : public IoTest {
+ protected:
+  void Launch(std::vector<std::string> args, const std::string& content = GS_FIXTURE_DIR "/content") {
+    ParseResult r = ParseCommandLine(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(SetUpGame(app, r.options, content), 0);
+    Application::SetUrlOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    SceneManager::LoadSceneNow(StartSceneFor(r.options));
+    frame();
+  }
+  // The menu, with its main panel up (the starter shows it after a second).
+  void LaunchMenu() {
+    Launch({"--scene", "menu"});
+    app.seconds(1.1);
+  }
+  bool Shown(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    return g && g->activeInHierarchy();
+  }
+  // Clicks the middle of a shown widget, found by name.
+  void Press(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    ASSERT_TRUE(g && g->activeInHierarchy()) << name << " is not on screen";
+    ClickAt(g->GetComponent<RectTransform>()->screenCenter());
+  }
+  // Frames until the scene is up, at most `seconds`.
+  bool WaitForScene(int index, double seconds = 10) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      if (SceneManager::GetActiveScene().buildIndex == index) return true;
+      frame();
+    }
+    return SceneManager::GetActiveScene().buildIndex == index;
+  }
+  std::vector<std::string> opened;
+};
+
+}  // namespace gs::test
