@@ -33,15 +33,17 @@ GameObject* AddHighlight(GameObject* cell) {
   return frame;
 }
 
-// A dark veil with a padlock: the lock reads by its shape, not only by colour.
+// A veil that dims the cell and a padlock in its corner: the lock reads by its shape, not
+// only by colour, and the number and title stay readable.
 GameObject* AddLock(GameObject* cell) {
-  Image* veil = ui::AddPanel(cell, "Lock", Place::Fill(), Color::Hex(0x000000, 0.55f));
+  Image* veil = ui::AddPanel(cell, "Lock", Place::Fill(), Color::Hex(0x000000, 0.45f));
   veil->raycastTarget = false;
   GameObject* lock = veil->gameObject();
-  ui::AddImage(lock, "Shackle", Place::Centre({0, 22}, {52, 52}), Sprite::Named("ring"), Color::Hex(0xD9D9D9))
+  GameObject* pad = ui::AddNode(lock, "Padlock", Place::TopRight({-8, -8}, {44, 52}));
+  ui::AddImage(pad, "Shackle", Place::Top({0, 0}, {32, 32}), Sprite::Named("ring"), Color::Hex(0xD9D9D9))
       ->raycastTarget = false;
-  ui::AddPanel(lock, "Body", Place::Centre({0, -8}, {66, 50}), Color::Hex(0xD9D9D9))->raycastTarget = false;
-  ui::AddPanel(lock, "Keyhole", Place::Centre({0, -8}, {10, 22}), Color::Hex(0x333333))->raycastTarget = false;
+  ui::AddPanel(pad, "Body", Place::Bottom({0, 0}, {44, 32}), Color::Hex(0xD9D9D9))->raycastTarget = false;
+  ui::AddPanel(pad, "Keyhole", Place::Bottom({0, 8}, {8, 14}), Color::Hex(0x333333))->raycastTarget = false;
   return lock;
 }
 
@@ -73,7 +75,7 @@ void AddPrizeSlot(GameObject* row, LevelSelManager& sel, int i) {
                                   Place::Left({static_cast<float>(i) * 186.0f, 0}, {170, 200}), kCard)
                          ->gameObject();
   auto* ui = slot->AddComponent<RewardUiUpdater>();
-  ui->PrizeImg = ui::AddImage(slot, "Picture", Place::Top({0, -20}, {100, 100}), nullptr, kGold);
+  ui->PrizeImg = ui::AddImage(slot, "Picture", Place::Top({0, -20}, {100, 100}), nullptr);
   ui->PrizeTxt = ui::AddText(slot, "Amount", Place::Bottom({0, 14}, {160, 60}), "", 44);
   auto* pop = slot->AddComponent<UiTween>();
   pop->kind = UiTween::Kind::ScalePulse;

@@ -36,7 +36,7 @@ void BuildOverlays(MenuBuild& b);         // MenuOverlays.cpp: loading screen, q
 
 // Shared look of the menu screens.
 namespace MenuStyle {
-inline const Color kBackdrop = Color::Hex(0x0B132B, 0.92f);
+inline const Color kBackdrop = Color::Hex(0x0B132B);
 inline const Color kCard = Color::Hex(0x14213D, 0.9f);
 inline const Color kGold = Color::Hex(0xFFD23F);
 inline const Color kGood = Color::Hex(0x2A9D8F);

@@ -23,9 +23,9 @@ void MenuPanels::BuildModeSelectPanel(MenuBuild& b) {
                                 OnMenu(&MenuManager::FreeModeSelection), kHot);
   ui::AddText(arena->gameObject(), "Name", Place::Top({0, -60}, {680, 120}), "ARENA", 96);
   ui::AddText(arena->gameObject(), "Line", Place::Centre({0, -20}, {680, 80}), "120 seconds against rivals", 40);
-  ui::AddText(arena->gameObject(), "BestLabel", Place::Bottom({-90, 70}, {260, 70}), "BEST", 44, TextAnchor::MiddleRight,
+  ui::AddText(arena->gameObject(), "BestLabel", Place::Bottom({-80, 70}, {200, 70}), "BEST", 44, TextAnchor::MiddleRight,
               kGold);
-  b.menu->_FreeModeHighscoreText = ui::AddText(arena->gameObject(), "Best", Place::Bottom({130, 70}, {220, 70}), "0",
+  b.menu->_FreeModeHighscoreText = ui::AddText(arena->gameObject(), "Best", Place::Bottom({140, 70}, {200, 70}), "0",
                                                52, TextAnchor::MiddleLeft, kGold);
   AddBack(b, panel, "modeSelect", OnMenu(&MenuManager::ModeSelBackButton));
 }

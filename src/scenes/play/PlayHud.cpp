@@ -238,8 +238,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), "PRIZES", 44);
   for (int k = 0; k < 3; ++k) {
     float x = -280.0f + 280.0f * static_cast<float>(k);
-    u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr,
-                                               Color::Hex(0xFFD23F)));
+    u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr));
     u.rewardPaneltext.push_back(ui::AddText(prizes, "Amount", Place::Centre({x + 50, -30}, {160, 80}), "", 44));
   }
   prizes->SetActive(false);
