@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/App.h"
-#include "platform/app/Application.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessRunner.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/Report.h"
-#include "platform/app/UrlOpeners.h"
-#include "platform/app/WindowRunner.h"
+#include "platform/engine/App.h"
+#include "platform/engine/Application.h"
+#include "shell/CommandLine.h"
+#include "shell/HeadlessRunner.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Report.h"
+#include "platform/engine/UrlRecorder.h"
+#include "shell/SdlUrlOpener.h"
+#include "shell/WindowRunner.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace gs;

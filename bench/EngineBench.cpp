@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/object/GameObject.h"
 
 namespace gs {

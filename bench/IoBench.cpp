@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/app/IoSystems.h"
-#include "platform/app/Screen.h"
-#include "platform/app/TestApp.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/input/InputInjector.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"

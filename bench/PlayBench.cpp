@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

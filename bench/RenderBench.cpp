@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/TestApp.h"
-#include "platform/app/Window.h"
+#include "platform/engine/TestApp.h"
+#include "shell/Window.h"
 #include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/DrawPlanner.h"

@@ -5,7 +5,7 @@
 #include "creature/PlayerController.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"

@@ -1,7 +1,7 @@
 #include "progression/MenuManager.h"
 
 #include "core/Keys.h"
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"

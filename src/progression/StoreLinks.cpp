@@ -1,7 +1,7 @@
 #include "progression/StoreLinks.h"
 
 
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/loop/Log.h"
 
 namespace gs::StoreLinks {

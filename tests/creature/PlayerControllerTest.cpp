@@ -1,6 +1,6 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/IoSystems.h"
+#include "shell/IoSystems.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"

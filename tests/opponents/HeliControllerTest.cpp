@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "opponents/HeliController.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include "opponents/IPooledObject.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/object/Prefabs.h"
 
 namespace gs {

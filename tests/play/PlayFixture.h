@@ -3,7 +3,7 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/PlayerController.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"

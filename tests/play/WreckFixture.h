@@ -6,7 +6,7 @@
 #include "opponents/IPooledObject.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/IoSystems.h"
+#include "shell/IoSystems.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/object/Prefabs.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "progression/CurrencyManager.h"
 

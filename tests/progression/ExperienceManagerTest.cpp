@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
@@ -11,7 +11,7 @@
 #include "progression/MenuManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "arena/xpAnimal.h"
-#include "platform/app/Report.h"
+#include "platform/engine/Report.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

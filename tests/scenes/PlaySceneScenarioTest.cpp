@@ -4,16 +4,16 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/PlayerController.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/IoSystems.h"
-#include "platform/app/Report.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Report.h"
+#include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

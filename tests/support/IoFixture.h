@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/app/IoSystems.h"
-#include "platform/app/Screen.h"
-#include "platform/app/TestApp.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
 
 namespace gs::test {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/CommandLine.h"
+#include "platform/engine/Application.h"
+#include "shell/CommandLine.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "support/IoFixture.h"
 

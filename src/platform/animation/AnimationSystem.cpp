@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace gs {
 

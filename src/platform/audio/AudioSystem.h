@@ -2,7 +2,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/audio/AudioBackend.h"
 
 namespace gs {

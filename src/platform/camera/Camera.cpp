@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/app/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/object/GameObject.h"
 
 namespace gs {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/object/Handle.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/input/Key.h"
 #include "platform/math/Vector3.h"
 

@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletBridge.h"

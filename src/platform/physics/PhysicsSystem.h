@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/math/Quaternion.h"
 #include "platform/object/Handle.h"
 #include "platform/physics/Collision.h"

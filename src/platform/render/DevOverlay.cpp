@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Statics.h"
 #include "platform/object/World.h"
 #include "platform/physics/PhysicsSystem.h"

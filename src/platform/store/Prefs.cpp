@@ -1,6 +1,6 @@
 #include "platform/store/Prefs.h"
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/store/SettingsStore.h"
 
 namespace gs {

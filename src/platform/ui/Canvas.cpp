@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/loop/Statics.h"
 #include "platform/object/GameObject.h"

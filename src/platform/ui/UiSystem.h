@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Handle.h"
 #include "platform/ui/UiDrawList.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/UiWalk.h"
 
-#include "platform/app/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

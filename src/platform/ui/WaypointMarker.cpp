@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/app/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/loop/Statics.h"
 #include "platform/object/GameObject.h"

@@ -1,4 +1,4 @@
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 #include "platform/ui/Button.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"

@@ -1,8 +1,8 @@
 #include "scenes/menu/MenuReport.h"
 
 #include "core/Keys.h"
-#include "platform/app/Report.h"
-#include "platform/app/UrlOpeners.h"
+#include "platform/engine/Report.h"
+#include "platform/engine/UrlRecorder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "progression/ExperienceManager.h"

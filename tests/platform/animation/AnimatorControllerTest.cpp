@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 
 namespace gs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/object/GameObject.h"
 
 namespace gs {

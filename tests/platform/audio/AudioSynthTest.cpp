@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/loop/Random.h"

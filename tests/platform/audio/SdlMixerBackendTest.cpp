@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/app/IoSystems.h"
-#include "platform/app/TestApp.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Screen.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
 #include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Random.h"
 
 namespace gs {

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/DevOverlay.h"
 #include "platform/render/ImGuiLayer.h"

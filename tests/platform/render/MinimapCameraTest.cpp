@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/MinimapCamera.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Tags.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/loop/Random.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/city/CityRandom.h"

@@ -4,7 +4,7 @@
 #include "creature/hitBox.h"
 #include "opponents/CheckTrigger.h"
 #include "opponents/HeliController.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"

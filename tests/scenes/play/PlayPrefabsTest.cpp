@@ -2,7 +2,7 @@
 
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 #include "platform/object/Prefabs.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleBurst.h"

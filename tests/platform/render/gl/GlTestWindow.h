@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app/Window.h"
+#include "shell/Window.h"
 
 namespace gs::test {
 

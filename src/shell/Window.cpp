@@ -1,4 +1,4 @@
-#include "platform/app/Window.h"
+#include "shell/Window.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

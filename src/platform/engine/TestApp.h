@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 
 namespace gs {

@@ -6,10 +6,10 @@
 
 #include <cfloat>
 
-#include "platform/app/IoSystems.h"
-#include "platform/app/Screen.h"
-#include "platform/app/TestApp.h"
-#include "platform/app/WindowSystem.h"
+#include "shell/IoSystems.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
+#include "shell/WindowSystem.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiSystem.h"

@@ -1,8 +1,8 @@
-#include "platform/app/HeadlessRunner.h"
+#include "shell/HeadlessRunner.h"
 
 #include <cmath>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 
 namespace gs {
 

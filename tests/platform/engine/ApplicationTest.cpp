@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Application.h"
-#include "platform/app/TestApp.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/TestApp.h"
 
 namespace gs {
 namespace {

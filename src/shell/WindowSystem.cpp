@@ -1,13 +1,13 @@
-#include "platform/app/WindowSystem.h"
+#include "shell/WindowSystem.h"
 
 #include <SDL.h>
 #include <imgui.h>
 
 #include <cfloat>
 
-#include "platform/app/App.h"
-#include "platform/app/Screen.h"
-#include "platform/app/SdlInput.h"
+#include "platform/engine/App.h"
+#include "platform/engine/Screen.h"
+#include "shell/SdlInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"

@@ -1,12 +1,12 @@
-#include "scenes/GameSetup.h"
+#include "shell/GameSetup.h"
 
 #include <cstdio>
 
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
-#include "platform/app/App.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/Report.h"
+#include "platform/engine/App.h"
+#include "shell/CommandLine.h"
+#include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/loop/Log.h"
 #include "platform/physics/PhysicsSystem.h"

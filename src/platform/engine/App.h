@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"

@@ -1,4 +1,4 @@
-#include "platform/app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "platform/app/Application.h"
+#include "platform/engine/Application.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
 

@@ -1,6 +1,4 @@
-#include "platform/app/UrlOpeners.h"
-
-#include <SDL.h>
+#include "platform/engine/UrlRecorder.h"
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -15,12 +13,6 @@ std::vector<std::string>& Opened() {
 }  // namespace
 
 GS_RESET_STATICS(UrlRecorder) { Opened().clear(); }
-
-bool SdlOpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Log::Error(std::string("OpenURL: the desktop could not open it: ") + SDL_GetError());
-  return false;
-}
 
 bool UrlRecorder::Open(const std::string& url) {
   Log::Info("OpenURL (headless, not opened): " + url);

@@ -1,6 +1,6 @@
-#include "platform/app/IoSystems.h"
+#include "shell/IoSystems.h"
 
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/CameraRigSystem.h"
 #include "platform/input/InputSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/app/Options.h"
+#include "shell/Options.h"
 
 #include <charconv>
 #include <cstdlib>

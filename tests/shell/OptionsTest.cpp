@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/app/Options.h"
-#include "platform/app/TestApp.h"
+#include "shell/Options.h"
+#include "platform/engine/TestApp.h"
 #include "support/TempDir.h"
 
 namespace gs {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/EngineSystem.h"
-#include "platform/app/Window.h"
+#include "platform/engine/EngineSystem.h"
+#include "shell/Window.h"
 #include "platform/render/DevOverlay.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/gl/GlRenderer.h"

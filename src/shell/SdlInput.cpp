@@ -1,4 +1,4 @@
-#include "platform/app/SdlInput.h"
+#include "shell/SdlInput.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/Options.h"
+#include "shell/Options.h"
 
 namespace gs {
 

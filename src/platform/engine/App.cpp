@@ -1,4 +1,4 @@
-#include "platform/app/App.h"
+#include "platform/engine/App.h"
 
 #include <cstdlib>
 

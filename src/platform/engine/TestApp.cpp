@@ -1,4 +1,4 @@
-#include "platform/app/TestApp.h"
+#include "platform/engine/TestApp.h"
 
 #include <cmath>
 #include <cstdlib>

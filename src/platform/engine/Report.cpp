@@ -1,4 +1,4 @@
-#include "platform/app/Report.h"
+#include "platform/engine/Report.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/app/SdlInput.h"
+#include "shell/SdlInput.h"
 #include "platform/input/Input.h"
 #include "support/IoFixture.h"
 

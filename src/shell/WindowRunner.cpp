@@ -1,10 +1,10 @@
-#include "platform/app/WindowRunner.h"
+#include "shell/WindowRunner.h"
 
 #include <SDL.h>
 
-#include "platform/app/App.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/WindowSystem.h"
+#include "platform/engine/App.h"
+#include "shell/CommandLine.h"
+#include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/TestApp.h"
+#include "shell/CommandLine.h"
+#include "platform/engine/TestApp.h"
 #include "support/RunProcess.h"
 
 namespace gs {
