@@ -1,28 +1,20 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "BenchGame.h"
+
 #include <memory>
 
 #include "platform/engine/TestApp.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
-#include "shell/CommandLine.h"
-#include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
 
 namespace gs {
 namespace {
 
-void SetUp(TestApp& app, std::vector<std::string> args) {
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine(args);
-  if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
-}
-
 // Building the main menu from content (all six steps at once) and running its first frame.
 void BM_BuildMenuScene(benchmark::State& state) {
   TestApp app;
-  SetUp(app, {"--scene", "menu"});
+  bench::SetUpGameFor(app, {"--scene", "menu"});
   for (auto _ : state) {
     SceneManager::LoadSceneNow(SceneIndex::Menu);
     app.frames(1);
@@ -37,7 +29,7 @@ BENCHMARK(BM_BuildMenuScene)->Unit(benchmark::kMillisecond);
 void BM_StartToFirstFrame(benchmark::State& state, const char* scene, int index) {
   for (auto _ : state) {
     auto app = std::make_unique<TestApp>();
-    SetUp(*app, {"--scene", scene});
+    bench::SetUpGameFor(*app, {"--scene", scene});
     SceneManager::LoadSceneNow(index);
     app->frames(1);
     state.PauseTiming();  // not the teardown
@@ -51,7 +43,7 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, menu, "menu", SceneIndex::Menu)->Unit(be
 // One steady frame of the main menu with its panel up.
 void BM_MenuFrame(benchmark::State& state) {
   TestApp app;
-  SetUp(app, {"--scene", "menu"});
+  bench::SetUpGameFor(app, {"--scene", "menu"});
   SceneManager::LoadSceneNow(SceneIndex::Menu);
   app.seconds(2);
   for (auto _ : state) app.frames(1);
