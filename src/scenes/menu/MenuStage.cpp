@@ -2,6 +2,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -64,7 +65,8 @@ void MenuPanels::BuildStage(MenuBuild& b) {
   b.menu->VirtucalSelectionFreeCam = close->gameObject();
 
   Prop("Ground", PrimitiveType::Plane, {0, 0, 0}, {80, 1, 80}, Color::Hex(0x7FB069), t);
-  Prop("Pedestal", PrimitiveType::Cylinder, kSpot + Vector3{0, -0.3f, 0}, {5, 0.6f, 5}, Color::Hex(0xE9C46A), t);
+  // Its top stands a little above the ground so the two never fight for the same pixels.
+  Prop("Pedestal", PrimitiveType::Cylinder, kSpot + Vector3{0, -0.2f, 0}, {5, 0.6f, 5}, Color::Hex(0xE9C46A), t);
   // A strip of toy buildings behind, so the stage reads as the city.
   const Color fronts[] = {Color::Hex(0xE76F51), Color::Hex(0x2A9D8F), Color::Hex(0x264653), Color::Hex(0xF4A261)};
   for (int i = 0; i < 9; ++i) {
@@ -81,7 +83,8 @@ void MenuPanels::BuildStage(MenuBuild& b) {
     auto& list = f == 0 ? roster->_VantorPlayers : roster->_ZorboPlunkPlayers;
     for (const CreatureDef& def : b.content->roster.factions[static_cast<size_t>(f)].creatures) {
       GameObject* model = CreatureBuilder::BuildDisplayModel(def, &rosterHost->transform());
-      model->transform().SetLocalPosition(kSpot);
+      model->transform().SetLocalPosition(kSpot + Vector3{0, 0.1f, 0});
+      if (auto* shadow = model->GetComponent<BlobShadow>()) shadow->groundHeight = 0.11f;
       model->transform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
       float s = kShownHeight / CreatureBuilder::ModelHeight(def);
       model->transform().SetLocalScale({s, s, s});
