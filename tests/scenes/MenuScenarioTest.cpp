@@ -100,6 +100,23 @@ TEST_F(MenuScenario, AFreshInstallPlaysLevelOneFromTheSplashAndComesBackToLevelT
   EXPECT_TRUE(Shown("PlayLevel"));
 }
 
+TEST_F(MenuScenario, TheNightCareerPlaysTheSameLevelInTheNightCity) {
+  Prefs::SetInt("lvlunlock0", 2);
+  LaunchMenu();
+  Press("PlayButton");
+  Press("CareerButton");
+  Press("ZorboPlunkCareer");
+  EXPECT_EQ(LevelSelManager::levelNumber, 2);
+  Press("PlayLevel");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Play));
+  frame();
+  GameManager* gm = GameManager::Instance;
+  ASSERT_NE(gm, nullptr);
+  EXPECT_TRUE(gm->NightDirectLight->activeSelf());
+  EXPECT_FALSE(gm->DirectionLightDay->activeSelf());
+  EXPECT_TRUE(gm->VantorLevels[1]->activeSelf()) << "level 2 of the one career list";
+}
+
 TEST_F(MenuScenario, TheArenaButtonLeadsIntoAMatchWithTheChosenCreature) {
   LaunchMenu();
   Press("ArenaButton");

@@ -58,7 +58,7 @@ void BuildCurrency(GameObject* panel) {
 
 void BuildRankNotice(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
   GameObject* notice =
-      ui::AddPanel(panel, "RankAchieved", Place::Centre({380, 180}, {720, 300}), Color::Hex(0x3C096C, 0.95f))
+      ui::AddPanel(panel, "RankAchieved", Place::Centre({380, -40}, {720, 340}), Color::Hex(0x3C096C, 0.95f))
           ->gameObject();
   ui::AddText(notice, "Title", Place::Top({0, -30}, {680, 100}), "NEW RANK!", 84, TextAnchor::MiddleCenter, kGold);
   ui::AddText(notice, "Line", Place::Centre({0, 0}, {680, 60}), "Your rank is shown on the left", 36);
