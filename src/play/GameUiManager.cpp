@@ -138,6 +138,17 @@ Routine GameUiManager::MultiplyRewardCo(int k) {
   CurrencyManager::instance->AddCoins(TotalReward);
 }
 
+namespace {
+void ShowCharges(Text* t, const std::string& key) {
+  if (!t) return;
+  const int n = Prefs::GetInt(key, 0);
+  t->text = n <= 0 ? " + " : std::to_string(n);
+}
+}  // namespace
+
+void GameUiManager::UpdateRageLimittext() { ShowCharges(RageLimitText.get(), Keys::RageAbility); }
+void GameUiManager::UpdateBeamLimittext() { ShowCharges(BeamLimitText.get(), Keys::BeamAbility); }
+
 void GameUiManager::AnimateBtnsGlow() {
   for (auto& g : AbilitiBtnsGlow)
     if (GameObject* o = g.get())

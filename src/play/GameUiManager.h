@@ -63,6 +63,9 @@ class GameUiManager : public Component {
   Routine Reward2xCo();
   Routine Reward3xCo();
   void AnimateBtnsGlow();
+  // Charge counters on the rage and beam buttons: the stored count, or " + " when none.
+  void UpdateRageLimittext();
+  void UpdateBeamLimittext();
 
   void RestartButton();
   void NextButton();

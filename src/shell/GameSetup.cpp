@@ -20,6 +20,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuReport.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/splash/SplashScene.h"
 
@@ -87,6 +88,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   AddMenuReport();
+  CityLife::AddReport();
   return 0;
 }
 

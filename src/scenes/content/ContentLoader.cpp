@@ -134,6 +134,7 @@ Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) {
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 Loaded<StoreTable> ContentLoader::LoadStore(const std::filesystem::path& dir) { return LoadFile<StoreTable>(dir); }
+Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -143,8 +144,9 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
   Loaded<StoreTable> store = LoadStore(dir);
-  for (const ContentError* e :
-       {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &store.error()})
+  Loaded<PickupTable> pickups = LoadPickups(dir);
+  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
+                                &store.error(), &pickups.error()})
     all.Append(*e);
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
@@ -170,6 +172,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
   content.store = std::move(store).value();
+  content.pickups = std::move(pickups).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
 #include "scenes/content/Roster.h"
@@ -21,6 +22,7 @@ struct GameContent {
   PointsTable points;
   PoolTable pools;
   StoreTable store;
+  PickupTable pickups;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -38,6 +40,7 @@ public:
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<StoreTable> LoadStore(const std::filesystem::path& dir);
+  static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

@@ -28,6 +28,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/PrizeReward.h"
 #include "scenes/play/CityBuilder.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
@@ -180,6 +181,10 @@ void StepCreatures(Build& b) {
   }
 }
 
+void StepCityLife(Build& b) {
+  CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+}
+
 void StepLevels(Build& b) {
   GameObject* holder = GameObject::Create("Levels");
   for (int career = 0; career < 2; ++career) {
@@ -234,6 +239,7 @@ void RegisterPlayScene(SceneManager& scenes) {
     sb.Step([b] { StepLightsAndCameras(*b); });
     sb.Step([b] { StepHud(*b); });
     sb.Step([b] { StepCreatures(*b); });
+    sb.Step([b] { StepCityLife(*b); });
     sb.Step([b] { StepLevels(*b); });
   });
 }
