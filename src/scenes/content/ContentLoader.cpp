@@ -134,6 +134,7 @@ Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) {
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 Loaded<StoreTable> ContentLoader::LoadStore(const std::filesystem::path& dir) { return LoadFile<StoreTable>(dir); }
+Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
@@ -145,9 +146,16 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<PoolTable> pools = LoadPools(dir);
   Loaded<StoreTable> store = LoadStore(dir);
   Loaded<PickupTable> pickups = LoadPickups(dir);
+  Loaded<SpinTable> spin = LoadFile<SpinTable>(dir);
+  Loaded<PromoTable> promos = LoadFile<PromoTable>(dir);
+  Loaded<SkinTable> skins = LoadFile<SkinTable>(dir);
+  Loaded<AvatarTable> avatars = LoadFile<AvatarTable>(dir);
+  Loaded<AdsConfig> ads = LoadAds(dir);
   for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
-                                &store.error(), &pickups.error()})
+                                &store.error(), &pickups.error(), &spin.error(), &promos.error(), &skins.error(),
+                                &avatars.error()})
     all.Append(*e);
+  all.Append(ads.error());
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
@@ -173,6 +181,11 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.pools = std::move(pools).value();
   content.store = std::move(store).value();
   content.pickups = std::move(pickups).value();
+  content.spin = std::move(spin).value();
+  content.promos = std::move(promos).value();
+  content.skins = std::move(skins).value();
+  content.avatars = std::move(avatars).value();
+  content.ads = std::move(ads).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

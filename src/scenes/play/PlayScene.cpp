@@ -25,6 +25,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
 #include "scenes/CurrencySetup.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/PrizeReward.h"
 #include "scenes/play/CityBuilder.h"
@@ -32,6 +33,8 @@
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PromoPanel.h"
+#include "progression/SaveScreenshot.h"
 
 namespace gs {
 
@@ -63,6 +66,7 @@ void StepManagers(Build& b) {
   b.gm->pointslevel = b.content->points.pointslevel;
   b.gm->UseMeteor = true;
   AddCurrencyStore();
+  AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
 }
@@ -183,6 +187,8 @@ void StepCreatures(Build& b) {
 
 void StepCityLife(Build& b) {
   CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+  PromoPanel::Build(b.content->promos);
+  b.managers->AddComponent<SaveScreenshot>();
 }
 
 void StepLevels(Build& b) {
