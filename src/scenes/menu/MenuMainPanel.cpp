@@ -21,7 +21,7 @@ using ui::Place;
 using namespace MenuStyle;
 
 void BuildProfile(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
-  GameObject* card = ui::AddPanel(panel, "Profile", Place::TopLeft({80, -80}, {660, 330}), kCard)->gameObject();
+  GameObject* card = ui::AddPanel(panel, "Profile", Place::TopLeft({80, -110}, {660, 320}), kCard)->gameObject();
   b.profileSlot = ui::AddNode(card, "Avatar", Place::TopLeft({24, -20}, {130, 130}));
   ui::AddText(card, "NameLabel", Place::TopLeft({176, -16}, {200, 50}), "NAME", 36, TextAnchor::MiddleLeft, kGold);
   ui::AddText(card, "NameRule", Place::TopRight({-24, -16}, {300, 50}), "up to 16 characters", 28,
@@ -38,16 +38,16 @@ void BuildProfile(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
   ui::AddText(card, "LevelLabel", Place::TopRight({-130, -170}, {120, 60}), "LVL", 36, TextAnchor::MiddleRight, kGold);
   xp.xpLevelNumberText =
       ui::AddText(card, "Level", Place::TopRight({-24, -166}, {100, 66}), "1", 56, TextAnchor::MiddleRight);
-  xp.xpFillBar = ui::AddBar(card, "XpBar", Place::TopLeft({24, -244}, {612, 30}), kGold, Color::Hex(0x3A506B));
-  ui::AddText(card, "XpLabel", Place::TopLeft({24, -278}, {80, 44}), "XP", 32, TextAnchor::MiddleLeft, kGold);
-  xp.xpText = ui::AddText(card, "Xp", Place::TopRight({-194, -278}, {200, 44}), "0", 34, TextAnchor::MiddleRight);
-  ui::AddText(card, "XpSlash", Place::TopRight({-164, -278}, {30, 44}), "/", 34);
-  xp.xpNeededText = ui::AddText(card, "XpNeeded", Place::TopRight({-24, -278}, {140, 44}), "100", 34,
+  xp.xpFillBar = ui::AddBar(card, "XpBar", Place::TopLeft({24, -238}, {612, 30}), kGold, Color::Hex(0x3A506B));
+  ui::AddText(card, "XpLabel", Place::TopLeft({24, -272}, {80, 44}), "XP", 32, TextAnchor::MiddleLeft, kGold);
+  xp.xpText = ui::AddText(card, "Xp", Place::TopRight({-194, -272}, {200, 44}), "0", 34, TextAnchor::MiddleRight);
+  ui::AddText(card, "XpSlash", Place::TopRight({-164, -272}, {30, 44}), "/", 34);
+  xp.xpNeededText = ui::AddText(card, "XpNeeded", Place::TopRight({-24, -272}, {140, 44}), "100", 34,
                                 TextAnchor::MiddleLeft);
 }
 
 void BuildCurrency(GameObject* panel) {
-  GameObject* card = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -80}, {520, 170}), kCard)->gameObject();
+  GameObject* card = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -110}, {520, 170}), kCard)->gameObject();
   auto* balances = card->AddComponent<CurrencyUi>();
   ui::AddText(card, "CoinsLabel", Place::TopLeft({30, -10}, {220, 70}), "COINS", 40, TextAnchor::MiddleLeft, kGold);
   balances->_coinsText = ui::AddText(card, "Coins", Place::TopRight({-30, -10}, {240, 70}), "0", 52,
@@ -60,10 +60,10 @@ void BuildCurrency(GameObject* panel) {
 
 void BuildRankNotice(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
   GameObject* notice =
-      ui::AddPanel(panel, "RankAchieved", Place::Centre({380, -40}, {720, 340}), Color::Hex(0x3C096C, 0.95f))
+      ui::AddPanel(panel, "RankAchieved", Place::Centre({70, -60}, {560, 320}), Color::Hex(0x3C096C, 0.95f))
           ->gameObject();
-  ui::AddText(notice, "Title", Place::Top({0, -30}, {680, 100}), "NEW RANK!", 84, TextAnchor::MiddleCenter, kGold);
-  ui::AddText(notice, "Line", Place::Centre({0, 0}, {680, 60}), "Your rank is shown on the left", 36);
+  ui::AddText(notice, "Title", Place::Top({0, -24}, {520, 100}), "NEW RANK!", 80, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(notice, "Line", Place::Centre({0, 4}, {520, 60}), "See your rank on the left", 34);
   Button* ok = ui::AddButton(
       notice, "RankOk", Place::Bottom({0, 30}, {260, 100}), "OK",
       [h = Handle<GameObject>(notice)] {
@@ -90,7 +90,7 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   b.canvas->AddComponent<starter>()->menuPanel = panel;
   auto* xp = panel->AddComponent<ExperienceManager>();
 
-  Text* title = ui::AddText(panel, "Title", Place::Top({70, -90}, {560, 130}), "GIGASTOMP", 96,
+  Text* title = ui::AddText(panel, "Title", Place::Top({70, -120}, {560, 130}), "GIGASTOMP", 96,
                             TextAnchor::MiddleCenter, kGold);
   title->bold = true;
   auto* shadow = title->gameObject()->AddComponent<Outline>();
@@ -100,14 +100,15 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   BuildProfile(b, panel, *xp);
   BuildCurrency(panel);
 
-  // The ways into play, down the left side under the profile.
-  ui::AddButton(panel, "PlayButton", Place::TopLeft({80, -430}, {660, 140}), "PLAY",
+  // The ways into play, down the left side under the profile. The top 100 units stay clear
+  // for the advertising banner.
+  ui::AddButton(panel, "PlayButton", Place::TopLeft({80, -450}, {660, 140}), "PLAY",
                 OnMenu(&MenuManager::PlayandNextButton), kGood, 88);
-  ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -585}, {660, 105}), "ARENA",
+  ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -604}, {660, 96}), "ARENA",
                 OnMenu(&MenuManager::FreeModeSelection), kHot, 60);
 
   // Right of the creature: the roster, the shop, free coins, and room for the extras.
-  GameObject* side = ui::AddGrid(panel, "SideButtons", Place::TopRight({-80, -270}, {516, 362}), {250, 110}, {16, 16}, 2);
+  GameObject* side = ui::AddGrid(panel, "SideButtons", Place::TopRight({-80, -300}, {516, 362}), {250, 110}, {16, 16}, 2);
   b.extrasButtons = side;
   ui::AddButton(side, "CreaturesButton", Place::Centre({}, {250, 110}), "CREATURES",
                 OnMenu(&MenuManager::CharacterSelButton), kBlue, 40);
