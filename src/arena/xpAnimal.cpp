@@ -4,6 +4,8 @@
 
 #include "creature/PlayerController.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
+#include "opponents/EnemyController.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
@@ -144,9 +146,14 @@ void xpAnimal::TakeDamage(xpAnimal* other) {
 void xpAnimal::DieFun() { StartCoroutine(Die()); }
 
 Routine xpAnimal::Die() {
-  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim) pc->_anim->SetBool("Death", true);
+  auto* rival = GetComponent<EnemyController>();
+  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim)
+    pc->_anim->SetBool("Death", true);
+  else if (Animator* a = rival ? rival->_anim.get() : nullptr)
+    a->SetBool("Death", true);
   if (!CompareTag("Enemy")) co_return;
   _isdead = true;
+  if (GameObject* pointer = rival ? rival->WayPointer.get() : nullptr) pointer->SetActive(false);
   if (auto* rb = GetComponent<Rigidbody>()) Destroy(rb);
   for (Collider* c : gameObject()->GetComponents<Collider>()) Destroy(c);
   co_await WaitForSeconds(4);
@@ -166,7 +173,8 @@ Routine xpAnimal::GiveBonus() {
     if (d > 15 && P >= level) {
       int lo = Mathf::Clamp(20 - 2 * level, 2, 10);
       co_await WaitForSeconds(static_cast<float>(Random::Range(lo, 2 * level + 5)));
-      points += Random::Range(Mathf::Clamp(x + 5, 0, 50), Mathf::Clamp(4 * x + 10, 0, 200));
+      points += Random::Range(Mathf::Clamp(SaturatingAdd(x, 5), 0, 50),
+                               Mathf::Clamp(SaturatingAdd(SaturatingMul(4, x), 10), 0, 200));
     } else {
       co_await WaitForSeconds(static_cast<float>(Random::Range(1, 5)));
       points += Random::Range(0, 3);

@@ -106,10 +106,6 @@ GameObject* CreatureBuilder::BuildStageModel(const CreatureDef& def, Transform* 
   return root;
 }
 
-std::string CreatureBuilder::BossPrefab(int faction, int index) {
-  return "Boss/" + std::to_string(faction) + "/" + std::to_string(index);
-}
-
 GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
   return BuildModel(def.model, parent, nullptr);
 }
