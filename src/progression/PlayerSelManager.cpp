@@ -184,6 +184,7 @@ void PlayerSelManager::PlayerUnlockingWithCoins() {
     SetActive(BuyButton, true);
     SetActive(UnlockWithAdBtn, true);
     SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
+    ShowAdProgress();
   }
 }
 
@@ -202,6 +203,10 @@ void PlayerSelManager::PlayerUnlockingUiWithAd() {
   SetActive(UnlockWithAdBtn, true);
   SetActive(UnlockWithLevelMsg, false);
   SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
+  ShowAdProgress();
+}
+
+void PlayerSelManager::ShowAdProgress() {
   const int watched = Prefs::GetInt(Keys::AdsToWatch(SelectedPlayerNum));
   SetText(AdsWatchedTxt, std::to_string(watched));
   SetText(TotalAdsToWatchTxt, std::to_string(AdsToWatchNum));

@@ -83,6 +83,7 @@ class PlayerSelManager : public Component {
   void PlayerUnlockingWithCoins();
   void PlayerUnlockingUiWithAd();
   void PlayerUnlockingWithLevels();
+  void ShowAdProgress();
   Routine buywarning();
   Routine NoAdWarning();
   std::vector<Handle<GameObject>>& List(int faction) { return faction == 0 ? _VantorPlayers : _ZorboPlunkPlayers; }

@@ -65,10 +65,10 @@ void AddDisplayStatus(GameObject* model, const CreatureDef& def, PlayerSelManage
   st->BeamActiveTime = def.BeamActiveTime;
   st->BeamDeactiveTime = def.BeamDeactiveTime;
   st->DoRoar = def.DoRoar;
-  // The fire breath: a glowing cone from the mouth, with a brighter core.
+  // The fire breath: a glowing cone widening away from the mouth, with a brighter core.
   const float h = CreatureBuilder::ModelHeight(def);
   const float reach = def.model.BoundsMax().z;
-  GameObject* fire = Prop("FireBreath", PrimitiveType::Cone, {0, h * 0.8f, reach + h * 0.35f}, {h * 0.3f, h * 0.7f, h * 0.3f},
+  GameObject* fire = Prop("FireBreath", PrimitiveType::Cone, {0, h * 0.72f, reach + h * 0.3f}, {h * 0.18f, h * 0.45f, h * 0.18f},
                           Color::Hex(0xFF7B00), &model->transform());
   fire->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
   fire->GetComponent<MeshRenderer>()->material = Material::Create(Color::Hex(0xFF7B00), Color::Hex(0xFF4000));

@@ -253,7 +253,7 @@ void MenuPanels::BuildShopPanel(MenuBuild& b) {
                                 t.label, OnShop(t.open), Color::white(), 44);
     btn->GetComponent<Image>()->sprite = i == 0 ? p->SelectedSprite : p->UnselectedSprite;
     (p->*t.button) = btn;
-    GameObject* page = ui::AddNode(panel, std::string(t.name) + "Page", Place::Fill(110, 40, 110, 300));
+    GameObject* page = ui::AddNode(panel, std::string(t.name) + "Page", Place::Fill(110, 40, 110, 340));
     page->SetActive(i == 0);
     (p->*t.page) = page;
   }
