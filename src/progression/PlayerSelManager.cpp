@@ -15,6 +15,13 @@
 
 namespace gs {
 
+namespace {
+// Until the rewarded-advertisement flow is in the menu there is none to show.
+bool RequestRosterUnlockAd() { return false; }
+}  // namespace
+
+std::function<bool()> PlayerSelManager::requestUnlockAd = RequestRosterUnlockAd;
+
 int PlayerSelManager::selectedPlayer = 0;
 int PlayerSelManager::AdsToWatchNum = 0;
 int PlayerSelManager::UnlockAtLevelNum = 0;
@@ -23,9 +30,9 @@ GS_RESET_STATICS(PlayerSelManager) {
   PlayerSelManager::selectedPlayer = 0;
   PlayerSelManager::AdsToWatchNum = 0;
   PlayerSelManager::UnlockAtLevelNum = 0;
+  PlayerSelManager::requestUnlockAd = RequestRosterUnlockAd;
 }
 
-bool RequestRosterUnlockAd() { return false; }
 
 namespace {
 void SetInteractable(const Handle<Button>& h, bool on) {
@@ -261,7 +268,7 @@ Routine PlayerSelManager::buywarning() {
 void PlayerSelManager::WatchAdToUnlock() {
   _adCreature = SelectedPlayerNum;
   _adFaction = _PlayersType;
-  if (!RequestRosterUnlockAd()) {
+  if (!requestUnlockAd || !requestUnlockAd()) {
     _adCreature = -1;
     StartCoroutine(NoAdWarning());
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/loop/Routine.h"
@@ -64,6 +65,9 @@ class PlayerSelManager : public Component {
   void UnlockWithCoinsFun();
   void UnlockWithLevelsFun();
 
+  // Asks the rewarded-advertisement flow for reward 9; false when none can be shown.
+  static std::function<bool()> requestUnlockAd;
+
   // The watch-to-unlock button: remembers the creature on show, which the reward pays
   // even if the player pages on before it arrives, and asks for the advertisement.
   void WatchAdToUnlock();
@@ -91,7 +95,5 @@ class PlayerSelManager : public Component {
   int _adCreature = -1, _adFaction = 0;
 };
 
-// Asks the rewarded-advertisement flow for reward 9; false when none can be shown.
-bool RequestRosterUnlockAd();
 
 }  // namespace gs
