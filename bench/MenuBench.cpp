@@ -11,7 +11,7 @@
 namespace gs {
 namespace {
 
-// Building the main menu from content (all six steps at once) and running its first frame.
+// Building the main menu from content (all its steps at once) and running its first frame.
 void BM_BuildMenuScene(benchmark::State& state) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "menu"});

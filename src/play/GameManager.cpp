@@ -1,5 +1,6 @@
 #include "play/GameManager.h"
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
@@ -18,7 +19,9 @@
 #include "platform/ui/Button.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/ResultBanner.h"
 #include "play/TimeManager.h"
+#include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
 
@@ -213,6 +216,8 @@ void GameManager::StartCamRot() {
 void GameManager::LevelCompleted() { StartCoroutine(LevelCompleteCo()); }
 
 Routine GameManager::LevelCompleteCo() {
+  result = PlayResult::Won;
+  ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
   if (player && WinParticals) Instantiate(WinParticals, player->transform().position(), Quaternion::identity());
   Play(LevelCompSound);
@@ -229,13 +234,14 @@ Routine GameManager::LevelCompleteCo() {
   DoLastRoar.Raise();
   co_await WaitForSeconds(8);
 
-  // The advertisement choice is drawn here so the random sequence stays the same once
-  // the ad service plays it.
+  // After a won level: half the time our own promotion, else an interstitial; level 1 always
+  // gets the promotion.
   int ad = Random::Range(0, 2);
-  if (ad == 0 && LevelSelManager::levelNumber != 1)
-    Log::Info("Ad: interstitial");
-  else
-    Log::Info("Ad: house");
+  if (ad == 0 && LevelSelManager::levelNumber != 1) {
+    if (AdsManager::instance) AdsManager::instance->ShowInter();
+  } else if (Brax_Prromo::_instance) {
+    Brax_Prromo::_instance->ShowRandomAd();
+  }
   ShowRandomRewardOffer();
   if (GameUiManager::Instance) GameUiManager::Instance->LevelCompReward();
   if (LevelObjChecker::Instance && LevelObjChecker::Instance->HasReward) LevelObjChecker::Instance->GiveLevelRewards();
@@ -255,6 +261,7 @@ void GameManager::ShowRandomRewardOffer() {
 }
 
 void GameManager::GameOver() {
+  result = PlayResult::Failed;
   Time::setTimeScale(1);
   GameStart = false;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -262,6 +269,7 @@ void GameManager::GameOver() {
 }
 
 Routine GameManager::GameOverCo() {
+  ResultBanner::Show(TimeManager::Instance && TimeManager::Instance->_totalTime <= 0 ? "TIME'S UP" : "LEVEL FAILED");
   SetActive(pauseBtn, false);
   SetActive(TimeBar, false);
   SetActive(MiniMap, false);
@@ -292,6 +300,8 @@ void GameManager::SetAnimBool(const char* name, bool v) {
 }
 
 void GameManager::ShowExtraLifePanel(int Panelno) {
+  result = PlayResult::SecondChance;
+  if (Panelno != 0) ResultBanner::Show("TIME'S UP");
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
   _canmove = false;
   SetBodyKinematic(true);
@@ -324,6 +334,7 @@ Routine GameManager::ExtraLifePanel() {
 void GameManager::GiveLifeToPlayer() {
   if (GameObject* m = Meteor.get()) m->SetActive(false);
   IsMeteorFalling = false;
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   GameStart = true;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -334,6 +345,7 @@ void GameManager::GiveLifeToPlayer() {
 }
 
 void GameManager::GiveExtraTime() {
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   if (TimeManager::Instance) TimeManager::Instance->_totalTime = 120;
   GameStart = true;
@@ -352,6 +364,7 @@ void GameManager::NoThanksReviveBtn() {
   } else if (mode == 1) {
     // The arena match decides: a kill with more than 1 s left, time-up otherwise.
     bool death = TimeManager::Instance && TimeManager::Instance->_totalTime > 1;
+    result = PlayResult::ArenaOver;
     Log::Info(death ? "Arena: player killed" : "Arena: times up");
   }
 }

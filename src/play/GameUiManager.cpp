@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "play/GameManager.h"
@@ -173,7 +174,7 @@ void GameUiManager::NextButton() {
 }
 
 void GameUiManager::HomeButton(int SceneNum) {
-  Log::Info("Ad: second-network interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowSecondNetworkInterstitial();
   Click();
   SceneToLoad = SceneNum;
   StartCoroutine(LoadSceneCo());
@@ -200,7 +201,7 @@ Routine GameUiManager::LoadSceneCo() {
 
 void GameUiManager::PauseButton() {
   Time::setTimeScale(0);
-  Log::Info("Ad: interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
   Click();
   SetActive(PausePanel, true);
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
@@ -213,6 +214,8 @@ void GameUiManager::ResumeButton() {
   Time::setTimeScale(1);
 }
 
-void GameUiManager::ShowIntstitial() { Log::Info("Ad: interstitial"); }
+void GameUiManager::ShowIntstitial() {
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
+}
 
 }  // namespace gs

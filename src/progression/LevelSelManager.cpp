@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "core/Keys.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -11,7 +12,6 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTween.h"
-#include "progression/AdServiceStandIn.h"
 #include "progression/BtnUiUpdater.h"
 #include "progression/LoadingProgress.h"
 #include "progression/MenuManager.h"
@@ -96,7 +96,7 @@ Routine LevelSelManager::LoadAsynchronously() {
   auto op = SceneManager::LoadSceneAsync(2);
   Time::setTimeScale(1);
   if (menu) SetActive(menu->LoadingScreen, true);
-  AdServiceStandIn::CloseBanner();
+  if (AdsManager::instance) AdsManager::instance->CloseBanner();
   while (!op->isDone()) {
     menu = MenuManager::Instance;
     if (Text* t = menu ? menu->LoadingScreenPercentText.get() : nullptr) t->text = LoadPercentText(op->progress());

@@ -1,5 +1,6 @@
 #include "progression/MenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "core/Keys.h"
 #include "platform/engine/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progression/AdServiceStandIn.h"
 #include "progression/LoadingProgress.h"
 #include "progression/PlayerSelManager.h"
 
@@ -43,7 +43,7 @@ void MenuManager::OnDestroy() {
 
 void MenuManager::Start() {
   _selectedCareerMode = 0;
-  AdServiceStandIn::ShowBanner();
+  if (AdsManager::instance) AdsManager::instance->ShowBanner();
   if (Text* t = _FreeModeHighscoreText.get()) t->text = std::to_string(Prefs::GetInt(Keys::Best, 0));
   LoadName();
   // Start-up time up to the first menu frame, for the start-up benchmark.
@@ -124,7 +124,7 @@ void MenuManager::selectChar() {
 
 void MenuManager::CareerSelected(int cityMode) {
   _selectedCareerMode = 0;
-  AdServiceStandIn::ShowInter();
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
   PanelOpenSound();
   Prefs::SetInt(Keys::CityMode, cityMode);
   SetActive(ChooseCareerTypePanel, false);
@@ -170,7 +170,7 @@ void MenuManager::ModeSelBackButton() {
 }
 
 void MenuManager::LevelselBackButton() {
-  AdServiceStandIn::ShowSecondNetworkInterstitial();
+  if (AdsManager::instance) AdsManager::instance->ShowSecondNetworkInterstitial();
   ButtonClickSound();
   SetActive(VantorLevelSelPanel, false);
   SetActive(ZorboLevelSelPanel, false);
@@ -185,7 +185,7 @@ Routine MenuManager::LoadFreeMode() {
   auto op = SceneManager::LoadSceneAsync(2);
   Time::setTimeScale(1);
   SetActive(LoadingScreen, true);
-  AdServiceStandIn::CloseBanner();
+  if (AdsManager::instance) AdsManager::instance->CloseBanner();
   while (!op->isDone()) {
     if (Image* bar = LoadingBarFillingImage.get()) bar->setFillAmount(LoadFraction(op->progress()));
     if (Text* t = LoadingScreenPercentText.get()) t->text = LoadPercentText(op->progress());

@@ -2,6 +2,7 @@
 
 
 #include "platform/engine/Application.h"
+#include "platform/engine/StoreLink.h"
 #include "platform/loop/Log.h"
 
 namespace gs::StoreLinks {
@@ -14,22 +15,7 @@ bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool IsPackageId(std::string_view id) {
-  if (id.empty() || id.size() > 150) return false;
-  int parts = 0;
-  size_t start = 0;
-  while (start <= id.size()) {
-    size_t dot = id.find('.', start);
-    std::string_view part = id.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-    if (part.empty() || !Letter(part[0])) return false;
-    for (char c : part)
-      if (!Letter(c) && !Digit(c) && c != '_') return false;
-    ++parts;
-    if (dot == std::string_view::npos) break;
-    start = dot + 1;
-  }
-  return parts >= 2;
-}
+bool IsPackageId(std::string_view id) { return StoreLink::IsPackageId(std::string(id)); }
 
 bool IsDeveloperId(std::string_view id) {
   if (id.empty() || id.size() > 20) return false;

@@ -18,8 +18,8 @@ struct StoreIds {
 // from content can steer the address anywhere else.
 namespace StoreLinks {
 
-// An app's package id: two or more dot-separated parts, each a letter followed by letters,
-// digits or underscores; at most 150 characters.
+// An app's package id, as the engine's store link accepts it: two or more dot-separated
+// parts, each a letter followed by letters, digits or underscores; at most 150 characters.
 bool IsPackageId(std::string_view id);
 // A developer page id: 1 to 20 digits.
 bool IsDeveloperId(std::string_view id);

@@ -85,8 +85,9 @@ struct Parser {
     if (a == "--help" || a == "-h") return o.help = true;
     if (a == "--windowed") return (o.fullscreen = false), true;
     if (a == "--fullscreen") return (o.fullscreen = true), true;
-    if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot"}, o.scene);
+    if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot", "robotdemo"}, o.scene);
     if (a == "--mode") return Choice(a, {"level", "arena"}, o.mode);
+    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip"}, o.ads);
     if (a == "--level") return IntIn(a, 1, 1000000, o.level);
     if (a == "--career") return IntIn(a, 0, 1, o.career);
     if (a == "--faction") return IntIn(a, 0, 1, o.faction);
@@ -145,7 +146,7 @@ struct Parser {
 }  // namespace
 
 int CommandLine::StartScene() const {
-  static const std::map<std::string, int> indices = {{"splash", 0}, {"menu", 1}, {"play", 2}, {"robot", 3}};
+  static const std::map<std::string, int> indices = {{"splash", 0}, {"menu", 1}, {"play", 2}, {"robot", 3}, {"robotdemo", 5}};
   return scene ? indices.at(*scene) : 0;
 }
 
@@ -168,15 +169,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
-  --scene NAME            start in splash, menu, play or robot (default: the splash,
-                          which loads the main menu)
+  --scene NAME            start in splash, menu, play, robot or robotdemo (the robot
+                          showcase's combat demo); default: the splash, which loads the
+                          main menu
   --mode level|arena      with --scene play: the play mode the menu would hand over
   --level N               with --scene play: career level (1-30)
   --career N              with --scene play: career list, 0 or 1
   --creature N            with --scene play: creature number in the faction's roster
   --faction N             with --scene play: faction, 0 or 1
   --autoplay              a bot steers and fights
-  --seconds S             stop after S seconds of game time
+  --seconds S             stop after S seconds (unscaled time)
   --seed N                seed of the random source (default 1)
   --data-dir DIR          settings store and log folder
   --windowed|--fullscreen window mode (F11 toggles)
@@ -185,7 +187,10 @@ std::string CommandLineHelp() {
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit
   --log FILE              write the log to FILE instead of the data folder
-  --help                  this text
+  --ads MODE              the local ad network: fill, nofill, offline, fail or skip
+                          (skip: rewarded advertisements are closed before their reward)
+  --demo                  the window front end's check scene
+  --help, -h              this text
 )";
 }
 

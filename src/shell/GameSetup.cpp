@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "platform/engine/App.h"
 #include "shell/CommandLine.h"
+#include "shell/InstallAds.h"
 #include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/loop/Log.h"
@@ -20,9 +21,11 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuReport.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -62,7 +65,9 @@ void AddPlayReport() {
                      {"BoatsDestroyed", GameManager::BoatsDestroyed}};
     j["timeLeft"] = TimeManager::Instance ? TimeManager::Instance->_totalTime : 0.0f;
     j["timerRunning"] = TimeManager::Instance && TimeManager::Instance->_timeStart;
+    j["result"] = PlayResultName(gm ? gm->result : PlayResult::Playing);
     j["coins"] = CurrencyManager::instance ? CurrencyManager::instance->GetCoins() : Prefs::GetInt(Keys::CoinsFixed);
+    j["crystals"] = CurrencyManager::instance ? CurrencyManager::instance->GetGems() : Prefs::GetInt("Crystals");
   });
 }
 
@@ -78,17 +83,21 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
   RegisterSplashScene(app.scenes());
+  RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   AddMenuReport();
+  AddRobotReport();
   CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -25,7 +27,31 @@ TEST_F(MenuTest, TheMainPanelComesUpAfterASecond) {
   app.seconds(0.2);
   EXPECT_TRUE(Shown("MainMenuPanel"));
   EXPECT_EQ(MenuManager::_selectedCareerMode, 0);
-  EXPECT_TRUE(app.log().contains("Ad: banner"));
+}
+
+// The menu asks the ad service for its banner when it starts, for an interstitial at a
+// career button and for the second network's at the level select's back button, and closes
+// the banner on the way to play. Called directly: the advertisements cover the screen.
+TEST_F(MenuTest, TheMenuAsksTheAdServiceWhereItShould) {
+  Launch({"--scene", "menu", "--ads", "fill"});
+  LocalAdNetwork& net = *LocalAdNetwork::current();
+  app.seconds(1.5);
+  EXPECT_EQ(net.bannersOnScreen(), 1);
+  const int inter = net.shown(AdFormat::Interstitial), second = net.shown(AdFormat::SecondInterstitial);
+  menu().PlayandNextButton();
+  menu().CarrerModeBtn();
+  menu().VantorModeSelected();
+  EXPECT_EQ(net.shown(AdFormat::Interstitial), inter + 1);
+  app.seconds(3.5);  // past the interstitial's countdown
+  net.PressClose();
+  frame();
+  menu().LevelselBackButton();
+  EXPECT_EQ(net.shown(AdFormat::SecondInterstitial), second + 1);
+  menu().CarrerModeBtn();
+  menu().ZorboPlunkModeSelected();
+  GameObject::Find("PlayLevel")->GetComponent<Button>()->onClick.Raise();
+  app.frames(1);
+  EXPECT_EQ(net.bannersOnScreen(), 0) << "closed on the way to the play scene";
 }
 
 TEST_F(MenuTest, NameDefaultsToYouAndIsSavedWhenTheEditEnds) {
@@ -96,8 +122,6 @@ TEST_F(MenuTest, BothCareersOpenTheSameLevelListInDayOrNight) {
     EXPECT_TRUE(Shown("MainMenuPanel"));
     EXPECT_FALSE(Shown("ModeSelectionPanel"));
   }
-  EXPECT_EQ(app.log().count("Ad: interstitial"), 2);
-  EXPECT_EQ(app.log().count("Ad: second-network interstitial"), 2);
 }
 
 TEST_F(MenuTest, TheArenaPlayButtonShowsOnlyWhenTheRosterCameFromTheArena) {

@@ -89,6 +89,8 @@ TEST_F(MenuScenario, AFreshInstallPlaysLevelOneFromTheSplashAndComesBackToLevelT
   EXPECT_EQ(Prefs::GetInt("lvlunlock0"), 2);
   const int xpAfterWin = Prefs::GetInt("Xp");
   EXPECT_GE(xpAfterWin, 50);
+  // After level 1 the promotion of another game comes up over the result; close it.
+  if (Shown("PromoPanel")) Press("Close");
   Press("Home");
   ASSERT_TRUE(WaitForScene(SceneIndex::Menu));
   app.seconds(1.1);

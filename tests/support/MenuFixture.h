@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 namespace gs::test {
 
 // The game as `gigastomp` sets it up, on the small test content, driven through the
-// pointer like a player; store pages go to a recording opener.
+// pointer like a player; store pages go to a recording opener. The ad network is offline
+// unless the flags say otherwise, since a full-screen advertisement takes every press.
 class MenuFixture : public IoTest {
  protected:
   void Launch(std::vector<std::string> args, const std::string& content = GS_FIXTURE_DIR "/content") {
+    if (std::find(args.begin(), args.end(), "--ads") == args.end()) args.insert(args.end(), {"--ads", "offline"});
     ParseResult r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options, content), 0);

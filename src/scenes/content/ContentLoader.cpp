@@ -134,7 +134,11 @@ Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) {
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
 Loaded<StoreTable> ContentLoader::LoadStore(const std::filesystem::path& dir) { return LoadFile<StoreTable>(dir); }
+Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
+Loaded<RobotShowcaseConfig> ContentLoader::LoadRobot(const std::filesystem::path& dir) {
+  return LoadFile<RobotShowcaseConfig>(dir);
+}
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -145,9 +149,17 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<PoolTable> pools = LoadPools(dir);
   Loaded<StoreTable> store = LoadStore(dir);
   Loaded<PickupTable> pickups = LoadPickups(dir);
+  Loaded<SpinTable> spin = LoadFile<SpinTable>(dir);
+  Loaded<PromoTable> promos = LoadFile<PromoTable>(dir);
+  Loaded<SkinTable> skins = LoadFile<SkinTable>(dir);
+  Loaded<AvatarTable> avatars = LoadFile<AvatarTable>(dir);
+  Loaded<AdsConfig> ads = LoadAds(dir);
+  Loaded<RobotShowcaseConfig> robot = LoadRobot(dir);
   for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
-                                &store.error(), &pickups.error()})
+                                &store.error(), &pickups.error(), &spin.error(), &promos.error(), &skins.error(),
+                                &avatars.error(), &robot.error()})
     all.Append(*e);
+  all.Append(ads.error());
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
@@ -173,6 +185,12 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.pools = std::move(pools).value();
   content.store = std::move(store).value();
   content.pickups = std::move(pickups).value();
+  content.spin = std::move(spin).value();
+  content.promos = std::move(promos).value();
+  content.skins = std::move(skins).value();
+  content.avatars = std::move(avatars).value();
+  content.ads = std::move(ads).value();
+  content.robot = std::move(robot).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

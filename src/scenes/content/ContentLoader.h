@@ -2,12 +2,15 @@
 #include <filesystem>
 
 #include "scenes/city/CityLayout.h"
+#include "scenes/content/AdsConfig.h"
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/MenuExtrasTables.h"
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/content/RobotShowcase.h"
 #include "scenes/content/Roster.h"
 #include "scenes/content/StoreTable.h"
 
@@ -22,7 +25,13 @@ struct GameContent {
   PointsTable points;
   PoolTable pools;
   StoreTable store;
+  AdsConfig ads;
   PickupTable pickups;
+  SpinTable spin;
+  PromoTable promos;
+  SkinTable skins;
+  AvatarTable avatars;
+  RobotShowcaseConfig robot;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -40,7 +49,9 @@ public:
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<StoreTable> LoadStore(const std::filesystem::path& dir);
+  static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
+  static Loaded<RobotShowcaseConfig> LoadRobot(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

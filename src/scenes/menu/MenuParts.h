@@ -21,10 +21,17 @@ struct MenuBuild {
   MenuBackKey* backKey = nullptr;
   GameObject* canvas = nullptr;    // the menu's screen canvas; panels are its children in draw order
   GameObject* stage = nullptr;     // the creature stage (3D)
+  // Where the main panel leaves room for the extras (prize wheel, skins, avatar, house ads).
+  GameObject* extrasButtons = nullptr;  // a grid of 250×110 cells, right of the creature
+  GameObject* profileSlot = nullptr;    // the avatar's square in the profile card
+  GameObject* houseAds = nullptr;       // the house banner sits in its bottom left, the icon on its right
 };
 
 namespace MenuPanels {
 void BuildStage(MenuBuild& b);            // MenuStage.cpp: camera rigs, light, pedestal, creature models
+// Points a camera rig of another part of the menu (the skin shop's "MenuCam") at the stage
+// the way the menu's own rig does, so whichever is live the menu looks the same.
+void UseAsMenuView(GameObject* rig);
 void BuildMainPanel(MenuBuild& b);        // MenuMainPanel.cpp
 void BuildRosterPanel(MenuBuild& b);      // RosterPanel.cpp (stand-in until the roster's own)
 void BuildModeSelectPanel(MenuBuild& b);  // ModeSelectPanel.cpp

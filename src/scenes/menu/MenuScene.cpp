@@ -9,8 +9,10 @@
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/CurrencySetup.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/ContentLoader.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/play/PlayScene.h"
 
@@ -26,6 +28,7 @@ Handle<AudioSource> AddSound(GameObject* host, Sound s) {
 
 void StepManagers(MenuBuild& b) {
   AddCurrencyStore();
+  AddSceneAds(b.content->ads, true);
   b.managers = GameObject::Create("MenuManager");
   b.menu = b.managers->AddComponent<MenuManager>();
   b.menu->storeIds = b.content->store.ids;
@@ -43,6 +46,17 @@ void StepManagers(MenuBuild& b) {
   music->playOnAwake = true;
   music->setVolume(0.5f);
   b.backKey = b.managers->AddComponent<MenuBackKey>();
+}
+
+// The prize wheel, skin shop, avatar picker, house ads and screenshot key, in the room the
+// main panel keeps for them. The skin shop's menu rig takes the menu's own view of the stage.
+void StepExtras(MenuBuild& b) {
+  GameObject* main = b.menu->MainMenuPanel.get();
+  MenuExtras::Build({main, b.extrasButtons, b.profileSlot, b.houseAds}, *b.content);
+  // While the scene is built its roots hang under one staging root, switched off.
+  Transform* roots = b.managers->transform().parent();
+  Transform* rig = roots ? roots->Find("MenuCam") : nullptr;
+  MenuPanels::UseAsMenuView(rig ? rig->gameObject() : nullptr);
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ void RegisterMenuScene(SceneManager& scenes) {
       MenuPanels::BuildShopPanel(*b);
       MenuPanels::BuildOverlays(*b);
     });
+    sb.Step([b] { StepExtras(*b); });
   });
 }
 

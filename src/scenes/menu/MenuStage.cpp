@@ -23,9 +23,11 @@ namespace gs {
 
 namespace {
 
-// Where the creature on show stands: right of the menu's button column.
-const Vector3 kSpot{3.2f, 0, 0};
+// Where the creature on show stands: between the menu's button columns.
+const Vector3 kSpot{0.9f, 0, 0};
 constexpr float kShownHeight = 4.2f;
+// The menu's view of the stage.
+const Vector3 kMenuEye{0, 3.8f, -14}, kMenuLook{0, 1.4f, 0};
 
 GameObject* Prop(const char* name, PrimitiveType shape, Vector3 at, Vector3 scale, Color c, Transform* parent) {
   GameObject* g = GameObject::Create(name, parent);
@@ -98,8 +100,10 @@ void MenuPanels::BuildStage(MenuBuild& b) {
   GameObject* cam = GameObject::Create("MainCamera", t);
   cam->setTag("MainCamera");
   cam->AddComponent<Camera>()->fieldOfView = 40;
-  Rig("MenuRig", {0, 3.8f, -14}, {0, 1.4f, 0}, 5, t);
-  VirtualCamera* close = Rig("VirtucalSelectionFreeCam", kSpot + Vector3{-1.2f, 3.6f, -9}, kSpot + Vector3{-1.2f, 2.2f, 0}, 10, t);
+  Rig("MenuRig", kMenuEye, kMenuLook, 5, t);
+  // Above every other rig of the menu while the roster is open.
+  VirtualCamera* close =
+      Rig("VirtucalSelectionFreeCam", kSpot + Vector3{-1.2f, 3.6f, -9}, kSpot + Vector3{-1.2f, 2.2f, 0}, 20, t);
   close->gameObject()->SetActive(false);
   b.menu->VirtucalSelectionFreeCam = close->gameObject();
 
@@ -123,7 +127,7 @@ void MenuPanels::BuildStage(MenuBuild& b) {
   for (int f = 0; f < 2; ++f) {
     auto& list = f == 0 ? roster->_VantorPlayers : roster->_ZorboPlunkPlayers;
     for (const CreatureDef& def : b.content->roster.factions[static_cast<size_t>(f)].creatures) {
-      GameObject* model = CreatureBuilder::BuildDisplayModel(def, &rosterHost->transform());
+      GameObject* model = CreatureBuilder::BuildStageModel(def, &rosterHost->transform());
       model->transform().SetLocalPosition(kSpot + Vector3{0, 0.1f, 0});
       if (auto* shadow = model->GetComponent<BlobShadow>()) shadow->groundHeight = 0.11f;
       model->transform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
@@ -133,6 +137,20 @@ void MenuPanels::BuildStage(MenuBuild& b) {
       list.push_back(model);
     }
   }
+}
+
+}  // namespace gs
+
+namespace gs {
+
+void MenuPanels::UseAsMenuView(GameObject* rig) {
+  auto* v = rig ? rig->GetComponent<VirtualCamera>() : nullptr;
+  if (!v) return;
+  v->follow = Handle<Transform>();
+  v->lookAt = Handle<Transform>();
+  rig->transform().SetPosition(kMenuEye);
+  rig->transform().LookAt(kMenuLook);
+  v->lens.fieldOfView = 40;
 }
 
 }  // namespace gs

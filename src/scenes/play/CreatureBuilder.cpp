@@ -16,11 +16,13 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/health.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -38,13 +40,13 @@ PrimitiveType ShapeOf(PartShape s) {
 
 GameObject* BuildModel(const CreatureModel& m, Transform* parent, CreatureRig* rig) {
   GameObject* model = GameObject::Create("Model", parent);
-  rig->modelRoot = &model->transform();
+  if (rig) rig->modelRoot = &model->transform();
   std::array<Transform*, kBoneCount> bones{};
   for (int b = 0; b < kBoneCount; ++b) {
     GameObject* bone = GameObject::Create(BoneName(static_cast<Bone>(b)), &model->transform());
     bone->transform().SetLocalPosition(m.pivots[static_cast<size_t>(b)]);
     bones[static_cast<size_t>(b)] = &bone->transform();
-    rig->bones[static_cast<size_t>(b)] = &bone->transform();
+    if (rig) rig->bones[static_cast<size_t>(b)] = &bone->transform();
   }
   for (const CreaturePart& p : m.parts) {
     Transform* bone = bones[static_cast<size_t>(p.bone)];
@@ -83,6 +85,9 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
                         ->gameObject();
   box->SetActive(false);
   xp->_levelUpBox = box;
+  for (const Handle<Text>& t : {xp->_nameText, xp->_levelText, xp->_pointsText, xp->_pointsNeededText})
+    PlayLayout::Legible(t.get());
+  for (GameObject* g : {crown, box}) PlayLayout::Legible(g->GetComponent<Text>());
   label->SetActive(false);
 }
 
@@ -90,7 +95,7 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
 
 float CreatureBuilder::ModelHeight(const CreatureDef& def) { return std::max(1.0f, def.model.height()); }
 
-GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
+GameObject* CreatureBuilder::BuildStageModel(const CreatureDef& def, Transform* parent) {
   GameObject* root = GameObject::Create(def.PlayerName, parent, false);
   auto* rig = root->AddComponent<CreatureRig>();
   BuildModel(def.model, &root->transform(), rig);
@@ -103,6 +108,10 @@ GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform
 
 std::string CreatureBuilder::BossPrefab(int faction, int index) {
   return "Boss/" + std::to_string(faction) + "/" + std::to_string(index);
+}
+
+GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
+  return BuildModel(def.model, parent, nullptr);
 }
 
 CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
@@ -124,10 +133,11 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   capsule->setHeight(height);
   capsule->setCenter({0, height * 0.5f, 0});
 
-  // The contact volume reaches a little ahead of the body so touching starts the attack.
+  // The contact volume reaches a little ahead of the body (a quarter of its width beyond
+  // the capsule) so touching starts the attack, and the recoil off a building clears it.
   GameObject* contact = GameObject::Create("Contact", &root->transform());
-  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 1.2f});
-  reach->setCenter({0, height * 0.45f, width * 0.35f});
+  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 0.85f});
+  reach->setCenter({0, height * 0.45f, width * 0.175f});
   reach->setIsTrigger(true);
 
   // Every creature's hit volume is tagged "Player", rivals' included: that is what gives a
@@ -165,12 +175,21 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   hp->_currenthealth = kCreatureHealth;
 
   if (player) {
+    // Sparks round the creature as it grows; the level-up sound plays with them.
+    GameObject* fx = GameObject::Create("LevelUpFx", &root->transform(), false);
+    fx->transform().SetLocalPosition({0, height * 0.6f, 0});
+    auto* sparks = fx->AddComponent<ParticleBurst>();
+    sparks->kind = BurstKind::Sparks;
+    sparks->scale = std::max(1.0f, width * 0.5f);
+    sparks->color = Color::Hex(0xFFD23F);
+    xp->LevelUpParticle = fx;
     auto* pc = root->AddComponent<PlayerController>();
     pc->turnSmoothTime = def.turnSmoothTime;
     pc->_anim = anim;
     pc->_hitBox = hit;
     pc->_as = voice;
     pc->isZorboPlunk = faction != 0;
+    pc->contactReach = width * 0.25f;
     pc->JumpSound = AudioLibrary::Get(Sound::Jump);
     pc->LandSound = AudioLibrary::Get(Sound::Land);
   }

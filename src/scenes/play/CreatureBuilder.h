@@ -29,8 +29,10 @@ class CreatureBuilder {
   // Prefab name of a faction's creature as a boss ("Boss/<faction>/<index>").
   static std::string BossPrefab(int faction, int index);
   static float ModelHeight(const CreatureDef& def);
-  // The model alone, posed by its animator, inactive: for the menu's selection stage.
+  // The creature's model alone (no body, rig or fighting parts), for a menu stage.
   static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);
+  // The model on a bone rig posed by its animator, inactive: the menu's selection stage.
+  static GameObject* BuildStageModel(const CreatureDef& def, Transform* parent);
 };
 
 }  // namespace gs

@@ -6,6 +6,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/RigPullIn.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -21,17 +22,25 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/PauseKeys.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
 #include "scenes/CurrencySetup.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/PrizeReward.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/PlayLayout.h"
+#include "scenes/play/PlayMinimap.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PlaySounds.h"
+#include "scenes/Pictures.h"
+#include "scenes/play/PromoPanel.h"
+#include "progression/SaveScreenshot.h"
 
 namespace gs {
 
@@ -51,9 +60,18 @@ struct Build {
   TimeManager* timer = nullptr;
   GameObject* hud = nullptr;
   GameObject* labels = nullptr;  // fighters' floating labels, beneath every panel
+  CurrencyManager* currency = nullptr;
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
 };
+
+// A prize that names a currency pays into the balance the currency store keeps.
+Tovi_Reward RewardOf(const PrizeDef& p, const CurrencyManager& store) {
+  Tovi_Reward r = gs::RewardOf(p);
+  if (p.prefsValue == "Coins" || p.prefsValue == Keys::CoinsFixed) r.prefsValue = store._coinsPref;
+  if (p.prefsValue == "Crystals") r.prefsValue = store._gemsPref;
+  return r;
+}
 
 void StepManagers(Build& b) {
   b.managers = GameObject::Create("GameManager");
@@ -62,9 +80,12 @@ void StepManagers(Build& b) {
   b.ui = b.managers->AddComponent<GameUiManager>();
   b.gm->pointslevel = b.content->points.pointslevel;
   b.gm->UseMeteor = true;
-  AddCurrencyStore();
+  b.currency = AddCurrencyStore();
+  AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
+  PlaySounds::Wire(*b.gm);
+  b.managers->AddComponent<PauseKeys>();
 }
 
 void StepCity(Build& b) {
@@ -120,6 +141,8 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook->lookAtOffset = {0, 5, 0};
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
+  // Neither camera ends up inside a building: pulled in front of it, eased back out.
+  rig->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->freeLookvcam = rig;
 
   GameObject* side = GameObject::Create("SideLookCam", nullptr, false);
@@ -129,6 +152,7 @@ void StepLightsAndCameras(Build& b) {
   sideRig->lookAtOffset = {0, 4, 0};
   sideRig->lens.fieldOfView = 40;
   sideRig->SetPriority(20);
+  side->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->SideLookCam = side;
 
   GameObject* mini = GameObject::Create("MiniMapCam");
@@ -137,18 +161,21 @@ void StepLightsAndCameras(Build& b) {
 }
 
 void StepHud(Build& b) {
+  PlayLayout::BuildLetterbox();
   b.labels = ui::CreateCanvas("Labels", 5);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
+  // Minimap and coin balance beneath every panel's dim.
+  GameObject* corner = ui::CreateCanvas("HudCorner", 9);
+  PlayLayout::Fit(corner);
   // The minimap in the top-right corner, below the pause button.
-  Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
-  map->gameObject()->SetActive(false);
+  PlayMinimap::Build(corner, *b.gm);
   // Coin balance under the minimap.
-  auto* balance = b.hud->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
+  auto* balance = corner->AddComponent<CurrencyUi>();
+  balance->_coinsText = ui::AddText(corner, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
-  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
-  b.gm->MiniMap = map->gameObject();
-  if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
+  PlayLayout::Legible(balance->_coinsText.get());
+  PlayLayout::Legible(
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
 }
 
 void StepCreatures(Build& b) {
@@ -183,6 +210,8 @@ void StepCreatures(Build& b) {
 
 void StepCityLife(Build& b) {
   CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+  PromoPanel::Build(b.content->promos);
+  b.managers->AddComponent<SaveScreenshot>();
 }
 
 void StepLevels(Build& b) {
@@ -205,7 +234,7 @@ void StepLevels(Build& b) {
       c->_boatsToDestroy = d._boatsToDestroy;
       c->LevelTime = d.LevelTime;
       c->HasReward = d.HasReward;
-      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p));
+      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p, *b.currency));
       c->_characterToSpawn = d._characterToSpawn;
       for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
       for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});
