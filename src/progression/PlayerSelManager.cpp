@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/RewardAdPanels.h"
+#include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
 #include "creature/PlayerStatus.h"
 #include "platform/loop/Log.h"
@@ -16,8 +18,15 @@
 namespace gs {
 
 namespace {
-// Until the rewarded-advertisement flow is in the menu there is none to show.
-bool RequestRosterUnlockAd() { return false; }
+// Reward 9 through the rewarded-advertisement flow. One that is not loaded yet is asked
+// for (the request starts its load) but reported as not available.
+bool RequestRosterUnlockAd() {
+  RewardedAdManager* ads = RewardedAdManager::instance;
+  if (!ads) return false;
+  const bool ready = ads->current() && ads->current()->IsLoaded() && !ads->showing();
+  ads->ShowRewardedAd(9);
+  return ready;
+}
 }  // namespace
 
 std::function<bool()> PlayerSelManager::requestUnlockAd = RequestRosterUnlockAd;
@@ -61,9 +70,10 @@ void PlayerSelManager::Awake() {
   }
   ChangePlayerType(_PlayersType);
   TurnOnSelectedPlyer();
+  RewardAdPanels::_playerSelManager = [this] { UnlockWithAd(); };
 }
 
-void PlayerSelManager::OnDestroy() {}
+void PlayerSelManager::OnDestroy() { RewardAdPanels::_playerSelManager = nullptr; }
 
 bool PlayerSelManager::IsUnlocked(int creature, int faction) const {
   return Prefs::GetInt(Keys::Cars(creature, faction)) != 0;
@@ -304,11 +314,14 @@ void PlayerSelManager::UnlockWithAd() {
     if (onShow) SetActive(UnlockWithAdBtn, false);
     if (Menu()) Menu()->PurchaseSuccesSound();
   }
-  // Refresh the offer of the creature on show, if it is one unlocked by advertisements
-  // (its counter may be the shared one that just moved).
+  // Refresh the offer of the creature on show when it is the one paid, or one unlocked by
+  // advertisements (its counter may be the shared one that just moved); another creature
+  // on show keeps its own offer.
+  bool refresh = onShow;
   if (GameObject* shown = ShownModel())
     if (auto* s = shown->GetComponent<PlayerStatus>(); s && s->CurrentUnlockState == UnlockStates::UnlockWithAd)
-      PlayerUnlockingUiWithAd();
+      refresh = true;
+  if (refresh) PlayerUnlockingUiWithAd();
 }
 
 }  // namespace gs

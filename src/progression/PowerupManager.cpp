@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/RewardAdPanels.h"
 #include "core/Keys.h"
 #include "platform/loop/Statics.h"
 #include "platform/store/Prefs.h"
@@ -63,10 +64,16 @@ void PowerupManager::Awake() {
   // The newest instance wins.
   if (Instance && Instance != this) Destroy(Instance);
   Instance = this;
+  // Free coins from an advertisement refresh the shop.
+  RewardAdPanels::PowerupUpdateUI = [] {
+    if (Instance) Instance->UpdateUI();
+  };
 }
 
 void PowerupManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  RewardAdPanels::PowerupUpdateUI = nullptr;
 }
 
 void PowerupManager::Start() {

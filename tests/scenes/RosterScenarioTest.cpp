@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "arena/xpAnimal.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "progression/MenuManager.h"
+#include "progression/PlayerSelManager.h"
 #include "platform/engine/Report.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
@@ -62,6 +65,45 @@ TEST_F(RosterScenario, BoostsSwitchedOnInTheShopStartTheNextLevelBoosted) {
   EXPECT_FLOAT_EQ(xp->_speed, def._speed + 2);
   EXPECT_EQ(Prefs::GetInt("speedbottleHeld"), 0) << "the run took the bottles";
   EXPECT_EQ(Prefs::GetInt("speedbottles", 3), 2);
+}
+
+TEST_F(RosterScenario, AWatchedAdvertisementPaysTheCreatureItWasWatchedFor) {
+  Launch({"--headless", "--scene", "menu", "--ads", "fill"});
+  app.seconds(3);  // the menu is up and its rewarded advertisement loaded
+  LocalAdNetwork& net = *LocalAdNetwork::current();
+  PlayerSelManager* r = MenuManager::Instance->PlayerManager.get();
+  Press("CreaturesButton");
+  Press("NextCreature");
+  Press("WatchToUnlock");
+  ASSERT_TRUE(net.fullScreenShowing());
+  r->PreviousPlayer();  // paged back while it plays
+  for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
+  ASSERT_FALSE(net.fullScreenShowing());
+  EXPECT_EQ(Report::Build()["ads"]["rewardsPaid"]["9"], 1);
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch1"), 1) << "paid to creature 1, on show when it was asked for";
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch0"), 0);
+  EXPECT_EQ(r->SelectedPlayerNum, 0);
+
+  // A creature needing 2 (the test roster's default): the second one unlocks it.
+  Press("NextCreature");
+  app.seconds(2);
+  Press("WatchToUnlock");
+  for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
+  EXPECT_EQ(Prefs::GetInt("Cars10"), 1);
+  EXPECT_TRUE(Shown("SelectCreature"));
+  EXPECT_FALSE(Shown("WatchToUnlock"));
+}
+
+TEST_F(RosterScenario, WithoutAnAdvertisementTheWatchButtonSaysSo) {
+  Launch({"--headless", "--scene", "menu", "--ads", "nofill"});
+  app.seconds(3);
+  Press("CreaturesButton");
+  Press("NextCreature");
+  Press("WatchToUnlock");
+  EXPECT_TRUE(Shown("NoAdNotice"));
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch1"), 0);
+  app.seconds(2.1);
+  EXPECT_FALSE(Shown("NoAdNotice"));
 }
 
 }  // namespace
