@@ -131,6 +131,7 @@ TEST_F(MenuTest, TheArenaPlayButtonShowsOnlyWhenTheRosterCameFromTheArena) {
   EXPECT_TRUE(Shown("PlayerSelectionPanel"));
   EXPECT_TRUE(menu().VirtucalSelectionFreeCam->activeSelf());
   Press("NextCreature");
+  Press("BuyCreature");  // the fresh balance buys creature 1 of the test roster
   Press("SelectCreature");
   EXPECT_FALSE(Shown("PlayFreeMode")) << "from the Creatures button";
   EXPECT_EQ(PlayerSelManager::selectedPlayer, 1);
@@ -143,6 +144,8 @@ TEST_F(MenuTest, TheArenaPlayButtonShowsOnlyWhenTheRosterCameFromTheArena) {
   EXPECT_TRUE(menu()._FromModeSel);
   Press("ZorboPlunkTab");
   EXPECT_EQ(roster->_PlayersType, 1);
+  EXPECT_EQ(roster->SelectedPlayerNum, 1) << "the tab shows the stored selection";
+  Press("PreviousCreature");  // its creature 1 is still locked
   Press("SelectCreature");
   EXPECT_TRUE(Shown("PlayFreeMode"));
   EXPECT_EQ(Prefs::GetInt("_playerType", -1), 1);

@@ -4,6 +4,7 @@
 
 #include "arena/xpAnimal.h"
 #include "platform/engine/Report.h"
+#include "platform/loop/Random.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@ namespace {
 
 class MenuScenario : public test::MenuFixture {
  protected:
+  static constexpr uint64_t kPlaySeed = 12345;
   std::string PercentShown() {
     GameObject* p = GameObject::Find("Percent");
     return p ? p->GetComponent<Text>()->text : "";
@@ -69,6 +71,9 @@ TEST_F(MenuScenario, AFreshInstallPlaysLevelOneFromTheSplashAndComesBackToLevelT
   EXPECT_EQ(Report::Build()["panel"], "loading");
   EXPECT_EQ(Prefs::GetInt("ModeToPlay", -1), 0);
   ASSERT_TRUE(WaitForScene(SceneIndex::Play));
+  // The autoplay's run depends on every draw before it (the menu draws the idles of the
+  // creatures it shows); a fixed sequence from here keeps the level's run the same.
+  Random::InitState(kPlaySeed);
   frame();
   GameManager* gm = GameManager::Instance;
   ASSERT_NE(gm, nullptr);
@@ -125,6 +130,7 @@ TEST_F(MenuScenario, TheArenaButtonLeadsIntoAMatchWithTheChosenCreature) {
   EXPECT_TRUE(Shown("PlayerSelectionPanel"));
   EXPECT_FALSE(Shown("PlayFreeMode"));
   Press("NextCreature");
+  Press("BuyCreature");
   Press("SelectCreature");
   Press("PlayFreeMode");
   EXPECT_TRUE(Shown("LoadingScreen"));

@@ -8,6 +8,7 @@
 #include "progression/ExperienceManager.h"
 #include "progression/MenuBackKey.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/RosterReport.h"
 
 namespace gs {
 
@@ -26,6 +27,7 @@ void AddMenuReport() {
     j["rank"] = ExperienceManager::RankName(std::max(1, level));
     j["urlsOpened"] = UrlRecorder::opened();
   });
+  AddRosterReport();
 }
 
 }  // namespace gs

@@ -1,5 +1,10 @@
 #include <algorithm>
 
+#include "creature/PlayerStatus.h"
+#include "creature/StateBehavior.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/BlobShadow.h"
@@ -42,10 +47,44 @@ VirtualCamera* Rig(const char* name, Vector3 at, Vector3 lookAt, int priority, T
   return v;
 }
 
+// The display model's roster card: its unlock way, bars, roar and fire breath (the bars and
+// the name are wired by the roster panel). Added after the animator, so the animator is
+// reset before the card picks the idle.
+void AddDisplayStatus(GameObject* model, const CreatureDef& def, PlayerSelManager* roster) {
+  if (auto* a = model->GetComponent<Animator>()) a->LoadController("display");
+  auto* voice = model->AddComponent<AudioSource>();
+  voice->clip = AudioLibrary::Get(Sound::Roar);
+  auto* st = model->AddComponent<PlayerStatus>();
+  st->CurrentUnlockState = def.CurrentUnlockState;
+  st->MaxWalkspeedSliderValue = def.MaxWalkspeedSliderValue;
+  st->MaxRunningSliderValue = def.MaxRunningSliderValue;
+  st->MaxJumpSliderValue = def.MaxJumpSliderValue;
+  st->MaxHealthSliderValue = def.MaxHealthSliderValue;
+  st->PlayerName = def.PlayerName;
+  st->AdsToWatch = def.AdsToWatch;
+  st->UnlockAtLevel = def.UnlockAtLevel;
+  st->PlayerSelManager = roster;
+  st->BeamActiveTime = def.BeamActiveTime;
+  st->BeamDeactiveTime = def.BeamDeactiveTime;
+  st->DoRoar = def.DoRoar;
+  // The fire breath: a glowing cone widening away from the mouth, with a brighter core.
+  const float h = CreatureBuilder::ModelHeight(def);
+  const float reach = def.model.BoundsMax().z;
+  GameObject* fire = Prop("FireBreath", PrimitiveType::Cone, {0, h * 0.72f, reach + h * 0.3f}, {h * 0.18f, h * 0.45f, h * 0.18f},
+                          Color::Hex(0xFF7B00), &model->transform());
+  fire->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
+  fire->GetComponent<MeshRenderer>()->material = Material::Create(Color::Hex(0xFF7B00), Color::Hex(0xFF4000));
+  GameObject* core = Prop("Core", PrimitiveType::Cone, {0, 0.05f, 0}, {0.5f, 0.8f, 0.5f}, Color::Hex(0xFFE066),
+                          &fire->transform());
+  core->GetComponent<MeshRenderer>()->material = Material::Create(Color::Hex(0xFFE066), Color::Hex(0xFFD000));
+  fire->SetActive(false);
+  st->FireBeam.push_back(fire);
+}
+
 }  // namespace
 
 // The selection stage behind the menu: a pedestal with the chosen creature, a camera rig
-// for the menu and a closer one for the roster. The roster work fills in the unlocking.
+// for the menu and a closer one for the roster.
 void MenuPanels::BuildStage(MenuBuild& b) {
   RenderSettings::current().sky = SkyMaterial::Day();
   GameObject* stage = GameObject::Create("Stage");
@@ -80,8 +119,10 @@ void MenuPanels::BuildStage(MenuBuild& b) {
   }
 
   // The roster's models stand on the pedestal, one shown at a time.
+  StateBehavior::Register();
   GameObject* rosterHost = GameObject::Create("PlayerSelManager", t);
   auto* roster = rosterHost->AddComponent<PlayerSelManager>();
+  roster->PlayerPrice = b.content->roster.PlayerPrice;
   b.menu->PlayerManager = roster;
   for (int f = 0; f < 2; ++f) {
     auto& list = f == 0 ? roster->_VantorPlayers : roster->_ZorboPlunkPlayers;
@@ -92,6 +133,7 @@ void MenuPanels::BuildStage(MenuBuild& b) {
       model->transform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
       float s = kShownHeight / CreatureBuilder::ModelHeight(def);
       model->transform().SetLocalScale({s, s, s});
+      AddDisplayStatus(model, def, roster);
       list.push_back(model);
     }
   }
