@@ -3,23 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/scene/SceneManager.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs::bench {
-
-void SetUpGame(TestApp& app, const std::vector<std::string>& args) {
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine(args);
-  if (!r.ok() || gs::SetUpGame(app, r.options) != 0) std::abort();
-}
 
 void StartPlaying(TestApp& app) {
   SceneManager::LoadSceneNow(SceneIndex::Play);

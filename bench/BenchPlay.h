@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "platform/engine/TestApp.h"
 
 namespace gs::bench {
-
-// The game set up from the command line `args` on `app`, as the program does (content,
-// systems, hand-over). Aborts on bad content: a benchmark of a broken game means nothing.
-void SetUpGame(TestApp& app, const std::vector<std::string>& args);
 
 // The play scene loaded and run past its 16 s intro, so frames after this are steady play.
 void StartPlaying(TestApp& app);

@@ -24,7 +24,7 @@ constexpr int kFrames = 1000;
 // apart: "frame" is the headless frame, "draw" what the window front end adds to it.
 void BM_SteadyPlayFrameAllocations(benchmark::State& state) {
   TestApp app;
-  bench::SetUpGame(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", std::to_string(state.range(0))});
+  bench::SetUpGameFor(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", std::to_string(state.range(0))});
   Screen::SetSize(1920, 1080);
   bench::StartPlaying(app);
   DrawPlanner planner;
@@ -69,7 +69,7 @@ BENCHMARK(BM_SteadyPlayFrameAllocations)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)-
 // what is counted is the game's and the engine's own.
 void BM_SteadyWindowFrameAllocations(benchmark::State& state) {
   TestApp app;
-  bench::SetUpGame(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", "1"});
+  bench::SetUpGameFor(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", "1"});
   WindowOptions o;
   o.hidden = true;
   o.vsync = false;

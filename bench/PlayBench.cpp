@@ -18,7 +18,7 @@ namespace {
 // play scene is torn down first, outside the timing.
 void BM_BuildPlayScene(benchmark::State& state) {
   TestApp app;
-  bench::SetUpGame(app, {"--scene", "play"});
+  bench::SetUpGameFor(app, {"--scene", "play"});
   for (auto _ : state) {
     state.PauseTiming();
     app.world().DestroySceneObjects();
@@ -39,7 +39,7 @@ void PlaySceneFrame(benchmark::State& state, bool bot) {
   TestApp app;
   std::vector<std::string> args{"--scene", "play", "--level", "30", "--seed", "3"};
   if (bot) args.push_back("--autoplay");
-  bench::SetUpGame(app, args);
+  bench::SetUpGameFor(app, args);
   bench::StartPlaying(app);
   long restarts = 0;
   for (auto _ : state) {
@@ -65,7 +65,7 @@ BENCHMARK(BM_PlaySceneFrameBusy)->Unit(benchmark::kMicrosecond);
 // what loading the next scene pays first. `objects` is how many objects went.
 void BM_TeardownPlayScene(benchmark::State& state) {
   TestApp app;
-  bench::SetUpGame(app, {"--scene", "play", "--level", "30"});
+  bench::SetUpGameFor(app, {"--scene", "play", "--level", "30"});
   if (state.range(0) > 1) bench::UseScaledCity(static_cast<int>(state.range(0)));
   double objects = 0;
   for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_WholeLevelByBot(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TestApp app;
-    bench::SetUpGame(app, {"--scene", "play", "--autoplay", "--level", "1"});
+    bench::SetUpGameFor(app, {"--scene", "play", "--autoplay", "--level", "1"});
     state.ResumeTiming();
     SceneManager::LoadSceneNow(SceneIndex::Play);
     const double start = Time::state().time;

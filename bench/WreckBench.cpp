@@ -72,7 +72,7 @@ struct PlayScene {
   TestApp app;
   bool ok = false;
   PlayScene() {
-    bench::SetUpGame(app, {"--scene", "play", "--level", "1"});
+    bench::SetUpGameFor(app, {"--scene", "play", "--level", "1"});
     SceneManager::LoadSceneNow(SceneIndex::Play);
     app.seconds(7);
     ok = GameManager::Instance && GameManager::Instance->CurrentPlayer;
