@@ -9,6 +9,7 @@ namespace gs {
 
 class Animator;
 class AudioSource;
+class PlayerAbilities;
 class FreeLookCamera;
 class Rigidbody;
 class xpAnimal;
@@ -41,6 +42,10 @@ class PlayerController : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   void IncreaseAnimSpeed();
+  void Dofire();
+  void Stopfire();
+  void DoRage();
+  void StopRage();
   void LastRoar();
   void Jump();
   void Land();
@@ -60,14 +65,16 @@ class PlayerController : public Component {
 
  private:
   void Steer(float dt);
+  PlayerAbilities* Abilities();
   void SetWalking(bool on);
   void Trigger(const char* name);
 
   float turnSmoothVelocity = 0;
+  PlayerAbilities* PlayerAbility = nullptr;
   xpAnimal* _xpAnimal = nullptr;
   bool changing = false;
   bool pushing = false;
-  EventToken lastRoarToken_;
+  EventToken fireOn_, fireOff_, rageOn_, rageOff_, lastRoarToken_, jumpOn_, jumpOff_;
 };
 
 }  // namespace gs

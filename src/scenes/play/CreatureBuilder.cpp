@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/health.h"
+#include "scenes/play/AbilityGear.h"
 
 namespace gs {
 
@@ -162,6 +163,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
     pc->isZorboPlunk = faction != 0;
     pc->JumpSound = AudioLibrary::Get(Sound::Jump);
     pc->LandSound = AudioLibrary::Get(Sound::Land);
+    AbilityGear::Fit(def, {root, pc, reach, height, width});
   }
   (void)index;
   return out;

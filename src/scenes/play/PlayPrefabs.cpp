@@ -18,6 +18,7 @@
 #include "play/PooledEffect.h"
 #include "play/health.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/play/AbilityGear.h"
 
 namespace gs {
 
@@ -149,6 +150,7 @@ GameObject* MakeStickman(const StickmanDef& d) {
 }  // namespace
 
 void PlayPrefabs::Register() {
+  AbilityGear::RegisterPrefabs();
   for (const EffectDef& e : Effects()) {
     const EffectDef* def = &e;
     Prefabs::Register(e.prefab, [def] { return MakeEffect(*def); });
