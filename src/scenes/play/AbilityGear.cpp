@@ -164,8 +164,10 @@ void FitShield(const CreatureDef& def, const AbilityGear::Body& b, PlayerAbiliti
 
 void FitDrone(const AbilityGear::Body& b, PlayerAbilities& pa) {
   GameObject* drone = Node("Drone", &b.root->transform(), {b.width * 0.9f, b.height + 1.4f, 0.4f}, false);
+  // The source first: it must be on when the gun starts its charge-up sound.
+  auto* source = drone->AddComponent<AudioSource>();
   auto* gun = drone->AddComponent<DroneGun>();
-  gun->_aSource = drone->AddComponent<AudioSource>();
+  gun->_aSource = source;
   gun->EnergyAbzorb = AudioLibrary::Get(Sound::Chime);
   gun->GunFire = AudioLibrary::Get(Sound::Shot);
   GameObject* model = Node("InnerDrone", &drone->transform(), {}, false);
@@ -194,9 +196,10 @@ void FitDrone(const AbilityGear::Body& b, PlayerAbilities& pa) {
 
 void FitTransformation(const CreatureDef& def, const AbilityGear::Body& b, PlayerAbilities& pa) {
   GameObject* t = Node("Transformation", &b.root->transform(), {}, false);
+  auto* source = t->AddComponent<AudioSource>();
   auto* c = t->AddComponent<ObjTransformController>();
   c->MaxObjSize = def.MaxObjSize;
-  c->_as = t->AddComponent<AudioSource>();
+  c->_as = source;
   c->TranformationSounds = {AudioLibrary::Get(Sound::LevelUp), AudioLibrary::Get(Sound::TransformLoop)};
   // The armoured form, drawn for a scale of 1 and grown to MaxObjSize around the body.
   GameObject* inner = Node("Innerobj", &t->transform(), {}, false);
