@@ -18,6 +18,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
+#include "shell/AbilityReport.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
 
@@ -83,6 +84,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddAbilityReport();
   return 0;
 }
 

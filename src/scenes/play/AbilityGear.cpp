@@ -89,8 +89,11 @@ void FitBeam(const CreatureDef& def, const AbilityGear::Body& b, PlayerAbilities
   roar->clip = AudioLibrary::Get(Sound::Rocket);
   roar->loop = true;
   roar->playOnAwake = true;
-  GameObject* damage = DamageVolume("BeamDamage", root, {0, b.height * 0.5f, mouthZ + L * 0.5f},
-                                    {2.4f, b.height, L}, def._fireDamage, 0.25f);
+  // From the chest out, so what the creature stands against burns too, and from below its
+  // feet, for a creature standing on a wreck or a kerb.
+  const float reach = mouthZ + L, below = 2;
+  GameObject* damage = DamageVolume("BeamDamage", root, {0, (b.height - below) * 0.5f, reach * 0.5f},
+                                    {2.4f, b.height + below, reach}, def._fireDamage, 0.25f);
   pa.fireCollider = {beam, damage};
 }
 

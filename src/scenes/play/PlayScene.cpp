@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
+#include "play/AbilityBot.h"
 #include "play/AutoplayBot.h"
 #include "play/DamageShake.h"
 #include "play/GameManager.h"
@@ -75,6 +76,7 @@ void StepManagers(Build& b) {
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
   b.managers->AddComponent<AutoplayBot>();
+  b.managers->AddComponent<AbilityBot>();
   b.managers->AddComponent<DamageShake>();
 }
 

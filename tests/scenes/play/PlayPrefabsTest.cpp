@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "creature/ThrownObject.h"
+#include "creature/hitBox.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
 #include "platform/engine/TestApp.h"
 #include "platform/object/Prefabs.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleBurst.h"
 #include "play/PooledEffect.h"
 #include "play/health.h"
@@ -36,6 +39,13 @@ TEST_F(PlayPrefabsTest, EveryTemplateThePoolTableMayNameIsMade) {
       ASSERT_NE(hp, nullptr);
       EXPECT_EQ(hp->_totalhealth, 1) << "eaten in one bite";
       EXPECT_NE(g->GetComponent<BoxCollider>(), nullptr);
+    } else if (name == "Projectile/DroneBullet" || name.rfind("Projectile/Thrown", 0) == 0) {
+      // The creature's own shots: they fly, burst, and hurt through an unowned hit volume.
+      EXPECT_NE(g->GetComponent<ThrownObject>(), nullptr);
+      ASSERT_NE(g->GetComponent<hitBox>(), nullptr);
+      EXPECT_EQ(g->GetComponent<hitBox>()->owner(), nullptr);
+      ASSERT_NE(g->GetComponent<Collider>(), nullptr);
+      EXPECT_TRUE(g->GetComponent<Collider>()->isTrigger());
     } else if (name.rfind("Projectile/", 0) == 0) {
       EXPECT_NE(g->GetComponent<ProjectilePlaceholder>(), nullptr);
       EXPECT_EQ(g->tag() == "ChooperBullets", name == "Projectile/ChopperBullet")

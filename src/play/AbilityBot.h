@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+class Button;
+
+// The autoplay bot's hand on the ability buttons: it presses them through the same path
+// as a tap when they are ready (the beam at something in front, the rage run toward a
+// distant target, the jump now and then, the drone and transformation whenever they
+// can go), and when a charge has run out and the crystals allow, it buys one in the offer
+// and plays on.
+class AbilityBot : public Component {
+ public:
+  float decideInterval = 0.5f;
+  float beamReach = 13;      // metres in front of the creature
+  float rageDistance = 14;   // run at targets farther than this
+  float jumpInterval = 25;
+  float jumpDistance = 24;   // jump only toward targets farther than this
+
+  void Update() override;
+
+  int presses() const { return presses_; }
+  int purchases() const { return purchases_; }
+
+ private:
+  // Presses a charged button: with a charge, or through the offer when one is affordable.
+  bool PressCharged(Button* b, const std::string& key, int price);
+
+  float nextDecision_ = 0;
+  float nextJump_ = 10;
+  int pendingPrice_ = 0;
+  int presses_ = 0, purchases_ = 0;
+};
+
+}  // namespace gs
