@@ -190,10 +190,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
       Trigger("HeadAttack");
       StartCoroutine(Eat());
     }
-  } else if (tag == "SpeedBooster" || tag == "DamageBooster" || tag == "RageAbility" || tag == "BeamAbility" ||
-             tag == "Coins") {
-    // Collected: the pickup routines join here with the pickups themselves.
-    o->SetActive(false);
+  } else {
+    CollectPickup(*o);  // a pickup tag starts its routine; anything else is ignored
   }
 }
 

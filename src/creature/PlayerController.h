@@ -57,6 +57,18 @@ class PlayerController : public Component {
   Routine LandingCo();
   Routine LastRoarCo();
 
+  // Pickups: the touched pickup is switched off and the routine for its tag starts.
+  Routine CoinsPickCo();
+  Routine speedBoostCo();
+  Routine dmgBoostCo();
+  Routine PickedRageCo();
+  Routine PickedBeamCo();
+  // Starts the routine for a pickup's tag; false for a tag that is not a pickup.
+  bool CollectPickup(GameObject& pickup);
+  static constexpr int kCoinPickup = 25;
+  // Pickups collected this run, by tag, for the report.
+  static int PickupsCollected(const std::string& tag);
+
   float turnVelocity() const { return turnSmoothVelocity; }
   bool isPushing() const { return pushing; }
   bool isChangingView() const { return changing; }

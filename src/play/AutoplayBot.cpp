@@ -9,6 +9,7 @@
 #include "platform/loop/Time.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/MeteorController.h"
 #include "play/health.h"
 
 namespace gs {
@@ -35,8 +36,27 @@ const Prey kPrey[] = {
     {"Helicopter", &LevelObjChecker::_heliToDestroy, &GameManager::HeliDestroyed},
 };
 
+// Dropped pickups close by are worth a detour; farther ones are left for later.
+const char* const kPickupTags[] = {"Coins", "SpeedBooster", "DamageBooster", "RageAbility", "BeamAbility"};
+constexpr float kPickupDetour = 18;
+
 // Out of reach from the ground: helicopters in the air.
 constexpr float kReachHeight = 6;
+
+// A meteor's marked spot (the blast) or its crater, when the creature stands close enough
+// to be hurt by it.
+bool MeteorThreat(const GameManager& gm, Vector3 at, Vector3& spot) {
+  GameObject* m = gm.lastMeteor();
+  auto* mc = m && m->activeInHierarchy() ? m->GetComponent<MeteorController>() : nullptr;
+  if (!mc) return false;
+  float reach = 0;
+  if (mc->WarningArea && mc->WarningArea->activeSelf()) reach = AutoplayBot::kBlastKeepAway;
+  else if (mc->GroundDmgEffect && mc->GroundDmgEffect->activeSelf()) reach = AutoplayBot::kCraterKeepAway;
+  spot = m->transform().position();
+  Vector3 d = at - spot;
+  d.y = 0;
+  return d.sqrMagnitude() < reach * reach;
+}
 
 }  // namespace
 
@@ -67,6 +87,16 @@ GameObject* AutoplayBot::Nearest(Vector3 from) const {
       }
     }
   }
+  for (const char* tag : kPickupTags)
+    for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
+      Vector3 p = g->transform().position();
+      const float d = (p - from).sqrMagnitude();
+      if (p.y > from.y + kReachHeight || d > kPickupDetour * kPickupDetour) continue;
+      if (d * 0.1f < bestD) {
+        bestD = d * 0.1f;
+        best = g;
+      }
+    }
   return best;
 }
 
@@ -119,7 +149,9 @@ void AutoplayBot::Update() {
   }
 
   Vector3 heading = toTarget;
-  if (now < backOffUntil_) heading = -toTarget;
+  Vector3 meteor;
+  if (MeteorThreat(*gm, at, meteor)) heading = at - meteor;  // step out of the blast and the crater
+  else if (now < backOffUntil_) heading = -toTarget;
   else if (now < sideStepUntil_) heading = Vector3::Cross(Vector3::up(), toTarget) * sideSign_ + toTarget * 0.2f;
   float yaw = pc && pc->cam ? pc->cam->eulerAngles().y : 0.0f;
   Vector2 stick = StickFor(heading, yaw);

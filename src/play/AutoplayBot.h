@@ -15,6 +15,9 @@ class AutoplayBot : public Component {
   float backOffTime = 0.45f;   // seconds walked away after each bite
   float stuckTime = 2.0f;      // seconds without progress before walking round an obstacle
   float sideStepTime = 0.8f;
+  // Distances kept from a meteor's marked spot and from its crater.
+  static constexpr float kBlastKeepAway = 9;
+  static constexpr float kCraterKeepAway = 6.5f;
 
   void Update() override;
   GameObject* target() const { return target_.get(); }

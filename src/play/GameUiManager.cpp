@@ -138,6 +138,9 @@ Routine GameUiManager::MultiplyRewardCo(int k) {
   CurrencyManager::instance->AddCoins(TotalReward);
 }
 
+// The charge counters (UpdateRageLimittext, UpdateBeamLimittext) are with the shop, in
+// GameUiManagerShop.cpp.
+
 void GameUiManager::AnimateBtnsGlow() {
   for (auto& g : AbilitiBtnsGlow)
     if (GameObject* o = g.get())

@@ -63,6 +63,9 @@ class GameUiManager : public Component {
   Routine Reward2xCo();
   Routine Reward3xCo();
   void AnimateBtnsGlow();
+  // Charge counters on the rage and beam buttons: the stored count, or " + " when none.
+  void UpdateRageLimittext();
+  void UpdateBeamLimittext();
 
   void RestartButton();
   void NextButton();
@@ -77,8 +80,6 @@ class GameUiManager : public Component {
   // crystals, coins exchanged for crystals, and the two charge counters.
   void WatchVedioPanel(int num);
   void WatchAdPanelBackButton();
-  void UpdateRageLimittext();
-  void UpdateBeamLimittext();
   void BuyAbilityWithPrice(int AbilityAmount);
   void ConformAbilityPurchase();
   void ExchageCurrency(int CoinsToExchange);

@@ -1,14 +1,18 @@
 #include "play/HoleDmg.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "play/health.h"
 
 namespace gs {
 
-void HoleDmg::OnCollisionEnter(Collision& collision) {
-  GameObject* other = collision.gameObject();
+void HoleDmg::Hurt(GameObject* other) {
   if (!other || !(other->CompareTag("Enemy") || other->CompareTag("Player"))) return;
   if (auto* hp = other->GetComponent<health>()) hp->TakeDamageWithMeteor(Damage);
 }
+
+void HoleDmg::OnCollisionEnter(Collision& collision) { Hurt(collision.gameObject()); }
+
+void HoleDmg::OnTriggerEnter(Collider& other) { Hurt(other.gameObject()); }
 
 }  // namespace gs

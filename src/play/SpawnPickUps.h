@@ -1,14 +1,27 @@
 #pragma once
+#include <memory>
+
 #include "platform/object/GameObject.h"
+#include "play/SpawnItems.h"
 
 namespace gs {
 
-// On a building that may drop a pickup when it collapses. Only the drop call exists so
-// far; the weighted drop table and the pickups themselves come with the pickups, and until
-// then no building carries one. Virtual so that a stand-in can take the call.
+// On a building that may drop a pickup when it collapses: a weighted draw from a shared
+// table, whose last row stands for no drop. Virtual so that a stand-in can take the call.
 class SpawnPickUps : public Component {
  public:
+  std::shared_ptr<const SpawnItems> spawnItems;
+
   virtual void SpawnPickableItem();
+  void instantiateItem(int index);
+
+  int lastDraw() const { return spawnNum; }
+  // Offset of a dropped pickup from the building, in world axes.
+  static constexpr float kDropOffset = 10;
+
+ private:
+  int spawnNum = 0;
+  int T_pr = 0;
 };
 
 }  // namespace gs

@@ -20,6 +20,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/AbilityReport.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
@@ -85,6 +86,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   AddAbilityReport();
+  CityLife::AddReport();
   return 0;
 }
 

@@ -94,9 +94,13 @@ TEST_F(CooldownButtonTest, EachButtonDrainsRefillsSpendsAndLocksAsItsRowSays) {
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(b->firingNow());
     EXPECT_FALSE(b->_Btn->interactable);
-    if (r.key) EXPECT_EQ(Prefs::GetInt(*r.key), 1) << "the charge goes at the press";
+    if (r.key) {
+      EXPECT_EQ(Prefs::GetInt(*r.key), 1) << "the charge goes at the press";
+    }
     for (Button* other : {gm->BeamBtn.get(), gm->RageBtn.get(), gm->JumpBtn.get()})
-      if (other != b->_Btn.get()) EXPECT_EQ(other->interactable, !r.locks);
+      if (other != b->_Btn.get()) {
+        EXPECT_EQ(other->interactable, !r.locks);
+      }
     // Back to a full, ready button before measuring a whole cycle.
     app.seconds(30);
     ASSERT_TRUE(b->_Btn->interactable);
@@ -112,7 +116,9 @@ TEST_F(CooldownButtonTest, EachButtonDrainsRefillsSpendsAndLocksAsItsRowSays) {
     EXPECT_GE(c.cycleSeconds - c.drainSeconds, r.refillTicks * 0.1 - 1e-3);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(stops, 2);
-    if (r.key) EXPECT_EQ(Prefs::GetInt(*r.key), 0);
+    if (r.key) {
+      EXPECT_EQ(Prefs::GetInt(*r.key), 0);
+    }
     EXPECT_FALSE(active(ui->BuyAbilityPanel));
     b->traits().start->Unsubscribe(s1);
     b->traits().stop->Unsubscribe(s2);

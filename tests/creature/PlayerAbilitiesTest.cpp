@@ -41,7 +41,9 @@ TEST_F(PlayerAbilitiesTest, TheBeamButtonStartsTheVariantTheCreatureCarries) {
     app.seconds(0.4);
     EXPECT_EQ(BeamOn(), r.beam);
     EXPECT_EQ(pa->beamRunning(), true);
-    if (r.beam) EXPECT_TRUE(rb->isKinematic()) << "the beam holds the creature still";
+    if (r.beam) {
+      EXPECT_TRUE(rb->isKinematic()) << "the beam holds the creature still";
+    }
     app.seconds(4.0);
     EXPECT_FALSE(fire->firingNow());
     EXPECT_TRUE(BeamOff());

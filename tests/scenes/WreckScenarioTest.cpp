@@ -28,6 +28,8 @@ TEST(WreckScenario, AutoplayMinuteOfLevelModeWrecksCountsAndPays) {
   app.frames(1);
   GameManager* gm = GameManager::Instance;
   ASSERT_TRUE(gm && gm->CurrentPlayer);
+  // Meteors destroy without counting or paying; this minute is about the creature's own.
+  gm->UseMeteor = false;
   auto standing = [] {
     size_t n = 0;
     for (const char* tag : {"Buildings", "Cars", "Bikes", "Boat", "SmallObjects"})

@@ -14,7 +14,8 @@ FreeLookCamera::Orbit FreeLookCamera::CurrentOrbit() const {
 
 Vector3 FreeLookCamera::FollowPosition() const {
   Transform* target = follow.get();
-  float heading = xAxisValue + (binding == Binding::TargetYaw ? YawOf(*target) : 0.0f);
+  const Transform* yawFrom = headingTarget ? headingTarget.get() : target;
+  float heading = xAxisValue + (binding == Binding::TargetYaw ? YawOf(*yawFrom) : 0.0f);
   Orbit o = CurrentOrbit();
   return target->position() + Quaternion::Euler(0, heading, 0) * Vector3{0, o.height, -o.radius};
 }

@@ -28,6 +28,9 @@ class FreeLookCamera : public VirtualCamera {
   float xAxisSpeed = 180.0f;  // degrees per second at full deflection
   std::string yAxisInput;
   float yAxisSpeed = 1.0f;  // orbit span per second at full deflection
+  // With TargetYaw, the heading follows this transform's yaw instead of the follow
+  // target's: a follow point that look input turns, while the rig still tracks the body.
+  Handle<Transform> headingTarget;
 
   FreeLookCamera() { binding = Binding::TargetYaw; }
 

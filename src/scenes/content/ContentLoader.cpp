@@ -133,6 +133,7 @@ Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { ret
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
+Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   ContentError all;
@@ -141,7 +142,9 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<LevelTable> levels = LoadLevels(dir);
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
-  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error()})
+  Loaded<PickupTable> pickups = LoadPickups(dir);
+  for (const ContentError* e :
+       {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &pickups.error()})
     all.Append(*e);
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
@@ -166,6 +169,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.levels = std::move(levels).value();
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
+  content.pickups = std::move(pickups).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

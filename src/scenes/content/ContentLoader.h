@@ -5,6 +5,7 @@
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
 #include "scenes/content/Roster.h"
@@ -19,6 +20,7 @@ struct GameContent {
   LevelTable levels;
   PointsTable points;
   PoolTable pools;
+  PickupTable pickups;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -35,6 +37,7 @@ public:
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
+  static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

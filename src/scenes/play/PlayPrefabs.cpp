@@ -14,11 +14,11 @@
 #include "platform/render/MinimapCamera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/Image.h"
-#include "play/MeteorPlaceholder.h"
 #include "play/PooledEffect.h"
 #include "play/health.h"
 #include "scenes/content/PoolTable.h"
 #include "scenes/play/AbilityGear.h"
+#include "scenes/play/CityLifePrefabs.h"
 
 namespace gs {
 
@@ -151,20 +151,11 @@ GameObject* MakeStickman(const StickmanDef& d) {
 
 void PlayPrefabs::Register() {
   AbilityGear::RegisterPrefabs();
+  CityLifePrefabs::Register();
   for (const EffectDef& e : Effects()) {
     const EffectDef* def = &e;
     Prefabs::Register(e.prefab, [def] { return MakeEffect(*def); });
   }
-  Prefabs::Register("Meteor", [] {
-    GameObject* g = GameObject::Create("Meteor");
-    GameObject* rock = GameObject::Create("Rock", &g->transform());
-    rock->transform().SetLocalPosition({0, 1.5f, 0});
-    rock->transform().SetLocalScale({3, 3, 3});
-    rock->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere),
-                                     Material::Create(Color::Hex(0x5C4033), Color::Hex(0xFF4500)));
-    g->AddComponent<MeteorPlaceholder>();
-    return g;
-  });
   for (const ProjectileDef& p : kProjectiles) {
     const ProjectileDef* def = &p;
     Prefabs::Register(p.prefab, [def] { return MakeProjectile(*def); });

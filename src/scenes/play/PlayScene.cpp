@@ -27,6 +27,7 @@
 #include "progression/CurrencyUi.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
+#include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
@@ -194,6 +195,10 @@ void StepCreatures(Build& b) {
   }
 }
 
+void StepCityLife(Build& b) {
+  CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+}
+
 void StepLevels(Build& b) {
   GameObject* holder = GameObject::Create("Levels");
   for (int career = 0; career < 2; ++career) {
@@ -248,6 +253,7 @@ void RegisterPlayScene(SceneManager& scenes) {
     sb.Step([b] { StepLightsAndCameras(*b); });
     sb.Step([b] { StepHud(*b); });
     sb.Step([b] { StepCreatures(*b); });
+    sb.Step([b] { StepCityLife(*b); });
     sb.Step([b] { StepLevels(*b); });
   });
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+#include "platform/physics/Physics.h"
+
+namespace gs {
+
+class Material;
+
+// On the play camera: every physics step a sphere is swept from the camera toward the
+// creature, stopping short of it, and every building it meets turns see-through.
+class OccluderCamera : public Component {
+ public:
+  Handle<Transform> m_player;
+  uint32_t mask = Layers::kAll;
+  float m_radiusOffset = 1.5f;
+  std::shared_ptr<Material> TransparentMaterial;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  float castLength() const { return m_dist; }
+
+ private:
+  float m_dist = 1;
+  float m_radius = 3;
+};
+
+}  // namespace gs

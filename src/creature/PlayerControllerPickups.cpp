@@ -1,0 +1,144 @@
+// The pickup routines of the creature controller: coins, the two boosters and the two
+// ability charges that buildings drop.
+#include <array>
+#include <climits>
+
+#include "arena/xpAnimal.h"
+#include "core/Keys.h"
+#include "creature/PlayerController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Statics.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "progression/CurrencyManager.h"
+#include "progression/PowerupManager.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::array<const char*, 5> kPickupTags = {"Coins", "SpeedBooster", "DamageBooster", "RageAbility",
+                                                    "BeamAbility"};
+std::array<int, kPickupTags.size()> collected{};
+
+GS_RESET_STATICS(PlayerControllerPickups) { collected.fill(0); }
+
+int AddClamped(int a, int b) {
+  const long long s = static_cast<long long>(a) + b;
+  return s > INT_MAX ? INT_MAX : s < INT_MIN ? INT_MIN : static_cast<int>(s);
+}
+
+void PlayPowerUse() {
+  if (GameManager* gm = GameManager::Instance)
+    if (AudioSource* a = gm->PowerUse.get()) a->Play();
+}
+
+Text* BoosterText() { return GameUiManager::Instance ? GameUiManager::Instance->PickedBoosterTxt.get() : nullptr; }
+Text* AbilityText() { return GameUiManager::Instance ? GameUiManager::Instance->PickedAbilityTxt.get() : nullptr; }
+
+// Hide, set and show again, so a line already up restarts its pop-in.
+void ShowLine(Text* t, const char* text, const Color* color) {
+  if (!t) return;
+  t->gameObject()->SetActive(false);
+  t->text = text;
+  if (color) t->color = *color;
+  t->gameObject()->SetActive(true);
+}
+
+void HideLine(Text* t) {
+  if (t) t->gameObject()->SetActive(false);
+}
+
+
+// One more charge under `key`, written to disk at once: a charge is bought progress.
+void AddCharge(const std::string& key) {
+  Prefs::SetInt(key, AddClamped(Prefs::GetInt(key, 0), 1));
+  Prefs::Save();
+}
+
+}  // namespace
+
+int PlayerController::PickupsCollected(const std::string& tag) {
+  for (size_t i = 0; i < kPickupTags.size(); ++i)
+    if (tag == kPickupTags[i]) return collected[i];
+  return 0;
+}
+
+bool PlayerController::CollectPickup(GameObject& pickup) {
+  const std::string& tag = pickup.tag();
+  size_t kind = kPickupTags.size();
+  for (size_t i = 0; i < kPickupTags.size(); ++i)
+    if (tag == kPickupTags[i]) kind = i;
+  if (kind == kPickupTags.size()) return false;
+  // Two of the creature's colliders may touch the same pickup in one physics step; the
+  // first contact switches it off and is the only one that pays.
+  if (!pickup.activeInHierarchy()) return true;
+  pickup.SetActive(false);
+  ++collected[kind];
+  switch (kind) {
+    case 0: StartCoroutine(CoinsPickCo()); break;
+    case 1: StartCoroutine(speedBoostCo()); break;
+    case 2: StartCoroutine(dmgBoostCo()); break;
+    case 3: StartCoroutine(PickedRageCo()); break;
+    default: StartCoroutine(PickedBeamCo()); break;
+  }
+  return true;
+}
+
+Routine PlayerController::CoinsPickCo() {
+  Prefs::SetInt(Keys::CoinsFixed, AddClamped(Prefs::GetInt(Keys::CoinsFixed, kCoinPickup), kCoinPickup));
+  // The coin counter on screen shows this key's balance when the store keeps coins under it.
+  if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
+    CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
+  PlayPowerUse();
+  const Color green{0, 1, 0, 1};
+  ShowLine(BoosterText(), "Coins + 25", &green);
+  co_await WaitForSeconds(3);
+  HideLine(BoosterText());
+}
+
+Routine PlayerController::speedBoostCo() {
+  if (!PowerupManager::_speedBoost) _xpAnimal->_speed += 2;
+  PlayPowerUse();
+  const Color magenta{1, 0, 1, 1};
+  ShowLine(BoosterText(), "SPEED UP !", &magenta);
+  SetActive(SpeedBoostFx, true);
+  co_await WaitForSeconds(1.5f);
+  HideLine(BoosterText());
+  co_await WaitForSeconds(3.5f);
+  SetActive(SpeedBoostFx, false);
+}
+
+Routine PlayerController::dmgBoostCo() {
+  if (!PowerupManager::_dmgBoost) _xpAnimal->_damage = AddClamped(_xpAnimal->_damage, 2);
+  PlayPowerUse();
+  const Color cyan{0, 1, 1, 1};
+  ShowLine(BoosterText(), "POWER UP !", &cyan);
+  SetActive(DmgBoostFx, true);
+  co_await WaitForSeconds(1.5f);
+  HideLine(BoosterText());
+  co_await WaitForSeconds(3.5f);
+  SetActive(DmgBoostFx, false);
+}
+
+Routine PlayerController::PickedRageCo() {
+  PlayPowerUse();
+  ShowLine(AbilityText(), "RAGE + 1 ", nullptr);
+  AddCharge(Keys::RageAbility);
+  if (GameUiManager* ui = GameUiManager::Instance) ui->UpdateRageLimittext();
+  co_await WaitForSeconds(1.5f);
+  HideLine(AbilityText());
+}
+
+Routine PlayerController::PickedBeamCo() {
+  PlayPowerUse();
+  ShowLine(AbilityText(), "LAZER + 1 ", nullptr);
+  AddCharge(Keys::BeamAbility);
+  if (GameUiManager* ui = GameUiManager::Instance) ui->UpdateBeamLimittext();
+  co_await WaitForSeconds(1.5f);
+  HideLine(AbilityText());
+}
+
+}  // namespace gs

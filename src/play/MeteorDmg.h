@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+#include "platform/physics/Physics.h"
+
+namespace gs {
+
+class MeteorController;
+
+// On the falling rock: whatever it hits first sets off the blast, a sphere swept along the
+// rock's heading that deals environmental damage to every collider it touches.
+class MeteorDmg : public Component {
+ public:
+  float sphereRadius = 6;
+  float maxDistance = 4;
+  uint32_t layerMask = Layers::kAll;
+  Handle<MeteorController> MController;
+  int meteorDmg = 50;
+
+  void OnEnable() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(Collision& collision) override;
+
+  void UpdateRayCast();
+
+  Vector3 lastOrigin() const { return origin; }
+  Vector3 lastDirection() const { return direction; }
+
+ private:
+  Vector3 origin;
+  Vector3 direction;
+  float CurrrentHitDistance = 0;
+  bool struck_ = false;
+};
+
+}  // namespace gs
