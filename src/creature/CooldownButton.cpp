@@ -64,6 +64,10 @@ Routine CooldownButton::UseFire() {
   firingFlag() = false;
   t.stop->Raise();
   if (t.locks && GameManager::Instance) GameManager::Instance->AbilityBtnOn();
+  // The button stays spent until its refill has filled it: unlocking the others must not
+  // leave it pressable for the refill's first tick, where a press would spend a charge on
+  // an ability that ends at once.
+  if (FillAmount() < 1) SetInteractable(false);
   if (!refilling) StartCoroutine(Refill());
 }
 

@@ -179,6 +179,22 @@ TEST_F(CooldownButtonTest, TwoPressesInOneFrameSpendOneCharge) {
   EXPECT_FALSE(active(ui->BuyAbilityPanel)) << "a double tap does not pause play";
 }
 
+// Unlocking the buttons at the stop must not leave the spent button pressable before its
+// refill's first tick: a press there spent a charge on an ability that ended at once.
+TEST_F(CooldownButtonTest, TheSpentButtonCannotBePressedBetweenItsStopAndItsRefill) {
+  Play();
+  Prefs::SetInt(Keys::RageAbility, 5);
+  for (CooldownButton* b : std::initializer_list<CooldownButton*>{rage, drone}) {
+    Click(b);
+    while (b->firingNow()) app.frames(1);
+    EXPECT_FALSE(b->_Btn->IsInteractable());
+    Click(b);
+    EXPECT_FALSE(b->firingNow());
+    app.seconds(11);
+  }
+  EXPECT_EQ(Prefs::GetInt(Keys::RageAbility), 3);
+}
+
 TEST_F(CooldownButtonTest, AStoredNegativeChargeIsRefusedAndNeverLowered) {
   Play();
   Prefs::SetInt(Keys::RageAbility, -2);
