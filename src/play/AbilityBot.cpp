@@ -24,16 +24,53 @@ Button* ButtonOn(GameObject* group, const char* name) {
 }
 }  // namespace
 
+int AbilityBot::CoinsToExchangeFor(int price) {
+  CurrencyManager* cm = CurrencyManager::instance;
+  if (!cm) return 0;
+  for (int coins : {1000, 1875, 3750, 5000})
+    if (cm->GetCoins() >= coins && cm->GetGems() + GameUiManager::CrystalsForCoins(coins) >= price) return coins;
+  return 0;
+}
+
 bool AbilityBot::PressCharged(Button* b, const std::string& key, int price) {
   if (!b || !b->IsInteractable()) return false;
   if (Prefs::GetInt(key) <= 0) {
     CurrencyManager* cm = CurrencyManager::instance;
-    if (!cm || cm->GetGems() < price) return false;
-    pendingPrice_ = price;  // the press opens the offer; the next frame buys
+    if (!cm || (cm->GetGems() < price && CoinsToExchangeFor(price) == 0)) return false;
+    pendingPrice_ = price;  // the press opens the offer, where the bot then buys
   }
   if (!AbilityKeys::Press(b)) return false;
   ++presses_;
+  nextShopStep_ = Time::time() + shopStep;
   return true;
+}
+
+void AbilityBot::ShopStep(GameUiManager& ui) {
+  auto open = [](const Handle<GameObject>& h) { return h && h->activeSelf(); };
+  if (pendingPrice_ <= 0) {
+    ui.WatchAdPanelBackButton();
+  } else if (open(ui._conformPanel)) {
+    ui.ConformCurrencyExchange();
+  } else if (open(ui._exchangeShopPanel)) {
+    if (const int coins = CoinsToExchangeFor(pendingPrice_))
+      ui.ExchageCurrency(coins);
+    else
+      ui.CloseExchangeShop();
+  } else if (open(ui._askForExchange)) {
+    SetActive(ui._askForExchange, false);
+    if (CoinsToExchangeFor(pendingPrice_))
+      ui.OpenExchangeShop();
+    else
+      pendingPrice_ = 0;
+  } else if (open(ui._conformPurchase2)) {
+    ui.ConformAbilityPurchase();
+    if (!open(ui.BuyAbilityPanel)) {
+      ++purchases_;
+      pendingPrice_ = 0;
+    }
+  } else {
+    ui.BuyAbilityWithPrice(pendingPrice_);
+  }
 }
 
 void AbilityBot::Update() {
@@ -43,17 +80,10 @@ void AbilityBot::Update() {
   if (!gm || !ui) return;
   GameObject* offer = ui->BuyAbilityPanel.get();
   if (offer && offer->activeSelf()) {
-    // Buy what the press was for, or leave the offer.
-    if (pendingPrice_ > 0) {
-      ui->BuyAbilityWithPrice(pendingPrice_);
-      if (GameObject* c = ui->_conformPurchase2.get(); c && c->activeSelf()) {
-        ui->ConformAbilityPurchase();
-        ++purchases_;
-      }
-      SetActive(ui->_askForExchange, false);
-      pendingPrice_ = 0;
+    if (Time::time() >= nextShopStep_) {
+      ShopStep(*ui);
+      nextShopStep_ = Time::time() + shopStep;
     }
-    if (offer->activeSelf()) ui->WatchAdPanelBackButton();
     return;
   }
   const float now = Time::time();
