@@ -6,6 +6,8 @@
 #include "creature/AbilityKeys.h"
 #include "creature/PlayerAbilities.h"
 #include "creature/PlayerController.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/physics/BoxCollider.h"
@@ -133,6 +135,10 @@ TEST_F(AbilityScenario, AnEmptyButtonOpensTheOfferAChargeIsBoughtAndPlayGoesOn) 
   EXPECT_EQ(ui->RageLimitText->text, "4");
   EXPECT_FALSE(ui->BuyAbilityPanel->activeSelf());
   EXPECT_TRUE(ui->_purchaseSuccess->activeSelf());
+  auto* audio = AudioSystem::current()->backendAs<NullAudioBackend>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_GE(audio->count(NullAudioBackend::Call::Start, "click"), 2) << "the buy and back clicks";
+  EXPECT_EQ(audio->count(NullAudioBackend::Call::Start, "coin"), 1) << "the purchase's success sound";
   EXPECT_TRUE(gm->GameStart);
   EXPECT_TRUE(TimeManager::Instance->_timeStart);
 

@@ -9,6 +9,8 @@
 #include "creature/FireBtn.h"
 #include "creature/JumpBtn.h"
 #include "creature/TransformAbility.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
@@ -256,6 +258,17 @@ void AbilityHud::ShowShopNotice(const std::string& text) {
 void AbilityHud::Build(GameObject* hud, GameManager& gm, GameUiManager& u) {
   BuildButtons(hud, gm, u);
   BuildShop(u);
+  // The shop's sounds, unless the scene already has them.
+  const std::pair<Handle<AudioSource> GameManager::*, Sound> sounds[] = {{&GameManager::ButtonClick, Sound::Click},
+                                                                        {&GameManager::BuyWarning, Sound::Warning},
+                                                                        {&GameManager::NextPlayer, Sound::Chime},
+                                                                        {&GameManager::PurchaseSuccess, Sound::Coin}};
+  for (auto [field, sound] : sounds) {
+    if (gm.*field) continue;
+    auto* source = gm.gameObject()->AddComponent<AudioSource>();
+    source->clip = AudioLibrary::Get(sound);
+    gm.*field = source;
+  }
 }
 
 }  // namespace gs
