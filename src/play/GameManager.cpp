@@ -1,5 +1,6 @@
 #include "play/GameManager.h"
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
@@ -19,6 +20,7 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
+#include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
 
@@ -229,13 +231,14 @@ Routine GameManager::LevelCompleteCo() {
   DoLastRoar.Raise();
   co_await WaitForSeconds(8);
 
-  // The advertisement choice is drawn here so the random sequence stays the same once
-  // the ad service plays it.
+  // After a won level: half the time our own promotion, else an interstitial; level 1 always
+  // gets the promotion.
   int ad = Random::Range(0, 2);
-  if (ad == 0 && LevelSelManager::levelNumber != 1)
-    Log::Info("Ad: interstitial");
-  else
-    Log::Info("Ad: house");
+  if (ad == 0 && LevelSelManager::levelNumber != 1) {
+    if (AdsManager::instance) AdsManager::instance->ShowInter();
+  } else if (Brax_Prromo::_instance) {
+    Brax_Prromo::_instance->ShowRandomAd();
+  }
   ShowRandomRewardOffer();
   if (GameUiManager::Instance) GameUiManager::Instance->LevelCompReward();
   if (LevelObjChecker::Instance && LevelObjChecker::Instance->HasReward) LevelObjChecker::Instance->GiveLevelRewards();

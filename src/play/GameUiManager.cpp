@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "play/GameManager.h"
@@ -36,9 +37,11 @@ void Show(const Handle<Text>& t, int v) {
 void GameUiManager::Awake() {
   if (Instance && Instance != this) Destroy(Instance->gameObject());
   Instance = this;
+  HookShopRewards(true);
 }
 
 void GameUiManager::OnDestroy() {
+  HookShopRewards(false);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -165,7 +168,7 @@ void GameUiManager::NextButton() {
 }
 
 void GameUiManager::HomeButton(int SceneNum) {
-  Log::Info("Ad: second-network interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowSecondNetworkInterstitial();
   Click();
   SceneToLoad = SceneNum;
   StartCoroutine(LoadSceneCo());
@@ -192,7 +195,7 @@ Routine GameUiManager::LoadSceneCo() {
 
 void GameUiManager::PauseButton() {
   Time::setTimeScale(0);
-  Log::Info("Ad: interstitial");
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
   Click();
   SetActive(PausePanel, true);
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
@@ -205,6 +208,8 @@ void GameUiManager::ResumeButton() {
   Time::setTimeScale(1);
 }
 
-void GameUiManager::ShowIntstitial() { Log::Info("Ad: interstitial"); }
+void GameUiManager::ShowIntstitial() {
+  if (AdsManager::instance) AdsManager::instance->ShowInter();
+}
 
 }  // namespace gs

@@ -92,6 +92,8 @@ class GameUiManager : public Component {
   std::vector<Handle<Text>> RageLimitMirrors;
   // Crystals an exchange of `coins` gives, or -1 for an amount the exchange does not offer.
   static int CrystalsForCoins(int coins);
+  // The rewarded charges close the offer and refresh the counters through these.
+  void HookShopRewards(bool on);
   static constexpr int kRagePrice = 30;
   static constexpr int kBeamPrice = 15;
 

@@ -2,6 +2,7 @@
 // charges bought with crystals, and coins exchanged for crystals.
 #include <string>
 
+#include "ads/RewardAdPanels.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
 #include "play/GameManager.h"
@@ -49,6 +50,18 @@ const std::string* ChargeFor(int price) {
 }
 
 }  // namespace
+
+void GameUiManager::HookShopRewards(bool on) {
+  if (on) {
+    RewardAdPanels::WatchAdPanelBackButton = [this] { WatchAdPanelBackButton(); };
+    RewardAdPanels::UpdateRageLimittext = [this] { UpdateRageLimittext(); };
+    RewardAdPanels::UpdateBeamLimittext = [this] { UpdateBeamLimittext(); };
+  } else if (Instance == this) {
+    RewardAdPanels::WatchAdPanelBackButton = nullptr;
+    RewardAdPanels::UpdateRageLimittext = nullptr;
+    RewardAdPanels::UpdateBeamLimittext = nullptr;
+  }
+}
 
 int GameUiManager::CrystalsForCoins(int coins) {
   for (const ExchangeRow& r : kExchange)

@@ -87,6 +87,7 @@ struct Parser {
     if (a == "--fullscreen") return (o.fullscreen = true), true;
     if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot"}, o.scene);
     if (a == "--mode") return Choice(a, {"level", "arena"}, o.mode);
+    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip"}, o.ads);
     if (a == "--level") return IntIn(a, 1, 1000000, o.level);
     if (a == "--career") return IntIn(a, 0, 1, o.career);
     if (a == "--faction") return IntIn(a, 0, 1, o.faction);
@@ -184,6 +185,8 @@ std::string CommandLineHelp() {
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit
   --log FILE              write the log to FILE instead of the data folder
+  --ads MODE              the local ad network: fill, nofill, offline, fail or skip
+                          (skip: rewarded advertisements are closed before their reward)
   --help                  this text
 )";
 }

@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<double> screenshotAt;
   bool reportJson = false;
   std::optional<std::string> logFile;
+  std::optional<std::string> ads;  // fill | nofill | offline | fail | skip
   bool demo = false;
   bool help = false;
 

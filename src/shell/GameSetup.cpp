@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "platform/engine/App.h"
 #include "shell/CommandLine.h"
+#include "shell/InstallAds.h"
 #include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/loop/Log.h"
@@ -20,6 +21,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/AbilityReport.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 
@@ -77,6 +79,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
@@ -87,6 +90,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AddPlayReport();
   AddAbilityReport();
   CityLife::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 

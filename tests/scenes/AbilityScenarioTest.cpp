@@ -154,3 +154,23 @@ TEST_F(AbilityScenario, AnEmptyButtonOpensTheOfferAChargeIsBoughtAndPlayGoesOn) 
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST_F(AbilityScenario, TheOffersAdvertisementButtonPaysAFreeChargeAndResumesPlay) {
+  StartLevel({"--scene", "play", "--level", "1", "--career", "0"});
+  GameUiManager* ui = GameUiManager::Instance;
+  Prefs::SetInt(Keys::BeamAbility, 0);
+  ASSERT_TRUE(AbilityKeys::Press(gm->BeamBtn.get()));
+  ASSERT_TRUE(ui->BeamAbilityButtons->activeSelf());
+  ASSERT_TRUE(AbilityKeys::Press(Child(ui->BeamAbilityButtons, "WatchAd")));
+  for (int s = 0; s < 60 && Prefs::GetInt(Keys::BeamAbility) == 0; ++s) app.seconds(1);
+  EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), 1) << "reward 1: one beam charge";
+  EXPECT_FALSE(ui->BuyAbilityPanel->activeSelf());
+  EXPECT_EQ(ui->BeamLimitText->text, "1");
+  EXPECT_TRUE(gm->GameStart);
+}
+
+}  // namespace
+}  // namespace gs

@@ -93,3 +93,34 @@ TEST(GameBinaryTest, LogFlagWritesThatFile) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST(CommandLineAdsTest, TheAdNetworkModeIsOneOfFive) {
+  for (const char* mode : {"fill", "nofill", "offline", "fail", "skip"}) {
+    ParseResult r = ParseCommandLine({"--ads", mode});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.ads, mode);
+  }
+  EXPECT_FALSE(ParseCommandLine({}).options.ads);
+  EXPECT_EQ(ParseCommandLine({"--ads", "sometimes"}).error,
+            "--ads: 'sometimes' is not one of fill, nofill, offline, fail, skip");
+  EXPECT_EQ(ParseCommandLine({"--ads"}).error, "--ads: missing value");
+}
+
+TEST(GameBinaryTest, OfflineAdsTheLevelPlaysOnAndTheReportSaysNoneWasShown) {
+  TempDir dir;
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "3", "--ads", "offline", "--report", "json",
+                                        "--data-dir", dir.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["ads"]["reachable"], false);
+  EXPECT_EQ(j["ads"]["held"]["rewarded"], 0);
+  EXPECT_EQ(j["ads"]["shown"]["interstitial"], 0);
+  EXPECT_EQ(j["ads"]["rewardsPaid"], nlohmann::json::object());
+  EXPECT_TRUE(j["GameStart"]) << "the level plays on";
+}
+
+}  // namespace
+}  // namespace gs

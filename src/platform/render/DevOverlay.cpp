@@ -14,9 +14,22 @@ namespace gs {
 
 namespace {
 std::vector<std::pair<std::string, DevOverlay::Counter>> counters;
+std::vector<std::pair<std::string, DevOverlay::LineSource>> lineSources;
 }
 
-GS_RESET_STATICS(DevOverlay) { counters.clear(); }
+GS_RESET_STATICS(DevOverlay) {
+  counters.clear();
+  lineSources.clear();
+}
+
+void DevOverlay::AddLines(const std::string& name, LineSource read) {
+  for (auto& [n, l] : lineSources)
+    if (n == name) {
+      l = std::move(read);
+      return;
+    }
+  lineSources.emplace_back(name, std::move(read));
+}
 
 void FrameTimer::AddFrame(double cpuSeconds, double realSeconds) {
   windowCpu_ += cpuSeconds;
@@ -58,6 +71,11 @@ std::vector<std::string> DevOverlay::Lines(const FrameTimer& timer) {
   if (PhysicsSystem* physics = PhysicsSystem::current())
     out.push_back("bodies " + std::to_string(physics->bodyCount()));
   for (const auto& [name, read] : counters) out.push_back(name + " " + std::to_string(read ? read() : 0));
+  for (const auto& [name, read] : lineSources) {
+    if (!read) continue;
+    out.push_back(name + ":");
+    for (std::string& l : read()) out.push_back("  " + std::move(l));
+  }
   return out;
 }
 

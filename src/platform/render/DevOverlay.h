@@ -27,6 +27,9 @@ class DevOverlay {
   // A named count shown on its own line; registering a name again replaces it.
   static void AddCounter(const std::string& name, Counter read);
   static void RemoveCounter(const std::string& name);
+  // Lines of text under a name (a system's recent events); registering again replaces them.
+  using LineSource = std::function<std::vector<std::string>()>;
+  static void AddLines(const std::string& name, LineSource read);
 
   // The overlay's text, one entry a line (also what Draw shows).
   static std::vector<std::string> Lines(const FrameTimer& timer);

@@ -133,6 +133,7 @@ Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { ret
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
+Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 
 Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
@@ -143,9 +144,15 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
   Loaded<PickupTable> pickups = LoadPickups(dir);
-  for (const ContentError* e :
-       {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(), &pickups.error()})
+  Loaded<SpinTable> spin = LoadFile<SpinTable>(dir);
+  Loaded<PromoTable> promos = LoadFile<PromoTable>(dir);
+  Loaded<SkinTable> skins = LoadFile<SkinTable>(dir);
+  Loaded<AvatarTable> avatars = LoadFile<AvatarTable>(dir);
+  Loaded<AdsConfig> ads = LoadAds(dir);
+  for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
+                                &pickups.error(), &spin.error(), &promos.error(), &skins.error(), &avatars.error()})
     all.Append(*e);
+  all.Append(ads.error());
 
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
@@ -170,6 +177,11 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
   content.pickups = std::move(pickups).value();
+  content.spin = std::move(spin).value();
+  content.promos = std::move(promos).value();
+  content.skins = std::move(skins).value();
+  content.avatars = std::move(avatars).value();
+  content.ads = std::move(ads).value();
   return Loaded<GameContent>::Ok(std::move(content));
 }
 

@@ -2,9 +2,11 @@
 #include <filesystem>
 
 #include "scenes/city/CityLayout.h"
+#include "scenes/content/AdsConfig.h"
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/MenuExtrasTables.h"
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
@@ -20,7 +22,12 @@ struct GameContent {
   LevelTable levels;
   PointsTable points;
   PoolTable pools;
+  AdsConfig ads;
   PickupTable pickups;
+  SpinTable spin;
+  PromoTable promos;
+  SkinTable skins;
+  AvatarTable avatars;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -37,6 +44,7 @@ public:
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
+  static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };

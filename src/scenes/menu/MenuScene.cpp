@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
+#include "ads/MenuBannerStarter.h"
+#include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
@@ -11,7 +14,10 @@
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
 #include "progression/MenuSelection.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuExtras.h"
+#include "scenes/play/PlayScene.h"
 
 namespace gs {
 
@@ -24,6 +30,7 @@ void PlayCareerLevel() {
   Prefs::SetInt(Keys::ModeToPlay, 0);
   Prefs::SetInt(Keys::CityMode, MenuManager::_selectedCareerMode);
   SceneManager::LoadSceneAsync(SceneIndex::Play);
+  if (AdsManager::instance) AdsManager::instance->CloseBanner();
 }
 
 void Build() {
@@ -43,6 +50,17 @@ void Build() {
                                     TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
   ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
                 PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
+  ui::AddButton(canvas, "FreeCoins", ui::Place::Centre({0, -260}, {640, 130}), "FREE 1000 COINS (AD)", [] {
+    if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
+  }, Color::Hex(0x9B5DE5), 52);
+  if (const GameContent* content = PlayContent::Get()) {
+    AddSceneAds(content->ads, true);
+    GameObject* column =
+        ui::AddGrid(canvas, "Extras", ui::Place::Left({90, 60}, {300, 400}), {300, 150}, {0, 60}, 1);
+    GameObject* profile = ui::AddNode(canvas, "Profile", ui::Place::TopLeft({80, -60}, {160, 160}));
+    MenuExtras::Build({canvas, column, profile, canvas}, *content);
+  }
+  canvas->AddComponent<MenuBannerStarter>();
 }
 
 }  // namespace

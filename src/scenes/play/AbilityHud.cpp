@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ads/RewardedAdManager.h"
 #include "creature/AbilityButton.h"
 #include "creature/AbilityButtonSet.h"
 #include "creature/AbilityKeys.h"
@@ -106,15 +107,20 @@ GameObject* Banner(GameObject* parent, const char* name, const char* text, Color
   return b->gameObject();
 }
 
-// One ability's offer: what it is, buy a charge with crystals, or a free one for an ad.
-GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int price, Color c) {
+// One ability's offer: what it is, buy a charge with crystals, or a free one for an ad
+// (reward 0 is a rage charge, 1 a beam charge).
+GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int price, int reward, Color c) {
   GameObject* g = ui::AddNode(card, name, Place::Centre({0, 40}, {1000, 300}));
   ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), what, 52, TextAnchor::MiddleCenter, c)->bold = true;
   ui::AddButton(g, "Buy", Place::Centre({-250, -40}, {460, 140}),
                 "1 CHARGE: " + std::to_string(price) + " CRYSTALS", Shop(&GameUiManager::BuyAbilityWithPrice, price),
                 kGood, 40);
-  ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), "FREE CHARGE (AD)",
-                [] { AbilityHud::ShowShopNotice("No advertisement is available right now"); }, kViolet, 40);
+  ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), "FREE CHARGE (AD)", [reward] {
+    if (RewardedAdManager::instance)
+      RewardedAdManager::instance->ShowRewardedAd(reward);
+    else
+      AbilityHud::ShowShopNotice("No advertisement is available right now");
+  }, kViolet, 40);
   g->SetActive(false);
   return g;
 }
@@ -158,8 +164,8 @@ void BuildShop(GameUiManager& u) {
   // The ability offer.
   GameObject* offer = Card(shop, "BuyAbilityPanel", {1200, 720}, "OUT OF CHARGES", kGold);
   GameObject* card = CardOf(offer);
-  u.RageAbilityButtons = OfferGroup(card, "RageAbilityButtons", "RAGE RUN", GameUiManager::kRagePrice, kHot);
-  u.BeamAbilityButtons = OfferGroup(card, "BeamAbilityButtons", "FIRE BEAM", GameUiManager::kBeamPrice, kWarm);
+  u.RageAbilityButtons = OfferGroup(card, "RageAbilityButtons", "RAGE RUN", GameUiManager::kRagePrice, 0, kHot);
+  u.BeamAbilityButtons = OfferGroup(card, "BeamAbilityButtons", "FIRE BEAM", GameUiManager::kBeamPrice, 1, kWarm);
   auto* balance = card->AddComponent<CurrencyUi>();
   ui::AddText(card, "CrystalsLabel", Place::Bottom({-330, 190}, {260, 70}), "CRYSTALS", 40, TextAnchor::MiddleRight);
   balance->_gemsText = ui::AddText(card, "Crystals", Place::Bottom({-120, 190}, {160, 70}), "0", 48,

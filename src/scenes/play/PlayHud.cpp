@@ -1,5 +1,7 @@
 #include "scenes/play/PlayHud.h"
 
+#include <tuple>
+
 #include "platform/animation/Animator.h"
 #include "play/PopUpScale.h"
 #include "platform/ui/Button.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTween.h"
+#include "ads/RewardedAdManager.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
@@ -27,6 +30,11 @@ const Color kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0);
 
 Handle<Text> gNotice;
+
+// Reward buttons go through the rewarded flow with their reward number.
+void AskForReward(int number) {
+  if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(number);
+}
 
 GameObject* Panel(GameObject* parent, const std::string& name, const Place& place, Color c = kPanel) {
   return ui::AddPanel(parent, name, place, c)->gameObject();
@@ -144,6 +152,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
   ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), "HOME",
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
+  ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), "FREE 1000 COINS (AD)",
+                [] { AskForReward(5); }, Color::Hex(0x9B5DE5), 40);
   pause->SetActive(false);
   u.PausePanel = pause;
 
@@ -180,10 +190,10 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   GameObject* offer = Panel(hud, "ExtraLifePanel", Place::Fill(), Color::Hex(0x000000, 0.75f));
   ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), "SECOND CHANCE?", 100);
   u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), "REVIVE (AD)",
-                                 [] { PlayHud::ShowNotice("No advertisement is available right now"); }, kGood)
+                                 [] { AskForReward(7); }, kGood)
                        ->gameObject();
   u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
-                                 [] { PlayHud::ShowNotice("No advertisement is available right now"); }, kGood)
+                                 [] { AskForReward(8); }, kGood)
                        ->gameObject();
   ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
                 [] { if (GameManager::Instance) GameManager::Instance->NoThanksReviveBtn(); }, kHot);
@@ -212,10 +222,9 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   u.LevelFailedPanel = resultPanel("LevelFailedPanel", "LEVEL FAILED", Color::Hex(0xFF8FA3), u.LevelFailRewardTxt, false);
 
   // Reward multipliers (paid by a rewarded advertisement).
-  for (auto [name, label] : {std::pair{"Reward2x", "x2 COINS (AD)"}, std::pair{"Reward3x", "x3 COINS (AD)"}}) {
+  for (auto [name, label, number] : {std::tuple{"Reward2x", "x2 COINS (AD)", 3}, std::tuple{"Reward3x", "x3 COINS (AD)", 4}}) {
     GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 110}, {560, 120}), label,
-                                  [] { PlayHud::ShowNotice("No advertisement is available right now"); },
-                                  Color::Hex(0x9B5DE5))
+                                  [n = number] { AskForReward(n); }, Color::Hex(0x9B5DE5))
                         ->gameObject();
     b->SetActive(false);
     gm.RewardXBtns.push_back(b);

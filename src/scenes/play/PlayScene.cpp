@@ -25,12 +25,15 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PromoPanel.h"
+#include "progression/SaveScreenshot.h"
 
 namespace gs {
 
@@ -76,6 +79,7 @@ void StepManagers(Build& b) {
   auto* cm = currency->AddComponent<CurrencyManager>();
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
+  AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<AbilityBot>();
   b.managers->AddComponent<DamageShake>();
@@ -197,6 +201,8 @@ void StepCreatures(Build& b) {
 
 void StepCityLife(Build& b) {
   CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+  PromoPanel::Build(b.content->promos);
+  b.managers->AddComponent<SaveScreenshot>();
 }
 
 void StepLevels(Build& b) {

@@ -1,0 +1,108 @@
+#include "ads/RewardedAdManager.h"
+
+#include "ads/AdsManager.h"
+#include "ads/RewardAdPanels.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Statics.h"
+#include "platform/scene/SceneManager.h"
+
+namespace gs {
+
+RewardedAdManager* RewardedAdManager::instance = nullptr;
+
+GS_RESET_STATICS(RewardedAdManager) { RewardedAdManager::instance = nullptr; }
+
+namespace {
+constexpr int kPlaySceneIndex = 2;
+}
+
+void RewardedAdManager::Start() {
+  instance = this;
+  CreateRewardedAd();
+}
+
+void RewardedAdManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void RewardedAdManager::CreateRewardedAd() {
+  const bool test = AdsManager::instance && AdsManager::instance->showTestAds;
+  AdsManager::EnsureMainSdk();
+  // The replaced advertisement may be the one raising the event we are in, and it still
+  // owes its "closed": it lives on until the next replacement.
+  retired_ = std::move(rewardedAd);
+  rewardedAd = std::make_unique<RewardedAd>(test ? testRewardedAdId : rewardedAdId);
+  rewardedAd->LoadAd(AdRequest{});
+  // The load-failure event stays unsubscribed: a failed load just leaves nothing ready.
+  rewardedAd->OnAdLoaded.Subscribe([this] { HandleRewardedAdLoaded(); });
+  rewardedAd->OnAdOpening.Subscribe([this] { HandleRewardedAdOpening(); });
+  rewardedAd->OnAdFailedToShow.Subscribe([this](AdError e) { HandleRewardedAdFailedToShow(e); });
+  rewardedAd->OnUserEarnedReward.Subscribe([this](Reward r) { HandleUserEarnedReward(r); });
+  rewardedAd->OnAdClosed.Subscribe([this] { HandleRewardedAdClosed(); });
+}
+
+void RewardedAdManager::ShowRewardedAd(int Num) {
+  // The number belongs to the advertisement it was asked for: a press while one is on
+  // screen must not change what that one pays.
+  if (showing_) {
+    Log::Info("RewardedAd already showing; request " + std::to_string(Num) + " ignored");
+    return;
+  }
+  rewardNum = Num;
+  if (rewardedAd && rewardedAd->IsLoaded()) {
+    showing_ = true;
+    paid_ = false;
+    rewardedAd->Show();
+    Log::Info("AdLoaded");
+    return;
+  }
+  CreateRewardedAd();
+  if (SceneManager::GetActiveScene().buildIndex == kPlaySceneIndex && RewardAdPanels::instance)
+    RewardAdPanels::instance->NoAdAvailable();
+  Log::Info("NotLoaded");
+}
+
+void RewardedAdManager::HandleRewardedAdLoaded() { Log::Info("HandleRewardedAdLoaded"); }
+void RewardedAdManager::HandleRewardedAdFailedToLoad(const LoadAdError&) { Log::Info("HandleRewardedAdFailedToLoad"); }
+void RewardedAdManager::HandleRewardedAdOpening() {}
+
+void RewardedAdManager::HandleRewardedAdFailedToShow(const AdError&) {
+  showing_ = false;
+  Log::Info("HandleRewardedAdFailedToShow");
+  CreateRewardedAd();
+}
+
+void RewardedAdManager::HandleRewardedAdClosed() {
+  showing_ = false;
+  // Closed without its reward: the shown advertisement is spent, so load the next one now
+  // and the next press can show it.
+  if (!paid_) CreateRewardedAd();
+}
+
+void RewardedAdManager::HandleUserEarnedReward(const Reward&) {
+  paid_ = true;
+  GiveReward();
+  Log::Info("HandleUserEarnedReward");
+}
+
+void RewardedAdManager::GiveReward() {
+  Log::Info("RewardGiven");
+  if (RewardAdPanels* p = RewardAdPanels::instance) {
+    if (p->CheckAndGiveReward(rewardNum)) p->RewardSuccess();
+  } else {
+    Log::Error("RewardGiven: no reward panels in this scene; reward " + std::to_string(rewardNum) + " not paid");
+  }
+  CreateRewardedAd();
+}
+
+void RewardedAdManager::AdSkipped() {
+  if (RewardAdPanels::instance) RewardAdPanels::instance->SkippedAd();
+  Log::Info("Ad Skipped");
+}
+
+void RewardedAdManager::NoAdAvailablee() {
+  if (RewardAdPanels::instance) RewardAdPanels::instance->NoAdAvailable();
+  Log::Info("No Ad");
+}
+
+}  // namespace gs

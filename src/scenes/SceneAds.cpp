@@ -1,0 +1,49 @@
+#include "scenes/SceneAds.h"
+
+#include "ads/AdsManager.h"
+#include "ads/AppOpen.h"
+#include "ads/RewardAdPanels.h"
+#include "ads/RewardedAdManager.h"
+#include "platform/ui/UiLayout.h"
+#include "scenes/content/AdsConfig.h"
+
+namespace gs {
+
+namespace {
+
+GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color color) {
+  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Centre({0, 300}, {1100, 130}), color)->gameObject();
+  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 60);
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
+  GameObject* service = GameObject::Create("AdsManager");
+  auto* ads = service->AddComponent<AdsManager>();
+  ads->appId = c.appId;
+  ads->BannerAdId = c.bannerUnit;
+  ads->BigBannerAdId = c.bigBannerUnit;
+  ads->InterstitialAdId = c.interstitialUnit;
+  ads->SecondNetworkAdId = c.secondNetworkGameId;
+  ads->showTestAds = c.showTestAds;
+  ads->bHasBanner = c.bHasBanner;
+  ads->bShowBannerAtStart = c.bShowBannerAtStart;
+  ads->SetTestIds(c.testAppId, c.testBannerUnit, c.testInterstitialUnit);
+
+  // Above the play screen and the menus, beneath the loading screen.
+  GameObject* canvas = ui::CreateCanvas("RewardNotices", 95);
+  auto* rewarded = canvas->AddComponent<RewardedAdManager>();
+  rewarded->rewardedAdId = c.rewardedUnit;
+  rewarded->testRewardedAdId = c.testRewardedUnit;
+  auto* panels = canvas->AddComponent<RewardAdPanels>();
+  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000));
+  panels->skipped = Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f));
+  panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f));
+  if (appOpen) canvas->AddComponent<AppOpen>()->_adUnitId = c.appOpenUnit;
+  return canvas;
+}
+
+}  // namespace gs

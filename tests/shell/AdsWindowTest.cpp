@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ads/AdsManager.h"
+#include "ads/RewardedAdManager.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/engine/TestApp.h"
+#include "platform/loop/Time.h"
+#include "play/GameUiManager.h"
+#include "progression/CurrencyManager.h"
+#include "scenes/SceneRegistry.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
+#include "shell/IoSystems.h"
+#include "shell/WindowSystem.h"
+#include "support/Png.h"
+
+namespace gs {
+namespace {
+
+// Share of pixels within a small distance of a colour.
+double ShareOf(const std::vector<uint8_t>& px, int r, int g, int b) {
+  size_t near = 0;
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    if (std::abs(px[i] - r) < 12 && std::abs(px[i + 1] - g) < 12 && std::abs(px[i + 2] - b) < 12) ++near;
+  return static_cast<double>(near) / static_cast<double>(px.size() / 4);
+}
+
+// The play scene drawn in a real (hidden) window: the pause button's interstitial covers it.
+TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeIsFrozen) {
+  TestApp app;
+  InstallIoSystems(app);
+  WindowOptions o;
+  o.hidden = true;
+  o.width = 640;
+  o.height = 360;
+  o.vsync = false;
+  std::string error;
+  auto ws = WindowSystem::Create(o, error);
+  if (!ws && !std::getenv("DISPLAY")) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ws = WindowSystem::Create(o, error);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+  WindowSystem& window = app.AddSystem(std::move(ws));
+  ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
+  ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
+  SceneManager::LoadSceneNow(SceneIndex::Play);
+  app.seconds(1);
+  ASSERT_TRUE(AdsManager::instance && AdsManager::instance->interstitialHeld());
+  GameUiManager::Instance->PauseButton();
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  app.frames(2);
+  ASSERT_TRUE(LocalAdNetwork::current()->fullScreenShowing());
+  const auto shot = app.dataFolder() / "interstitial.png";
+  window.CaptureAt(shot, Time::state().unscaledTime + 0.5);
+  app.seconds(1);
+  ASSERT_TRUE(window.captureOk()) << window.captureError();
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  if (const char* keep = std::getenv("GS_KEEP_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+  // The backdrop of the shown creative ("MOONBREW COCOA", #5A189A) fills most of the frame.
+  EXPECT_GT(ShareOf(px, 0x5A, 0x18, 0x9A), 0.6);
+  app.seconds(2.6);
+  LocalAdNetwork::current()->PressClose();
+  app.frames(2);
+  EXPECT_FALSE(LocalAdNetwork::current()->fullScreenShowing()) << "closed after its countdown, at time scale 0";
+  EXPECT_TRUE(GameUiManager::Instance->PausePanel->activeSelf());
+
+  // The pause panel's free coins: a rewarded advertisement watched to its end, then its notice.
+  const int coins = CurrencyManager::instance->GetCoins();
+  RewardedAdManager::instance->ShowRewardedAd(5);
+  app.seconds(5.1);
+  LocalAdNetwork::current()->PressClose();
+  app.frames(2);
+  EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, 1000);
+  const auto notice = app.dataFolder() / "notice.png";
+  window.CaptureAt(notice, Time::state().unscaledTime);
+  app.frames(2);
+  ASSERT_TRUE(window.captureOk()) << window.captureError();
+  ASSERT_TRUE(test::ReadPng(notice, w, h, px));
+  if (const char* keep = std::getenv("GS_KEEP_NOTICE")) std::filesystem::copy_file(notice, keep, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_GT(ShareOf(px, 0x38, 0xB0, 0x00), 0.05) << "the success notice is drawn";
+}
+
+}  // namespace
+}  // namespace gs

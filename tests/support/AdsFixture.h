@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "platform/ads/LocalAdNetwork.h"
+#include "support/IoFixture.h"
+
+namespace gs::test {
+
+// Units and placements every ads test can load.
+inline AdNetworkSettings TestAdSettings() {
+  AdNetworkSettings s;
+  s.units = {"unit-banner", "unit-big", "unit-inter", "unit-rewarded", "unit-appopen"};
+  s.testUnits = {"test-banner", "test-inter", "test-rewarded"};
+  s.creatives = {{"TEST PRODUCT", "A tagline", Color::Hex(0x223344)}};
+  s.loadLatency = 0.5f;
+  return s;
+}
+
+// A headless App with the game's I/O systems and a local ad network after them (as the
+// game installs it). `autoResolve` is off: tests press the creative's buttons themselves.
+class AdsTest : public IoTest {
+ protected:
+  explicit AdsTest(AdNetworkSettings s = TestAdSettings())
+      : net(app.AddSystem(std::make_unique<LocalAdNetwork>(std::move(s)))) {}
+
+  LocalAdNetwork& net;
+};
+
+}  // namespace gs::test
