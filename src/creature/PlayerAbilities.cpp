@@ -3,6 +3,7 @@
 #include "creature/DroneAbility.h"
 #include "creature/ObjTransformController.h"
 #include "creature/PlayerController.h"
+#include "creature/RotateManager.h"
 #include "creature/TransformAbility.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -23,7 +24,12 @@ PlayerController* PlayerAbilities::Controller() {
   return PlayerControler;
 }
 
-void PlayerAbilities::Start() { PlayerControler = GetComponent<PlayerController>(); }
+void PlayerAbilities::Start() {
+  PlayerControler = GetComponent<PlayerController>();
+  // The look-input turner sits on the camera's follow point, built after the creatures.
+  if (!_rotateManager)
+    if (GameObject* follow = GameObject::Find("FollowRef")) _rotateManager = follow->GetComponent<RotateManager>();
+}
 
 void PlayerAbilities::OnEnable() {
   droneOn_ = DroneAbility::DoDrone.Subscribe([this] { DroneOut(true); });

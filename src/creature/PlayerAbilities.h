@@ -41,7 +41,8 @@ class PlayerAbilities : public Component {
   Handle<GameObject> _transformation;   // holds an ObjTransformController
   // The box collider switched off while a throwing creature fires (its own contact box).
   Handle<Collider> _ownBox;
-  // The look-input turner paused while the shield is away (may be absent).
+  // The look-input turner paused while the shield is away (may be absent; found on the
+  // camera's follow point at start when unset).
   Handle<Component> _rotateManager;
 
   void Start() override;

@@ -4,6 +4,7 @@
 
 #include "core/Keys.h"
 #include "creature/AbilityKeys.h"
+#include "creature/ObjectThrower.h"
 #include "creature/PlayerAbilities.h"
 #include "creature/PlayerController.h"
 #include "platform/audio/AudioSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -170,6 +172,47 @@ TEST_F(AbilityScenario, TheOffersAdvertisementButtonPaysAFreeChargeAndResumesPla
   EXPECT_FALSE(ui->BuyAbilityPanel->activeSelf());
   EXPECT_EQ(ui->BeamLimitText->text, "1");
   EXPECT_TRUE(gm->GameStart);
+}
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// The shipped creatures' gear answers their animation events in the real scene.
+TEST_F(AbilityScenario, TheShieldCreatureThrowsItsShieldDuringTheBeam) {
+  StartLevel({"--scene", "play", "--level", "19", "--career", "0"});
+  auto* pa = player->GetComponent<PlayerAbilities>();
+  ASSERT_TRUE(pa->MoveAbleShield) << "the level's creature carries a shield";
+  ASSERT_TRUE(pa->_rotateManager) << "the look turner is found on the follow point";
+  Prefs::SetInt(Keys::BeamAbility, 2);
+  ASSERT_TRUE(AbilityKeys::Press(gm->BeamBtn.get()));
+  app.seconds(0.6);
+  EXPECT_TRUE(pa->MoveAbleShield->activeSelf());
+  EXPECT_FALSE(pa->HandShield->activeSelf());
+  EXPECT_FALSE(pa->_rotateManager->enabled());
+  app.seconds(2);
+  EXPECT_GT(Vector3::Distance(pa->MoveAbleShield->transform().position(), pa->HandShield->transform().position()), 5.0f)
+      << "out in front";
+  app.seconds(2);
+  EXPECT_TRUE(pa->HandShield->activeSelf());
+  EXPECT_FALSE(pa->MoveAbleShield->activeSelf());
+  EXPECT_TRUE(pa->_rotateManager->enabled());
+}
+
+TEST_F(AbilityScenario, TheThrowingCreatureLaunchesVolleysFromItsPool) {
+  StartLevel({"--scene", "play", "--level", "7", "--career", "0"});
+  auto* pa = player->GetComponent<PlayerAbilities>();
+  ASSERT_TRUE(pa->ThrowAbility && pa->_throwItem);
+  auto* thrower = pa->_throwItem->GetComponent<ObjectThrower>();
+  Prefs::SetInt(Keys::BeamAbility, 2);
+  ASSERT_TRUE(AbilityKeys::Press(gm->BeamBtn.get()));
+  EXPECT_FALSE(pa->_ownBox->enabled()) << "a throwing creature's own box is off while it fires";
+  app.seconds(4.3);
+  EXPECT_GE(thrower->thrown(), 6) << "a volley of three each beam loop";
+  EXPECT_TRUE(pa->_ownBox->enabled());
+  EXPECT_FALSE(app.log().contains("ObjectThrower: no pool"));
 }
 
 }  // namespace
