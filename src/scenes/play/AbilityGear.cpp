@@ -210,12 +210,16 @@ void FitTransformation(const CreatureDef& def, const AbilityGear::Body& b, Playe
   const float k = 1.0f / def.MaxObjSize, h = b.height * k, w = b.width * k;
   const Color armour = def.isZorboPlunk ? Color::Hex(0x6C4AB6) : Color::Hex(0x2E7D32);
   const Color glow = def.isZorboPlunk ? kPlasma : Color::Hex(0x9BE564);
-  Shape(in, PrimitiveType::Box, {0, h * 0.55f, 0}, {w * 0.95f, h * 0.45f, w * 0.8f}, armour);
-  for (float x : {-0.55f, 0.55f}) Shape(in, PrimitiveType::Sphere, {x * w, h * 0.78f, 0}, {w * 0.45f, w * 0.3f, w * 0.45f}, armour);
+  // A glowing shell around the body, shoulder plates, a ridge of spikes down the back and a
+  // chest core; the shell is see-through so the creature shows inside it.
+  MeshRenderer* shell = Shape(in, PrimitiveType::Sphere, {0, h * 0.5f, 0}, {w * 1.25f, h * 1.05f, w * 1.15f}, glow, glow);
+  shell->material = shell->material->SeeThroughVariant(0.22f);
+  for (float x : {-0.55f, 0.55f})
+    Shape(in, PrimitiveType::Sphere, {x * w, h * 0.72f, 0}, {w * 0.42f, w * 0.26f, w * 0.42f}, armour);
   for (int i = 0; i < 4; ++i)
-    Shape(in, PrimitiveType::Cone, {0, h * (0.5f + 0.12f * static_cast<float>(i)), -w * 0.45f},
-          {w * 0.22f, h * 0.22f, w * 0.22f}, glow, glow, {-35, 0, 0});
-  Shape(in, PrimitiveType::Sphere, {0, h * 0.55f, w * 0.42f}, {w * 0.3f, w * 0.3f, w * 0.1f}, glow, glow);
+    Shape(in, PrimitiveType::Cone, {0, h * (0.4f + 0.13f * static_cast<float>(i)), -w * 0.42f},
+          {w * 0.2f, h * 0.2f, w * 0.2f}, glow, glow, {-35, 0, 0});
+  Shape(in, PrimitiveType::Sphere, {0, h * 0.5f, w * 0.4f}, {w * 0.22f, w * 0.22f, w * 0.1f}, glow, glow);
   c->Innerobj = inner;
   pa._transformation = t;
 }
