@@ -58,9 +58,9 @@ void BM_AllocationsDuringAbilities(benchmark::State& state) {
   StartAbilities(app, state.range(0) != 0);
   long allocations = 0;
   for (auto _ : state) {
-    bench::BeginCountingAllocations();
+    bench::StartCountingAllocations();
     app.frames(600);
-    allocations = bench::EndCountingAllocations();
+    allocations = bench::StopCountingAllocations();
   }
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / 600.0;
 }

@@ -26,12 +26,12 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace gs::bench {
 
-void BeginCountingAllocations() {
+void StartCountingAllocations() {
   gAllocations = 0;
   gCounting = true;
 }
 
-long EndCountingAllocations() {
+long StopCountingAllocations() {
   gCounting = false;
   return gAllocations;
 }

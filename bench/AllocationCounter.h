@@ -2,9 +2,9 @@
 
 namespace gs::bench {
 
-// Counts every allocation the process makes between Begin and End (the benchmark binary
-// replaces the global operator new for it).
-void BeginCountingAllocations();
-long EndCountingAllocations();
+// Every allocation of the benchmark process goes through a counting operator new; these
+// count the ones made between a start and a stop (steady frames, pool hand-outs).
+void StartCountingAllocations();
+long StopCountingAllocations();
 
 }  // namespace gs::bench

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlayScene.h"
+
 
 namespace gs {
 namespace {
@@ -52,9 +56,9 @@ void PoolHandOuts(benchmark::State& state, const std::vector<const char*>& tags,
   handOut(200);
   long allocations = 0;
   for (auto _ : state) {
-    bench::BeginCountingAllocations();
+    bench::StartCountingAllocations();
     handOut(1000);
-    allocations = bench::EndCountingAllocations();
+    allocations = bench::StopCountingAllocations();
   }
   state.counters["allocations_per_1000"] = static_cast<double>(allocations);
   state.counters["per_handout"] =

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/ResultBanner.h"
 #include "play/TimeManager.h"
 #include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
@@ -215,6 +216,8 @@ void GameManager::StartCamRot() {
 void GameManager::LevelCompleted() { StartCoroutine(LevelCompleteCo()); }
 
 Routine GameManager::LevelCompleteCo() {
+  result = PlayResult::Won;
+  ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
   if (player && WinParticals) Instantiate(WinParticals, player->transform().position(), Quaternion::identity());
   Play(LevelCompSound);
@@ -258,6 +261,7 @@ void GameManager::ShowRandomRewardOffer() {
 }
 
 void GameManager::GameOver() {
+  result = PlayResult::Failed;
   Time::setTimeScale(1);
   GameStart = false;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -265,6 +269,7 @@ void GameManager::GameOver() {
 }
 
 Routine GameManager::GameOverCo() {
+  ResultBanner::Show(TimeManager::Instance && TimeManager::Instance->_totalTime <= 0 ? "TIME'S UP" : "LEVEL FAILED");
   SetActive(pauseBtn, false);
   SetActive(TimeBar, false);
   SetActive(MiniMap, false);
@@ -295,6 +300,8 @@ void GameManager::SetAnimBool(const char* name, bool v) {
 }
 
 void GameManager::ShowExtraLifePanel(int Panelno) {
+  result = PlayResult::SecondChance;
+  if (Panelno != 0) ResultBanner::Show("TIME'S UP");
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
   _canmove = false;
   SetBodyKinematic(true);
@@ -327,6 +334,7 @@ Routine GameManager::ExtraLifePanel() {
 void GameManager::GiveLifeToPlayer() {
   if (GameObject* m = Meteor.get()) m->SetActive(false);
   IsMeteorFalling = false;
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   GameStart = true;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -337,6 +345,7 @@ void GameManager::GiveLifeToPlayer() {
 }
 
 void GameManager::GiveExtraTime() {
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   if (TimeManager::Instance) TimeManager::Instance->_totalTime = 120;
   GameStart = true;
@@ -355,6 +364,7 @@ void GameManager::NoThanksReviveBtn() {
   } else if (mode == 1) {
     // The arena match decides: a kill with more than 1 s left, time-up otherwise.
     bool death = TimeManager::Instance && TimeManager::Instance->_totalTime > 1;
+    result = PlayResult::ArenaOver;
     Log::Info(death ? "Arena: player killed" : "Arena: times up");
   }
 }

@@ -24,6 +24,7 @@
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -63,7 +64,9 @@ void AddPlayReport() {
                      {"BoatsDestroyed", GameManager::BoatsDestroyed}};
     j["timeLeft"] = TimeManager::Instance ? TimeManager::Instance->_totalTime : 0.0f;
     j["timerRunning"] = TimeManager::Instance && TimeManager::Instance->_timeStart;
+    j["result"] = PlayResultName(gm ? gm->result : PlayResult::Playing);
     j["coins"] = CurrencyManager::instance ? CurrencyManager::instance->GetCoins() : Prefs::GetInt(Keys::CoinsFixed);
+    j["crystals"] = CurrencyManager::instance ? CurrencyManager::instance->GetGems() : Prefs::GetInt("Crystals");
   });
 }
 
@@ -85,10 +88,12 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   AddAbilityReport();
+  AddRobotReport();
   CityLife::AddReport();
   MenuExtras::AddReport();
   return 0;

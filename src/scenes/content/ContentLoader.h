@@ -10,6 +10,7 @@
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/content/RobotShowcase.h"
 #include "scenes/content/Roster.h"
 
 namespace gs {
@@ -28,6 +29,7 @@ struct GameContent {
   PromoTable promos;
   SkinTable skins;
   AvatarTable avatars;
+  RobotShowcaseConfig robot;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -46,6 +48,7 @@ public:
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
+  static Loaded<RobotShowcaseConfig> LoadRobot(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

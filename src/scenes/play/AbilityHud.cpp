@@ -67,9 +67,9 @@ BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place,
   t->bold = true;
   Text* count = nullptr;
   if (charged) {
-    Image* badge = ui::AddPanel(go, "Badge", Place::TopRight({22, 22}, {76, 56}), Color::Hex(0x0B132B, 0.92f));
+    Image* badge = ui::AddPanel(go, "Badge", Place::TopRight({-4, -4}, {70, 50}), Color::Hex(0x0B132B, 0.92f));
     badge->raycastTarget = false;
-    count = ui::AddText(badge->gameObject(), "Count", Place::Fill(), " + ", 36, TextAnchor::MiddleCenter, kGold);
+    count = ui::AddText(badge->gameObject(), "Count", Place::Fill(), " + ", 34, TextAnchor::MiddleCenter, kGold);
     count->bold = true;
   }
   auto* cycle = go->AddComponent<T>();
@@ -128,14 +128,15 @@ GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int
 void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
   // A quarter circle around the bottom-right corner: the beam, the most used, nearest the
   // thumb; the rest on an arc it reaches without moving the hand.
-  GameObject* group = ui::AddNode(hud, "AbilityButtons", Place::BottomRight({-70, 70}, {720, 560}));
+  // The group is the buttons' own bounds, so the HUD's layout checks see what they cover.
+  GameObject* group = ui::AddNode(hud, "AbilityButtons", Place::BottomRight({-70, 64}, {560, 376}));
   BuiltButton beam = AbilityBtn<FireBtn>(group, "Beam", Place::BottomRight({0, 0}, {200, 200}), "BEAM", kWarm, true, u);
-  BuiltButton jump = AbilityBtn<JumpBtn>(group, "Jump", Place::BottomRight({-240, 0}, {160, 160}), "JUMP", kGood, false, u);
-  BuiltButton rage = AbilityBtn<AbilityButton>(group, "Rage", Place::BottomRight({0, 230}, {160, 160}), "RAGE", kHot,
+  BuiltButton jump = AbilityBtn<JumpBtn>(group, "Jump", Place::BottomRight({-230, 0}, {160, 160}), "JUMP", kGood, false, u);
+  BuiltButton rage = AbilityBtn<AbilityButton>(group, "Rage", Place::BottomRight({0, 216}, {160, 160}), "RAGE", kHot,
                                                true, u);
-  BuiltButton drone = AbilityBtn<DroneAbility>(group, "Drone", Place::BottomRight({-210, 200}, {140, 140}), "DRONE",
+  BuiltButton drone = AbilityBtn<DroneAbility>(group, "Drone", Place::BottomRight({-205, 196}, {140, 140}), "DRONE",
                                                kTeal, true, u);
-  BuiltButton transform = AbilityBtn<TransformAbility>(group, "Transform", Place::BottomRight({-440, 0}, {140, 140}),
+  BuiltButton transform = AbilityBtn<TransformAbility>(group, "Transform", Place::BottomRight({-420, 0}, {140, 140}),
                                                        "MORPH", kViolet, true, u);
   gm.BeamBtn = beam.button;
   gm.JumpBtn = jump.button;
