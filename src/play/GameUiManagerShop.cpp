@@ -4,6 +4,7 @@
 
 #include "ads/RewardAdPanels.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "creature/PlayerController.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
@@ -126,7 +127,7 @@ void GameUiManager::ConformAbilityPurchase() {
     SetActive(_askForExchange, true);
     return;
   }
-  Prefs::SetInt(*key, Prefs::GetInt(*key, Keys::AbilityShopDefault) + 1);
+  Prefs::SetInt(*key, SaturatingAdd(Prefs::GetInt(*key, Keys::AbilityShopDefault), 1));
   Prefs::Save();
   if (key == &Keys::RageAbility)
     UpdateRageLimittext();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Keys.h"
 #include "creature/AbilityFixture.h"
 #include "platform/store/SettingsStore.h"
@@ -82,6 +84,14 @@ TEST_F(ShopTest, WithTwentyCrystalsTheRageChargeAsksForAnExchangeAndTheBeamCharg
   EXPECT_EQ(OnDisk(currency->_gemsPref), 5);
   app.seconds(2.1);
   EXPECT_FALSE(active(ui->_purchaseSuccess));
+}
+
+TEST_F(ShopTest, AChargeCountAtTheIntegerLimitStaysThere) {
+  Balances(500, 100);
+  Prefs::SetInt(Keys::BeamAbility, std::numeric_limits<int>::max());
+  ui->BuyAbilityWithPrice(15);
+  ui->ConformAbilityPurchase();
+  EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), std::numeric_limits<int>::max());
 }
 
 // The balance can change between the price shown and the confirmation (a second offer,
