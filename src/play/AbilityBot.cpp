@@ -6,12 +6,17 @@
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
+#include "platform/loop/Statics.h"
 #include "platform/loop/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {
+
+bool AbilityBot::enabled = true;
+
+GS_RESET_STATICS(AbilityBot) { AbilityBot::enabled = true; }
 
 namespace {
 Button* ButtonOn(GameObject* group, const char* name) {
@@ -74,7 +79,7 @@ void AbilityBot::ShopStep(GameUiManager& ui) {
 }
 
 void AbilityBot::Update() {
-  if (!AutoplayBot::enabled) return;
+  if (!AutoplayBot::enabled || !enabled) return;
   GameManager* gm = GameManager::Instance;
   GameUiManager* ui = GameUiManager::Instance;
   if (!gm || !ui) return;

@@ -15,6 +15,8 @@ class GameUiManager;
 // and plays on.
 class AbilityBot : public Component {
  public:
+  // On with the autoplay bot; a test about the walking bot alone switches it off.
+  static bool enabled;
   float decideInterval = 0.5f;
   float beamReach = 13;      // metres in front of the creature
   float rageDistance = 14;   // run at targets farther than this
