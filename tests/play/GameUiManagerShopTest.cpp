@@ -7,7 +7,7 @@
 namespace gs {
 namespace {
 
-class ShopTest : public test::AbilityFixture {
+class InPlayShopTest : public test::AbilityFixture {
  protected:
   void SetUp() override {
     AbilityFixture::SetUp();
@@ -26,7 +26,7 @@ class ShopTest : public test::AbilityFixture {
   }
 };
 
-TEST_F(ShopTest, TheOfferHoldsPlayAndBackResumesIt) {
+TEST_F(InPlayShopTest, TheOfferHoldsPlayAndBackResumesIt) {
   ui->WatchVedioPanel(1);
   EXPECT_TRUE(active(ui->BuyAbilityPanel));
   EXPECT_TRUE(active(ui->BeamAbilityButtons));
@@ -44,7 +44,7 @@ TEST_F(ShopTest, TheOfferHoldsPlayAndBackResumesIt) {
   EXPECT_FALSE(PlayerController::FireBeam);
 }
 
-TEST_F(ShopTest, CountersShowTheStoredChargesOrAPlus) {
+TEST_F(InPlayShopTest, CountersShowTheStoredChargesOrAPlus) {
   ui->RageLimitMirrors = {MakeText("drone"), MakeText("morph")};
   const std::pair<int, const char*> rows[] = {{7, "7"}, {1, "1"}, {0, " + "}, {-3, " + "}};
   for (auto [stored, shown] : rows) {
@@ -61,7 +61,7 @@ TEST_F(ShopTest, CountersShowTheStoredChargesOrAPlus) {
   EXPECT_EQ(text(ui->RageLimitText), " + ") << "an absent key reads 0";
 }
 
-TEST_F(ShopTest, WithTwentyCrystalsTheRageChargeAsksForAnExchangeAndTheBeamChargeSells) {
+TEST_F(InPlayShopTest, WithTwentyCrystalsTheRageChargeAsksForAnExchangeAndTheBeamChargeSells) {
   Balances(500, 20);
   ui->WatchVedioPanel(0);
   ui->BuyAbilityWithPrice(30);
@@ -86,7 +86,7 @@ TEST_F(ShopTest, WithTwentyCrystalsTheRageChargeAsksForAnExchangeAndTheBeamCharg
   EXPECT_FALSE(active(ui->_purchaseSuccess));
 }
 
-TEST_F(ShopTest, AChargeCountAtTheIntegerLimitStaysThere) {
+TEST_F(InPlayShopTest, AChargeCountAtTheIntegerLimitStaysThere) {
   Balances(500, 100);
   Prefs::SetInt(Keys::BeamAbility, std::numeric_limits<int>::max());
   ui->BuyAbilityWithPrice(15);
@@ -96,7 +96,7 @@ TEST_F(ShopTest, AChargeCountAtTheIntegerLimitStaysThere) {
 
 // The balance can change between the price shown and the confirmation (a second offer,
 // another screen): the confirmation checks again and shows the shortage, not a success.
-TEST_F(ShopTest, AConfirmationWithoutTheCrystalsGrantsNothingAndAsksForAnExchange) {
+TEST_F(InPlayShopTest, AConfirmationWithoutTheCrystalsGrantsNothingAndAsksForAnExchange) {
   Balances(500, 40);
   Prefs::SetInt(Keys::RageAbility, 0);
   ui->WatchVedioPanel(0);
@@ -112,7 +112,7 @@ TEST_F(ShopTest, AConfirmationWithoutTheCrystalsGrantsNothingAndAsksForAnExchang
   EXPECT_FALSE(gm->GameStart);
 }
 
-TEST_F(ShopTest, APriceTheOfferDoesNotHaveIsRefusedWithALogLine) {
+TEST_F(InPlayShopTest, APriceTheOfferDoesNotHaveIsRefusedWithALogLine) {
   Balances(500, 100);
   ui->BuyAbilityWithPrice(20);
   EXPECT_FALSE(active(ui->_conformPurchase2));
@@ -126,7 +126,7 @@ TEST_F(ShopTest, APriceTheOfferDoesNotHaveIsRefusedWithALogLine) {
   EXPECT_TRUE(app.log().contains("ConformAbilityPurchase: no ability charge costs 20 crystals"));
 }
 
-TEST_F(ShopTest, EachExchangeRowTradesItsCoinsForItsCrystals) {
+TEST_F(InPlayShopTest, EachExchangeRowTradesItsCoinsForItsCrystals) {
   const std::tuple<int, int, const char*, const char*> rows[] = {{1000, 10, "1000 COINS", "10 CRYSTALS"},
                                                                  {1875, 25, "1875 COINS", "25 CRYSTALS"},
                                                                  {3750, 75, "3750 COINS", "75 CRYSTALS"},
@@ -150,7 +150,7 @@ TEST_F(ShopTest, EachExchangeRowTradesItsCoinsForItsCrystals) {
   }
 }
 
-TEST_F(ShopTest, TooFewCoinsShowTheWarningForThreeSecondsAndChangeNothing) {
+TEST_F(InPlayShopTest, TooFewCoinsShowTheWarningForThreeSecondsAndChangeNothing) {
   Balances(900, 3);
   ui->ExchageCurrency(1000);
   EXPECT_TRUE(active(ui->_notEnoughCoins));
@@ -163,7 +163,7 @@ TEST_F(ShopTest, TooFewCoinsShowTheWarningForThreeSecondsAndChangeNothing) {
   EXPECT_EQ(gems(), 3);
 }
 
-TEST_F(ShopTest, AnExchangeConfirmedWithoutTheCoinsShowsTheWarningNotASuccess) {
+TEST_F(InPlayShopTest, AnExchangeConfirmedWithoutTheCoinsShowsTheWarningNotASuccess) {
   Balances(1200, 0);
   ui->OpenExchangeShop();
   ui->ExchageCurrency(1000);
@@ -177,7 +177,7 @@ TEST_F(ShopTest, AnExchangeConfirmedWithoutTheCoinsShowsTheWarningNotASuccess) {
   EXPECT_FALSE(active(ui->_conformPanel));
 }
 
-TEST_F(ShopTest, AnAmountTheExchangeDoesNotOfferIsRefusedNotShownWithTheLastText) {
+TEST_F(InPlayShopTest, AnAmountTheExchangeDoesNotOfferIsRefusedNotShownWithTheLastText) {
   Balances(9000, 0);
   ui->ExchageCurrency(1875);
   SetActive(ui->_conformPanel, false);
