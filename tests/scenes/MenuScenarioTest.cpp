@@ -192,3 +192,20 @@ TEST_F(MenuScenario, TheBackKeyStepsBackAndAsksBeforeQuitting) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+class MenuToShowcase : public test::MenuFixture {};
+
+TEST_F(MenuToShowcase, TheRobotsButtonOpensTheWorkshopAndItsMenuButtonComesBack) {
+  LaunchMenu();
+  Press("RobotsButton");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Robot)) << "the robot workshop";
+  frame(2);
+  Press("Menu");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Menu)) << "and back to the menu";
+}
+
+}  // namespace
+}  // namespace gs

@@ -12,6 +12,7 @@
 #include "progression/MenuManager.h"
 #include "progression/starter.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -116,6 +117,10 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   ui::AddButton(side, "FreeCoins", Place::Centre({}, {250, 110}), "FREE COINS (AD)", [] {
     if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
   }, Color::Hex(0x9B5DE5), 30);
+  ui::AddButton(side, "RobotsButton", Place::Centre({}, {250, 110}), "ROBOTS", [] {
+    if (MenuManager::Instance) MenuManager::Instance->ButtonClickSound();
+    EnterRobotShowcase();
+  }, Color::Hex(0x457B9D), 44);
   // The house banner lands in the bottom-left corner, the house icon right, below the grid.
   b.houseAds = ui::AddNode(panel, "HouseAds", Place::Fill(0, 0, 0, 340));
 
