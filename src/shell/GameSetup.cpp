@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "arena/Manager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "platform/engine/App.h"
@@ -87,6 +88,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
   CityLife::AddReport();
+  Manager::AddReport();
   return 0;
 }
 
