@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "shell/CommandLine.h"
@@ -21,27 +22,6 @@
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlayScene.h"
 
-// Every allocation of the process goes through here; the pool benchmark counts those made
-// while it hands objects out.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// GCC cannot see that these pairs match once it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace gs {
 namespace {
@@ -76,11 +56,9 @@ void PoolHandOuts(benchmark::State& state, const std::vector<const char*>& tags,
   handOut(200);
   long allocations = 0;
   for (auto _ : state) {
-    gAllocations = 0;
-    gCounting = true;
+    bench::StartCountingAllocations();
     handOut(1000);
-    gCounting = false;
-    allocations = gAllocations;
+    allocations = bench::StopCountingAllocations();
   }
   state.counters["allocations_per_1000"] = static_cast<double>(allocations);
   state.counters["per_handout"] =

@@ -21,6 +21,7 @@
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
+#include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
 
@@ -231,12 +232,13 @@ Routine GameManager::LevelCompleteCo() {
   DoLastRoar.Raise();
   co_await WaitForSeconds(8);
 
-  // House advertisements arrive with the cross-promotion work; until then the choice is logged.
+  // After a won level: half the time our own promotion, else an interstitial; level 1 always
+  // gets the promotion.
   int ad = Random::Range(0, 2);
   if (ad == 0 && LevelSelManager::levelNumber != 1) {
     if (AdsManager::instance) AdsManager::instance->ShowInter();
-  } else {
-    Log::Info("Ad: house");
+  } else if (Brax_Prromo::_instance) {
+    Brax_Prromo::_instance->ShowRandomAd();
   }
   ShowRandomRewardOffer();
   if (GameUiManager::Instance) GameUiManager::Instance->LevelCompReward();

@@ -85,7 +85,7 @@ struct Parser {
     if (a == "--help" || a == "-h") return o.help = true;
     if (a == "--windowed") return (o.fullscreen = false), true;
     if (a == "--fullscreen") return (o.fullscreen = true), true;
-    if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot"}, o.scene);
+    if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot", "robotdemo"}, o.scene);
     if (a == "--mode") return Choice(a, {"level", "arena"}, o.mode);
     if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip"}, o.ads);
     if (a == "--level") return IntIn(a, 1, 1000000, o.level);
@@ -146,7 +146,7 @@ struct Parser {
 }  // namespace
 
 int CommandLine::StartScene() const {
-  static const std::map<std::string, int> indices = {{"splash", 0}, {"menu", 1}, {"play", 2}, {"robot", 3}};
+  static const std::map<std::string, int> indices = {{"splash", 0}, {"menu", 1}, {"play", 2}, {"robot", 3}, {"robotdemo", 5}};
   return scene ? indices.at(*scene) : 0;
 }
 
@@ -169,7 +169,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
-  --scene NAME            start in splash, menu, play or robot (default splash)
+  --scene NAME            start in splash, menu, play, robot or robotdemo
+                          (the robot showcase's combat demo; default splash)
   --mode level|arena      play mode handed to the play scene
   --level N               career level (1-30)
   --career N              career list: 0 or 1

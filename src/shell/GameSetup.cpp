@@ -21,8 +21,10 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/robot/RobotScenes.h"
 
 namespace gs {
 
@@ -84,11 +86,14 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddRobotReport();
   CityLife::AddReport();
   Manager::AddReport();
+  MenuExtras::AddReport();
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Screenshot.h"
+#include "platform/engine/ScreenCapture.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
 
@@ -212,6 +213,19 @@ void WindowSystem::Render() {
                 ") at " + std::to_string(Time::state().unscaledTime) + " s");
     else
       Log::Error("Screenshot failed: " + captureError_);
+  }
+
+  // Screenshots the game asked for (the C key) show the frame just drawn.
+  if (!ScreenCapture::pending().empty()) {
+    std::vector<uint8_t> pixels;
+    const bool read = renderer_.ReadPixels(w, h, pixels);
+    for (const auto& file : ScreenCapture::Take()) {
+      std::string error = read ? "" : "cannot read the frame back from the GPU";
+      if (read && WritePng(file, w, h, pixels, error))
+        Log::Info("Screenshot saved: " + file.string());
+      else
+        Log::Error("Screenshot " + file.string() + " not saved: " + error);
+    }
   }
 
   const uint64_t beforeSwap = SDL_GetPerformanceCounter();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ads/Brax_Prromo.h"
+#include "platform/engine/Application.h"
+
 #include "shell/CommandLine.h"
 #include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
@@ -74,6 +77,28 @@ TEST_F(LevelResultScenario, TheBotCompletesTheTestLevelAndTheNextLevelUnlocks) {
   EXPECT_EQ(Prefs::GetInt("lvlunlock0"), 2) << "winning the highest unlocked level unlocks the next";
   EXPECT_GT(CurrencyManager::instance->GetCoins(), coins);
   EXPECT_TRUE(app.log().contains("LevelIncreased"));
+}
+
+TEST_F(LevelResultScenario, AWonFirstLevelPromotesOneOfOurGamesWhoseDownloadOpensItsPage) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Start({"--scene", "play", "--level", "1", "--autoplay", "--ads", "offline"});
+  Brax_Prromo* promo = Brax_Prromo::_instance;
+  ASSERT_TRUE(promo);
+  bool shown = false;
+  for (int s = 0; s < 75 && !shown; ++s) {
+    app.seconds(1);
+    shown = promo->adPanel->activeInHierarchy();
+  }
+  ASSERT_TRUE(shown) << "after the first level the promotion always comes";
+  EXPECT_FALSE(GameManager::Instance->GameStart);
+  promo->OnDownloadButtonClick();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "market://details?id=" + promo->currentUrl());
+  EXPECT_FALSE(promo->adPanel->activeInHierarchy());
 }
 
 TEST_F(LevelResultScenario, ExtraTimeResumesWithAFreshCountdown) {

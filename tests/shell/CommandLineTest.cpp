@@ -42,7 +42,7 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--level", "zero"}, "--level: 'zero' is not a whole number"},
       {{"--level", "0"}, "--level: '0' is not a whole number from 1"},
       {{"--career", "2"}, "--career: '2'"},
-      {{"--scene", "lobby"}, "--scene: 'lobby' is not one of splash, menu, play, robot"},
+      {{"--scene", "lobby"}, "--scene: 'lobby' is not one of splash, menu, play, robot, robotdemo"},
       {{"--seconds", "-1"}, "--seconds: '-1' is not a positive number"},
       {{"--seconds", "nan"}, "--seconds: 'nan'"},
       {{"--seed", "1.5"}, "--seed: '1.5'"},

@@ -28,6 +28,16 @@ test::ProcessResult RunWindowed(const test::TempDir& dir, std::vector<std::strin
   return test::RunProcess(kRunXvfb, args, env);
 }
 
+// A screenshot that shows a drawn scene: varied light and at least eight colour regions.
+void ExpectRendered(const std::filesystem::path& shot, const char* what) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  test::ImageStats s = test::Measure(px);
+  EXPECT_GT(s.lumaStdDev, 20.0);
+  EXPECT_GE(s.colourRegions, 8) << what;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,12 +84,22 @@ TEST_F(WindowTest, PlaySceneInTheWindowShowsTheCityAndTheHud) {
   nlohmann::json report = nlohmann::json::parse(r.out);
   EXPECT_EQ(report["scene"], "play");
   EXPECT_EQ(report["isPlayCutScene"], false);
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
-  test::ImageStats s = test::Measure(px);
-  EXPECT_GT(s.lumaStdDev, 20.0);
-  EXPECT_GE(s.colourRegions, 8) << "streets, water, facades, the creature and the HUD";
+  ExpectRendered(shot, "streets, water, facades, the creature and the HUD");
+}
+
+TEST_F(WindowTest, RobotShowcaseInTheWindowShowsTheWorkshopAndTheArena) {
+  for (const char* scene : {"robot", "robotdemo"}) {
+    SCOPED_TRACE(scene);
+    auto shot = dir / (std::string(scene) + ".png");
+    auto r = RunWindowed(dir, {"--scene", scene, "--seconds", "3", "--screenshot", shot.string(), "--at", "2",
+                               "--report", "json"},
+                         {"SDL_AUDIODRIVER=no-such-driver"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["scene"], scene);
+    EXPECT_EQ(report["robot"]["screen"], std::string(scene) == "robot" ? "configurator" : "combat");
+    ExpectRendered(shot, "the robots in their colours, the stage and the buttons");
+  }
 }
 
 TEST_F(WindowTest, NoOpenGl33ExitsOneWithAHint) {

@@ -33,3 +33,19 @@ inline Bounds MeshBounds(const UiDrawList& l, const UiDrawCommand& c) {
 }
 
 }  // namespace gs::test
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace gs::test {
+
+// Where a UI element's centre is on screen, in pixels (origin bottom-left), so a test can
+// press it through the real pointer path; (-1, -1) when it is under no canvas.
+inline Vector2 ScreenCentreOf(const GameObject* go) {
+  UiFrame f;
+  if (!ComputeUiFrame(go, f) || !f.canvas) return {-1, -1};
+  CanvasMapping map(f.canvas);
+  return map.ToScreen(f.toCanvas.Apply(f.rect().center()));
+}
+
+}  // namespace gs::test

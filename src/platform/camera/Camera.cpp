@@ -4,12 +4,19 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 
 namespace gs {
 
+// Asked every frame by the camera rigs: walks the tag's list in place rather than copying it.
 Camera* Camera::main() {
-  for (GameObject* g : GameObject::FindGameObjectsWithTag("MainCamera"))
+  static const std::string kTag = "MainCamera";
+  const std::vector<GameObject*>* tagged = World::current().Tagged(kTag);
+  if (!tagged) return nullptr;
+  for (GameObject* g : *tagged) {
+    if (!g->activeInHierarchy()) continue;
     if (Camera* c = g->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+  }
   return nullptr;
 }
 

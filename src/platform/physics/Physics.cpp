@@ -41,6 +41,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
   return s ? s->OverlapSphere(center, radius, layerMask, q) : std::vector<Collider*>{};
 }
 
+bool Physics::CheckSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers q) {
+  PhysicsSystem* s = PhysicsSystem::current();
+  return s && s->CheckSphere(center, radius, layerMask, q);
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (PhysicsSystem* s = PhysicsSystem::current())
     s->IgnoreLayerCollision(a, b, ignore);

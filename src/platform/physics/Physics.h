@@ -26,6 +26,9 @@ class Physics {
                                                uint32_t layerMask = Layers::kDefaultRaycastLayers,
                                                QueryTriggers q = QueryTriggers::Collide);
   // Colliders overlapping the sphere, in the order they entered the world.
+  // Whether any collider overlaps the sphere; allocates nothing (ground tests every frame).
+  static bool CheckSphere(Vector3 center, float radius, uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                          QueryTriggers q = QueryTriggers::Collide);
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = Layers::kAll,
                                               QueryTriggers q = QueryTriggers::Collide);
 

@@ -838,37 +838,53 @@ float PhysicsSystem::WorldReach(Vector3 origin) const {
   return best + 1.0f;
 }
 
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                  uint32_t mask, QueryTriggers q) {
-  std::vector<RaycastHit> out;
-  const Vector3 dir = direction.normalized();
-  if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
-  const float length = std::min(maxDistance, WorldReach(origin));
-  const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
+namespace {
 
+// Casts a ray and hands every accepted hit (one per shape it crosses, in Bullet's order) to
+// `onHit`. False when there is nothing to cast.
+using ColliderLookup = Collider* (*)(const btCollisionObject*, int);
+
+template <class OnHit>
+bool CastRay(btCollisionWorld& world, ColliderLookup colliderOf, Vector3 origin, Vector3 direction, float maxDistance,
+             float reach, uint32_t mask, QueryTriggers q, OnHit onHit) {
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
+  const float length = std::min(maxDistance, reach);
   struct Collector : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
-    std::vector<RaycastHit>* out;
+    ColliderLookup colliderOf;
+    OnHit* onHit;
     Vector3 origin, dir;
     float length;
     bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-      Collider* c = ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+      Collider* c = colliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
       if (!filter.Accept(c)) return m_closestHitFraction;
       const btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       const float d = r.m_hitFraction * length;
-      out->push_back({origin + dir * d, Gs(n).normalized(), d, c});
+      (*onHit)(RaycastHit{origin + dir * d, Gs(n).normalized(), d, c});
       m_collisionObject = r.m_collisionObject;
       return m_closestHitFraction;  // keep collecting
     }
   } cb;
   cb.filter = {mask, q == QueryTriggers::Collide};
-  cb.out = &out;
+  cb.colliderOf = colliderOf;
+  cb.onHit = &onHit;
   cb.origin = origin;
   cb.dir = dir;
   cb.length = length;
-  world_->rayTest(from, to, cb);
+  world.rayTest(Bt(origin), Bt(origin + dir * length), cb);
+  return true;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                  uint32_t mask, QueryTriggers q) {
+  std::vector<RaycastHit> out;
+  CastRay(*world_, &PhysicsSystem::ColliderOf, origin, direction, maxDistance, WorldReach(origin), mask, q,
+          [&out](const RaycastHit& h) { out.push_back(h); });
   SortHits(out);
   // One hit per collider, the nearest.
   std::vector<RaycastHit> unique;
@@ -878,11 +894,18 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
   return unique;
 }
 
+// The nearest hit only, kept as it is found, so a ray cast every frame allocates nothing.
+// Same choice as the front of RaycastAll: the least distance, ties to the earliest collider.
 bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, uint32_t mask,
                             QueryTriggers q) {
-  std::vector<RaycastHit> all = RaycastAll(origin, direction, maxDistance, mask, q);
-  if (all.empty()) return false;
-  if (hit) *hit = all.front();
+  RaycastHit best;
+  CastRay(*world_, &PhysicsSystem::ColliderOf, origin, direction, maxDistance, WorldReach(origin), mask, q, [&best](const RaycastHit& h) {
+    if (!best.collider || h.distance < best.distance ||
+        (h.distance == best.distance && h.collider->creationOrder() < best.collider->creationOrder()))
+      best = h;
+  });
+  if (!best.collider) return false;
+  if (hit) *hit = best;
   return true;
 }
 
@@ -913,6 +936,31 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
   world_->contactTest(&probe, cb);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->presence_ < b->presence_; });
   return found;
+}
+
+bool PhysicsSystem::CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers q) {
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+  struct Probe : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* probe;
+    bool any = false;
+    bool needsCollision(btBroadphaseProxy* p) const override { return !any && filter.Accept(p); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+      if (cp.getDistance() > 0) return 0;
+      const bool probeFirst = w0->getCollisionObject() == probe;
+      if (filter.Accept(ColliderOf(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject(), probeFirst ? i1 : i0)))
+        any = true;
+      return 0;
+    }
+  } cb;
+  cb.filter = {mask, q == QueryTriggers::Collide};
+  cb.probe = &probe;
+  world_->contactTest(&probe, cb);
+  return cb.any;
 }
 
 std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radius, Vector3 direction,

@@ -56,6 +56,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                         uint32_t mask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
+  bool CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
 
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }

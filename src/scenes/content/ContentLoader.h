@@ -6,9 +6,11 @@
 #include "scenes/content/CityConfig.h"
 #include "scenes/content/ContentError.h"
 #include "scenes/content/LevelTable.h"
+#include "scenes/content/MenuExtrasTables.h"
 #include "scenes/content/PickupTable.h"
 #include "scenes/content/PointsTable.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/content/RobotShowcase.h"
 #include "scenes/content/Roster.h"
 
 namespace gs {
@@ -23,6 +25,11 @@ struct GameContent {
   PoolTable pools;
   AdsConfig ads;
   PickupTable pickups;
+  SpinTable spin;
+  PromoTable promos;
+  SkinTable skins;
+  AvatarTable avatars;
+  RobotShowcaseConfig robot;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -41,6 +48,7 @@ public:
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
   static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
+  static Loaded<RobotShowcaseConfig> LoadRobot(const std::filesystem::path& dir);
   static Loaded<GameContent> LoadAll(const std::filesystem::path& dir = DefaultDir());
 };
 

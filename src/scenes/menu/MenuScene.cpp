@@ -16,6 +16,7 @@
 #include "progression/MenuSelection.h"
 #include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuExtras.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
@@ -52,7 +53,13 @@ void Build() {
   ui::AddButton(canvas, "FreeCoins", ui::Place::Centre({0, -260}, {640, 130}), "FREE 1000 COINS (AD)", [] {
     if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
   }, Color::Hex(0x9B5DE5), 52);
-  if (const GameContent* content = PlayContent::Get()) AddSceneAds(content->ads, true);
+  if (const GameContent* content = PlayContent::Get()) {
+    AddSceneAds(content->ads, true);
+    GameObject* column =
+        ui::AddGrid(canvas, "Extras", ui::Place::Left({90, 60}, {300, 400}), {300, 150}, {0, 60}, 1);
+    GameObject* profile = ui::AddNode(canvas, "Profile", ui::Place::TopLeft({80, -60}, {160, 160}));
+    MenuExtras::Build({canvas, column, profile, canvas}, *content);
+  }
   canvas->AddComponent<MenuBannerStarter>();
 }
 

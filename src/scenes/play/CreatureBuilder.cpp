@@ -38,13 +38,13 @@ PrimitiveType ShapeOf(PartShape s) {
 
 GameObject* BuildModel(const CreatureModel& m, Transform* parent, CreatureRig* rig) {
   GameObject* model = GameObject::Create("Model", parent);
-  rig->modelRoot = &model->transform();
+  if (rig) rig->modelRoot = &model->transform();
   std::array<Transform*, kBoneCount> bones{};
   for (int b = 0; b < kBoneCount; ++b) {
     GameObject* bone = GameObject::Create(BoneName(static_cast<Bone>(b)), &model->transform());
     bone->transform().SetLocalPosition(m.pivots[static_cast<size_t>(b)]);
     bones[static_cast<size_t>(b)] = &bone->transform();
-    rig->bones[static_cast<size_t>(b)] = &bone->transform();
+    if (rig) rig->bones[static_cast<size_t>(b)] = &bone->transform();
   }
   for (const CreaturePart& p : m.parts) {
     Transform* bone = bones[static_cast<size_t>(p.bone)];
@@ -92,6 +92,10 @@ float CreatureBuilder::ModelHeight(const CreatureDef& def) { return std::max(1.0
 
 std::string CreatureBuilder::BossPrefab(int faction, int index) {
   return "Boss/" + std::to_string(faction) + "/" + std::to_string(index);
+}
+
+GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
+  return BuildModel(def.model, parent, nullptr);
 }
 
 CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,

@@ -29,6 +29,8 @@ class CreatureBuilder {
   // Prefab name of a faction's creature as a boss ("Boss/<faction>/<index>").
   static std::string BossPrefab(int faction, int index);
   static float ModelHeight(const CreatureDef& def);
+  // The creature's model alone (no body, rig or fighting parts), for a menu stage.
+  static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);
 };
 
 }  // namespace gs

@@ -32,6 +32,8 @@
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PromoPanel.h"
+#include "progression/SaveScreenshot.h"
 
 namespace gs {
 
@@ -198,6 +200,8 @@ void StepCreatures(Build& b) {
 
 void StepCityLife(Build& b) {
   CityLife::Wire({b.gm, b.city.root, b.mainCamera, b.freeLook, &b.content->pickups});
+  PromoPanel::Build(b.content->promos);
+  b.managers->AddComponent<SaveScreenshot>();
 }
 
 void StepLevels(Build& b) {

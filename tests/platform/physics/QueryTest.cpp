@@ -104,6 +104,31 @@ TEST_F(PhysicsQueryTest, OverlapSphere) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1.0f).empty());
 }
 
+TEST_F(PhysicsQueryTest, CheckSphereAgreesWithOverlapSphere) {
+  StaticBox("near", {0, 0, 1.4f});
+  GameObject* far = StaticBox("far", {0, 0, 3}, Vector3::one(), 5);
+  far->GetComponent<BoxCollider>()->setIsTrigger(true);
+  struct Case {
+    Vector3 centre;
+    float radius;
+    uint32_t mask;
+    QueryTriggers q;
+  };
+  const Case cases[] = {{{0, 0, 0}, 1.0f, Layers::kAll, QueryTriggers::Collide},
+                        {{0, 0, 0}, 0.8f, Layers::kAll, QueryTriggers::Collide},
+                        {{0, 0, 3}, 0.2f, Layers::kAll, QueryTriggers::Collide},
+                        {{0, 0, 3}, 0.2f, Layers::kAll, QueryTriggers::Ignore},
+                        {{0, 0, 1.4f}, 0.2f, Layers::Mask(5), QueryTriggers::Collide},
+                        {{0, 10, 0}, 1.0f, Layers::kAll, QueryTriggers::Collide}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.centre.z);
+    EXPECT_EQ(Physics::CheckSphere(c.centre, c.radius, c.mask, c.q),
+              !Physics::OverlapSphere(c.centre, c.radius, c.mask, c.q).empty());
+  }
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 1.0f, Layers::kAll));
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 3}, 0.2f, Layers::kAll, QueryTriggers::Ignore));
+}
+
 TEST_F(PhysicsQueryTest, QueriesFollowTheWorldAsItChanges) {
   GameObject* box = StaticBox("box", {5, 0, 0});
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));  // enabled this frame: found at once

@@ -1,0 +1,132 @@
+#include "progression/SelectionManager.h"
+
+#include "core/Keys.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/Statics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+
+namespace gs {
+
+bool SelectionManager::firstTime = false;
+GS_RESET_STATICS(SelectionManager) { SelectionManager::firstTime = false; }
+
+namespace {
+void Show(const Handle<GameObject>& h, bool on) {
+  if (GameObject* g = h.get()) g->SetActive(on);
+}
+void Priority(const Handle<VirtualCamera>& h, int p) {
+  if (VirtualCamera* c = h.get()) c->SetPriority(p);
+}
+}  // namespace
+
+int SelectionManager::WornSkin() const {
+  const int n = Prefs::GetInt(Keys::SelectedSkin, 0);
+  if (n >= 0 && n < static_cast<int>(_character.size())) return n;
+  Log::Error("Skin shop: stored skin " + std::to_string(n) + " is not one of the " +
+             std::to_string(_character.size()) + " skins; wearing skin 0");
+  return 0;
+}
+
+void SelectionManager::Start() {
+  Show(menuPanel, false);
+  for (int k = 0; k < 4; ++k) Prefs::SetInt(Keys::SkinOwned(k), 1);
+  Prefs::Save();
+  CarNum = WornSkin();
+  UpdateChrs();
+  Priority(SelectionCam, 12);
+}
+
+void SelectionManager::OpenSkinsPanel() {
+  Show(menuPanel, false);
+  Show(SelectionPanel, true);
+  Priority(MenuCam, 8);
+  Priority(SelectionCam, 12);
+  updateStats();
+}
+
+// The parts in the model's body colour (its first part's) are the ones a skin recolours.
+void SelectionManager::FindSkinParts() {
+  skinParts_.clear();
+  GameObject* model = _skin.get();
+  if (!model) return;
+  std::vector<MeshRenderer*> parts = model->GetComponentsInChildren<MeshRenderer>(true);
+  if (parts.empty() || !parts.front()->material) return;
+  const Color body = parts.front()->material->color;
+  for (MeshRenderer* r : parts)
+    if (r->material && r->material->color == body) skinParts_.emplace_back(r);
+}
+
+void SelectionManager::UpdateChrs() {
+  if (CarNum < 0 || CarNum >= static_cast<int>(_character.size())) return;
+  if (skinParts_.empty()) FindSkinParts();
+  for (auto& h : skinParts_)
+    if (MeshRenderer* r = h.get()) r->material = _character[static_cast<size_t>(CarNum)];
+}
+
+void SelectionManager::NextCar() {
+  const int n = static_cast<int>(_character.size());
+  if (n == 0) return;
+  CarNum = CarNum + 1 >= n ? 0 : CarNum + 1;
+  UpdateChrs();
+  updateStats();
+}
+
+void SelectionManager::PreCar() {
+  const int n = static_cast<int>(_character.size());
+  if (n == 0) return;
+  CarNum = CarNum - 1 < 0 ? n - 1 : CarNum - 1;
+  UpdateChrs();
+  updateStats();
+}
+
+void SelectionManager::updateStats() {
+  if (Prefs::GetInt(Keys::SkinOwned(CarNum), 0) <= 0) {
+    Show(selectbtn, false);
+    Show(BuyBtn, true);
+    Show(_selected, false);
+  } else {
+    Show(BuyBtn, false);
+    const bool worn = CarNum == Prefs::GetInt(Keys::SelectedSkin, 0);
+    Show(_selected, worn);
+    Show(selectbtn, !worn);
+  }
+  if (Text* t = _PriceText.get())
+    t->text = "$ " + (CarNum < static_cast<int>(Price.size()) ? std::to_string(Price[static_cast<size_t>(CarNum)]) : "?");
+  if (Text* t = T_Coins.get()) t->text = std::to_string(Prefs::GetInt(Keys::CoinsFixed, 500));
+}
+
+void SelectionManager::Buy() {
+  const int c = Prefs::GetInt(Keys::CoinsFixed, 100);
+  const int price = CarNum < static_cast<int>(Price.size()) ? Price[static_cast<size_t>(CarNum)] : 0;
+  if (c < price) {
+    Show(nocashD, false);
+    Show(nocashD, true);
+  } else {
+    Prefs::SetInt(Keys::SkinOwned(CarNum), 1);
+    Prefs::Save();
+    Prefs::SetInt(Keys::CoinsFixed, c - price);
+    Prefs::Save();
+    Show(unlockedD, true);
+  }
+  updateStats();
+}
+
+void SelectionManager::OnSelectPlayer() {
+  Prefs::SetInt(Keys::SelectedSkin, CarNum);
+  Prefs::Save();
+  updateStats();
+}
+
+void SelectionManager::BackBtn(int) {
+  CarNum = WornSkin();
+  UpdateChrs();
+  Show(menuPanel, true);
+  Priority(SelectionCam, 8);
+  Priority(MenuCam, 12);
+  Show(SelectionPanel, false);
+}
+
+}  // namespace gs

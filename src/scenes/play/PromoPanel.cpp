@@ -1,0 +1,33 @@
+#include "scenes/play/PromoPanel.h"
+
+#include "ads/Brax_Prromo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
+#include "scenes/Pictures.h"
+#include "scenes/content/MenuExtrasTables.h"
+
+namespace gs {
+
+void PromoPanel::Build(const PromoTable& promos) {
+  using ui::Place;
+  GameObject* canvas = ui::CreateCanvas("Promotion", 60);
+  auto* promo = canvas->AddComponent<Brax_Prromo>();
+  for (const PromoGameDef& g : promos.games)
+    promo->ads.push_back({g.name, Pictures::Banner(g.motif, g.color, g.accent), Pictures::Icon(g.motif, g.color, g.accent),
+                          g.packageId});
+  GameObject* dim = ui::AddPanel(canvas, "PromoPanel", Place::Fill(), Color::Hex(0x0B132B, 0.8f))->gameObject();
+  GameObject* card = ui::AddPanel(dim, "Card", Place::Centre({0, 0}, {1100, 760}), Color::Hex(0x1D3557))->gameObject();
+  ui::AddText(card, "Title", Place::Top({0, -24}, {1000, 80}), "TRY OUR OTHER GAME", 56, TextAnchor::MiddleCenter,
+              Color::Hex(0xE9C46A));
+  promo->adImageComponent = ui::AddImage(card, "Picture", Place::Top({0, -120}, {1000, 400}), nullptr);
+  promo->adiconComponent = ui::AddImage(card, "Icon", Place::BottomLeft({40, 40}, {170, 170}), nullptr);
+  promo->gameNameText = ui::AddText(card, "Name", Place::Bottom({40, 130}, {560, 90}), "", 60);
+  Handle<Brax_Prromo> p = promo;
+  ui::AddButton(card, "Download", Place::BottomRight({-40, 40}, {360, 130}), "DOWNLOAD",
+                [p] { if (p) p->OnDownloadButtonClick(); }, Color::Hex(0x2A9D8F), 52);
+  ui::AddButton(card, "Close", Place::TopRight({30, 30}, {110, 110}), "X", [p] { if (p) p->HideAd(); },
+                Color::Hex(0xE63946), 60);
+  promo->adPanel = dim;
+}
+
+}  // namespace gs

@@ -1,0 +1,19 @@
+#include "showcase/RagDoll.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/loop/Random.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+
+namespace gs {
+
+void RagDoll::Start() { time = Random::Range(1.0f, 4.0f); }
+
+void RagDoll::Update() {
+  counter += Time::deltaTime();
+  if (limp_ || counter <= time) return;
+  if (Animator* a = GetComponentInChildren<Animator>()) a->setEnabled(false);
+  limp_ = true;
+}
+
+}  // namespace gs

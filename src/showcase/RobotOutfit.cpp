@@ -1,0 +1,11 @@
+#include "showcase/RobotOutfit.h"
+
+#include "platform/loop/Statics.h"
+
+namespace gs {
+
+RobotOutfit RobotOutfit::current;
+
+GS_RESET_STATICS(RobotOutfit) { RobotOutfit::current = RobotOutfit{}; }
+
+}  // namespace gs

@@ -1,0 +1,24 @@
+#include "showcase/ScenePath.h"
+
+#include "platform/loop/Log.h"
+
+namespace gs {
+
+GameObject* FindScenePath(std::string_view path) {
+  const size_t slash = path.find('/');
+  GameObject* root = GameObject::Find(path.substr(0, slash));
+  if (!root || slash == std::string_view::npos) return root;
+  Transform* t = root->transform().Find(path.substr(slash + 1));
+  return t ? t->gameObject() : nullptr;
+}
+
+void LookUpParts(const std::array<std::string, 6>& paths, std::array<Handle<GameObject>, 6>& out,
+                 std::string_view owner) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    GameObject* g = FindScenePath(paths[i]);
+    if (!g) Log::Error(std::string(owner) + ": no object at " + paths[i] + "; that slot is skipped");
+    out[i] = g;
+  }
+}
+
+}  // namespace gs

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/object/Component.h"
+
+namespace gs {
+
+// Escape (or a pad's Start) leaves for `scene`: the configurator goes back to the main
+// menu, the combat demo back to the configurator.
+class ShowcaseBack : public Component {
+ public:
+  int scene = 1;
+  void Update() override;
+};
+
+}  // namespace gs

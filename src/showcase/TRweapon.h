@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Prefabs.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "showcase/EffectRing.h"
+
+namespace gs {
+
+// A laser gun in the robot's hands: single shots and half-second bursts of rapid fire,
+// aimed along the robot's forward direction.
+class TRweapon : public Component {
+ public:
+  Handle<GameObject> player;   // the robot whose forward aims the gun
+  Handle<GameObject> effects;  // muzzle flash
+  Handle<Transform> firespot;  // muzzle point
+  PrefabRef laser;             // beam of the rapid fire
+  PrefabRef altlaser;          // beam of the single shot
+  float temp = 0;
+  RaycastHit gohit, hit;
+  bool rapidfire = false;      // a burst is running
+  PrefabRef sparks;            // impact effect
+  // Layers the beam can hit (the robot's own layer is left out by the scene).
+  uint32_t hitMask = Layers::kDefaultRaycastLayers;
+  float range = 200.0f;
+
+  void Start() override;
+  void Update() override;
+  void shot();
+  void fire();
+
+  // One beam unit of the templates, in metres: a beam of length d is scaled d × 0.39.
+  static constexpr float kLengthPerMetre = 0.39f;
+  static constexpr float kMissLength = 5.0f;
+  static constexpr float kBurstSeconds = 0.5f;
+
+ private:
+  Routine singlelaser();
+  Routine multilaser();
+  bool Cast(RaycastHit& into);
+  void Beam(EffectRing& ring, const RaycastHit* at, float lifetime);
+  EffectRing beams_, altBeams_, sparks_;
+  Coroutine burst_;
+};
+
+}  // namespace gs

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/math/Color.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+// The configurator's light switch: the neon look turns the scene light and the ambient
+// light off (only glowing surfaces show) and back on.
+class lights : public Component {
+ public:
+  Handle<GameObject> clicklights;  // "lights/onofflight"
+  bool onoff = true;
+  Color ambient;                   // the scene's ambient colour at start
+
+  void Start() override;
+  void onofflights();
+
+ private:
+  Color ambientGround_;
+};
+
+}  // namespace gs

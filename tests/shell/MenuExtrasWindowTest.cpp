@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/engine/TestApp.h"
+#include "platform/input/InputInjector.h"
+#include "platform/loop/Time.h"
+#include "progression/SpinManager.h"
+#include "scenes/SceneRegistry.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
+#include "shell/IoSystems.h"
+#include "shell/WindowSystem.h"
+#include "support/Png.h"
+
+namespace gs {
+namespace {
+
+double ShareNear(const std::vector<uint8_t>& px, int r, int g, int b) {
+  size_t near = 0;
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    if (std::abs(px[i] - r) < 14 && std::abs(px[i + 1] - g) < 14 && std::abs(px[i + 2] - b) < 14) ++near;
+  return static_cast<double>(near) / static_cast<double>(px.size() / 4);
+}
+
+// The menu in a real (hidden) window: C saves the frame with the prize wheel open into the
+// data folder's screenshots, numbered from 0, and the wheel's wedges are in it.
+TEST(MenuExtrasWindowTest, TheCKeySavesTheFrameWithTheWheelDrawn) {
+  TestApp app;
+  IoSystems io = InstallIoSystems(app);
+  WindowOptions o;
+  o.hidden = true;
+  o.width = 640;
+  o.height = 360;
+  o.vsync = false;
+  std::string error;
+  auto ws = WindowSystem::Create(o, error);
+  if (!ws && !std::getenv("DISPLAY")) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ws = WindowSystem::Create(o, error);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+  app.AddSystem(std::move(ws));
+  ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline"});
+  ASSERT_EQ(SetUpGame(app, r.options), 0);
+  SceneManager::LoadSceneNow(SceneIndex::Menu);
+  app.frames(3);
+  auto* spin = GameObject::FindObjectOfType<SpinManager>();
+  ASSERT_TRUE(spin);
+  spin->OpenSpinPanel();
+  app.frames(2);
+  InputInjector(io.input).TapKey(Key::C);
+  app.frames(3);
+  const auto shot = app.dataFolder() / "screenshots" / "screenshot_0.png";
+  ASSERT_TRUE(std::filesystem::exists(shot)) << "the window wrote the requested screenshot";
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(test::ReadPng(shot, w, h, px));
+  EXPECT_EQ(w, 640);
+  EXPECT_GT(ShareNear(px, 0xE6, 0x39, 0x46), 0.01) << "red wedges of the wheel";
+  EXPECT_GT(ShareNear(px, 0x2A, 0x9D, 0x8F), 0.01) << "green wedges and the free-spin button";
+}
+
+}  // namespace
+}  // namespace gs
