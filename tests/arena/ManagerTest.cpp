@@ -273,7 +273,9 @@ TEST_F(ManagerTest, NewBestOnlyOnStrictlyMorePoints) {
     const bool badge = m->_newHighScore->activeSelf();
     EXPECT_EQ(badge, stored == 119) << "stored best " << stored;
     EXPECT_EQ(Prefs::GetInt("Best"), 120);
-    if (badge) EXPECT_EQ(m->_newHighscoreText->text, "120");
+    if (badge) {
+      EXPECT_EQ(m->_newHighscoreText->text, "120");
+    }
     Destroy(m->gameObject());
     app.frames(1);
   }

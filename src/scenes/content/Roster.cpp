@@ -262,7 +262,9 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
         const int f = o.Get("faction").AsInt(0, 1);
         JsonValue c = o.Get("creature");
         const int n = c.AsInt(0, 1000);
-        if (c.present() && n >= static_cast<int>(roster.factions[static_cast<size_t>(f)].creatures.size()))
+        // An empty faction is reported on its own list; naming its creatures is not a second problem.
+        const size_t count = roster.factions[static_cast<size_t>(f)].creatures.size();
+        if (c.present() && count > 0 && n >= static_cast<int>(count))
           r.Problem(c.path(), "faction " + std::to_string(f) + " has no creature " + std::to_string(n));
         roster.arenaRivals.emplace_back(f, n);
         o.Done();
