@@ -6,6 +6,7 @@
 #include "arena/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -25,6 +26,16 @@ const Color kBlue = Color::Hex(0x2F6FE0);
 
 GameObject* Panel(GameObject* parent, const std::string& name, const Place& place, Color c = kPanel) {
   return ui::AddPanel(parent, name, place, c)->gameObject();
+}
+
+// A row label in a fighter's colour: rivals' colours are drawn at random, so a faint light
+// edge keeps the dark ones readable on the dark boards.
+Handle<Text> Row(GameObject* parent, const char* name, const Place& place, float size, TextAnchor align) {
+  Text* t = ui::AddText(parent, name, place, "", size, align);
+  auto* edge = t->gameObject()->AddComponent<Outline>();
+  edge->effectColor = Color{1, 1, 1, 0.45f};
+  edge->effectDistance = {1.5f, -1.5f};
+  return t;
 }
 
 GameObject* Hidden(GameObject* g) {
@@ -53,9 +64,8 @@ void BuildLiveBoard(GameObject* canvas, Manager& m) {
     const float y = -66 - rowH * static_cast<float>(i);
     ui::AddText(board, "Rank", Place::TopLeft({14, y}, {50, rowH}), std::to_string(i + 1) + ".", 34,
                 TextAnchor::MiddleLeft);
-    m._namesText.push_back(ui::AddText(board, "Name", Place::TopLeft({64, y}, {260, rowH}), "", 34, TextAnchor::MiddleLeft));
-    m._scoresText.push_back(
-        ui::AddText(board, "Points", Place::TopRight({-14, y}, {130, rowH}), "", 34, TextAnchor::MiddleRight));
+    m._namesText.push_back(Row(board, "Name", Place::TopLeft({64, y}, {260, rowH}), 34, TextAnchor::MiddleLeft));
+    m._scoresText.push_back(Row(board, "Points", Place::TopRight({-14, y}, {130, rowH}), 34, TextAnchor::MiddleRight));
   }
   m._topScores = Hidden(board);
 }
@@ -69,9 +79,9 @@ void BuildGameOverBox(GameObject* canvas, Manager& m) {
   m.playerPosText = ui::AddText(box, "Place", Place::Centre({-560, 190}, {560, 150}), "", 140, TextAnchor::MiddleCenter,
                                 Color::Hex(0x80ED99));
   ui::AddText(box, "RewardLabel", Place::Centre({-560, 60}, {560, 70}), "REWARD", 48);
-  ui::AddText(box, "CoinsLabel", Place::Centre({-440, -30}, {240, 90}), "COINS", 48, TextAnchor::MiddleLeft);
+  ui::AddText(box, "CoinsLabel", Place::Centre({-400, -30}, {200, 90}), "COINS", 48, TextAnchor::MiddleLeft);
   m._rewardCoinsText =
-      ui::AddText(box, "Coins", Place::Centre({-660, -30}, {240, 100}), "0", 84, TextAnchor::MiddleRight, kGold);
+      ui::AddText(box, "Coins", Place::Centre({-680, -30}, {240, 100}), "0", 84, TextAnchor::MiddleRight, kGold);
   GameObject* best = Panel(box, "NewHighScore", Place::Centre({-560, -170}, {460, 110}), Color::Hex(0xE76F51, 0.9f));
   ui::AddText(best, "Label", Place::Left({20, 0}, {260, 100}), "NEW BEST", 44, TextAnchor::MiddleLeft);
   m._newHighscoreText = ui::AddText(best, "Points", Place::Right({-20, 0}, {160, 100}), "", 56, TextAnchor::MiddleRight);
@@ -84,9 +94,8 @@ void BuildGameOverBox(GameObject* canvas, Manager& m) {
     const float y = -10 - rowH * static_cast<float>(i);
     GameObject* row = ui::AddNode(rows, "Row", Place::Top({0, y}, {800, rowH}));
     ui::AddText(row, "Rank", Place::Left({10, 0}, {100, rowH}), Manager::PlaceText(i), 40, TextAnchor::MiddleLeft);
-    m._finalNamesText.push_back(ui::AddText(row, "Name", Place::Left({130, 0}, {440, rowH}), "", 40, TextAnchor::MiddleLeft));
-    m._finalPointsText.push_back(
-        ui::AddText(row, "Points", Place::Right({-10, 0}, {200, rowH}), "", 40, TextAnchor::MiddleRight));
+    m._finalNamesText.push_back(Row(row, "Name", Place::Left({130, 0}, {440, rowH}), 40, TextAnchor::MiddleLeft));
+    m._finalPointsText.push_back(Row(row, "Points", Place::Right({-10, 0}, {200, rowH}), 40, TextAnchor::MiddleRight));
     m.finalscores.push_back(Hidden(row));
   }
 
