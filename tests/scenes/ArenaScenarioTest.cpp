@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "ads/RewardAdPanels.h"
 #include "arena/ArenaBot.h"
 #include "arena/Manager.h"
 #include "arena/xpAnimal.h"
 #include "platform/engine/TestApp.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
@@ -38,7 +40,7 @@ TEST_F(ArenaScenario, TheBotPlaysAWholeMatchToTheResultBoard) {
   Prefs::SetInt("coins", 300);
   Prefs::SetInt("Xp", 20);
   Prefs::SetInt("Best", 5);
-  Start({"--scene", "play", "--mode", "arena", "--autoplay"});
+  Start({"--headless", "--scene", "play", "--mode", "arena", "--autoplay"});
   Manager* m = Manager::Instance;
   ASSERT_NE(m, nullptr) << "free mode switches the match on";
   EXPECT_TRUE(m->_tutorial->activeSelf()) << "the hint until the creature may move";
@@ -83,6 +85,16 @@ TEST_F(ArenaScenario, TheBotPlaysAWholeMatchToTheResultBoard) {
   EXPECT_GE(Prefs::GetInt("coins"), 300 + r.reward) << "the place reward (and any coin pickups)";
   EXPECT_EQ(m->_rewardCoinsText->text, std::to_string(r.reward));
   for (size_t j = 0; j < r.board.size(); ++j) EXPECT_TRUE(Shown(m->finalscores[j])) << j;
+
+  // The double reward, paid by a rewarded advertisement (headless, it ends by itself).
+  const int coins = Prefs::GetInt("coins");
+  m->_2xBtn->GetComponent<Button>()->onClick.Raise();
+  app.seconds(8);
+  EXPECT_EQ(RewardAdPanels::paid[6], 1);
+  EXPECT_EQ(Prefs::GetInt("coins"), coins + 2 * r.reward);
+  EXPECT_EQ(m->_rewardCoinsText->text, std::to_string(2 * r.reward));
+  EXPECT_FALSE(Shown(m->_2xBtn));
+  EXPECT_TRUE(Manager::lastResult.doubled);
 }
 
 // The match's way back loads scene 1.
