@@ -10,6 +10,7 @@
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/loop/Statics.h"
@@ -22,6 +23,10 @@ bool PlayerController::FireBeam = false;
 GS_RESET_STATICS(PlayerController) { PlayerController::FireBeam = false; }
 
 namespace {
+constexpr float kPushTime = 0.2f;
+// Seconds of walking back to the wall after the recoil, beyond the second bite's end.
+constexpr float kRecoilReturn = 0.35f;
+constexpr float kRecoilSlack = 0.3f;  // ground friction over the recoil
 bool ClockRunning() { return TimeManager::Instance && TimeManager::Instance->_timeStart; }
 }  // namespace
 
@@ -147,6 +152,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (free) {
       Trigger("ClawAtack");
       StartCoroutine(Eat());
+      struck_ = &other;
       StartCoroutine(PushBack());
     }
   } else if (tag == "Pickups") {
@@ -173,8 +179,44 @@ Routine PlayerController::PushBack() {
   Trigger("ClawAtack");
   StartCoroutine(Eat());
   pushing = true;
-  co_await WaitForSeconds(0.2f);
+  Recoil();
+  co_await WaitForSeconds(kPushTime);
   pushing = false;
+  EndRecoil();
+}
+
+// Held against a wall a body has no motion of its own to keep while steering is suspended,
+// so the strike throws the creature back off the building for those 0.2 s: far enough that
+// the contact volume leaves the wall and that walking back takes longer than the 0.25 s the
+// second bite still runs, so pushing on touches the building afresh and strikes again.
+void PlayerController::Recoil() {
+  Rigidbody* rb = _rb.get();
+  if (!rb || rb->isKinematic() || !_xpAnimal) return;
+  Vector3 away = -transform().forward();
+  if (auto* box = dynamic_cast<BoxCollider*>(struck_.get())) {
+    // Away from the nearest point of the building's box.
+    const Transform& t = box->transform();
+    Vector3 p = transform().position();
+    Vector3 local = t.InverseTransformPoint(p) - box->center();
+    Vector3 half = box->size() * 0.5f;
+    Vector3 nearest{Mathf::Clamp(local.x, -half.x, half.x), Mathf::Clamp(local.y, -half.y, half.y),
+                    Mathf::Clamp(local.z, -half.z, half.z)};
+    Vector3 c = t.TransformPoint(nearest + box->center());
+    Vector3 d{p.x - c.x, 0, p.z - c.z};
+    if (d.sqrMagnitude() > 1e-6f) away = d;
+  }
+  away.y = 0;
+  if (away.sqrMagnitude() < 1e-8f) return;
+  const float walk = _xpAnimal->_speed + static_cast<float>(_xpAnimal->level);
+  const float distance = contactReach + walk * kRecoilReturn + kRecoilSlack;
+  Vector3 v = rb->velocity();
+  rb->setVelocity(Vector3{0, v.y, 0} + away.normalized() * (distance / kPushTime));
+}
+
+void PlayerController::EndRecoil() {
+  Rigidbody* rb = _rb.get();
+  if (!rb || rb->isKinematic()) return;
+  rb->setVelocity({0, rb->velocity().y, 0});
 }
 
 void PlayerController::Jump() { StartCoroutine(JumpCo()); }

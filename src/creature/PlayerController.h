@@ -9,6 +9,7 @@ namespace gs {
 
 class Animator;
 class AudioSource;
+class Collider;
 class FreeLookCamera;
 class Rigidbody;
 class xpAnimal;
@@ -66,6 +67,9 @@ class PlayerController : public Component {
 
   float turnVelocity() const { return turnSmoothVelocity; }
   bool isPushing() const { return pushing; }
+  // How far the contact volume reaches beyond the body; the recoil from a struck building
+  // carries the creature at least this far back (set by the creature's builder).
+  float contactReach = 1;
   bool isChangingView() const { return changing; }
   // Field of view below which a new widening run starts, for the creature's level.
   static float ViewThreshold(int level);
@@ -74,11 +78,14 @@ class PlayerController : public Component {
   void Steer(float dt);
   void SetWalking(bool on);
   void Trigger(const char* name);
+  void Recoil();
+  void EndRecoil();
 
   float turnSmoothVelocity = 0;
   xpAnimal* _xpAnimal = nullptr;
   bool changing = false;
   bool pushing = false;
+  Handle<Collider> struck_;  // the building PushBack recoils from
   EventToken lastRoarToken_;
 };
 

@@ -79,7 +79,8 @@ GameObject* AutoplayBot::Nearest(Vector3 from) const {
     for (GameObject* g : GameObject::FindGameObjectsWithTag(prey.tag)) {
       Vector3 p = g->transform().position();
       if (p.y > from.y + kReachHeight) continue;
-      if (auto* hp = g->GetComponent<health>(); hp && hp->_currenthealth <= 0) continue;  // already going
+      if (auto* hp = g->GetComponent<health>(); hp && (hp->_currenthealth <= 0 || !hp->enabled()))
+        continue;  // already going, or a wreck
       float d = (p - from).sqrMagnitude() * weight;
       if (d < bestD) {
         bestD = d;
@@ -112,8 +113,8 @@ void AutoplayBot::Update() {
   const float now = Time::time();
   const Vector3 at = player->transform().position();
   GameObject* t = target_.get();
-  const bool gone = !t || !t->activeInHierarchy() ||
-                    (t->GetComponent<health>() && t->GetComponent<health>()->_currenthealth <= 0);
+  const health* hp = t ? t->GetComponent<health>() : nullptr;
+  const bool gone = !t || !t->activeInHierarchy() || (hp && (hp->_currenthealth <= 0 || !hp->enabled()));
   if (gone || now >= nextRetarget_) {
     GameObject* next = Nearest(at);
     if (next != target_.get()) {
@@ -129,9 +130,10 @@ void AutoplayBot::Update() {
     return;
   }
   auto* pc = player->GetComponent<PlayerController>();
-  // Once a bite is over, walk away so the next approach touches the prey afresh.
+  // Once a bite is over, walk away so the next approach touches the prey afresh; a building
+  // throws the creature back by itself.
   const bool eating = pc && pc->eating;
-  if (wasEating_ && !eating) backOffUntil_ = now + backOffTime;
+  if (wasEating_ && !eating && t->tag() != "Buildings") backOffUntil_ = now + backOffTime;
   wasEating_ = eating;
 
   Vector3 toTarget = t->transform().position() - at;

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/ResultBanner.h"
 #include "play/TimeManager.h"
 #include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
@@ -216,6 +217,8 @@ void GameManager::StartCamRot() {
 void GameManager::LevelCompleted() { StartCoroutine(LevelCompleteCo()); }
 
 Routine GameManager::LevelCompleteCo() {
+  result = PlayResult::Won;
+  ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
   if (player && WinParticals) Instantiate(WinParticals, player->transform().position(), Quaternion::identity());
   Play(LevelCompSound);
@@ -259,6 +262,7 @@ void GameManager::ShowRandomRewardOffer() {
 }
 
 void GameManager::GameOver() {
+  result = PlayResult::Failed;
   Time::setTimeScale(1);
   GameStart = false;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -266,6 +270,7 @@ void GameManager::GameOver() {
 }
 
 Routine GameManager::GameOverCo() {
+  ResultBanner::Show(TimeManager::Instance && TimeManager::Instance->_totalTime <= 0 ? "TIME'S UP" : "LEVEL FAILED");
   SetActive(pauseBtn, false);
   SetActive(TimeBar, false);
   SetActive(MiniMap, false);
@@ -296,6 +301,8 @@ void GameManager::SetAnimBool(const char* name, bool v) {
 }
 
 void GameManager::ShowExtraLifePanel(int Panelno) {
+  result = PlayResult::SecondChance;
+  if (Panelno != 0) ResultBanner::Show("TIME'S UP");
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
   _canmove = false;
   SetBodyKinematic(true);
@@ -328,6 +335,7 @@ Routine GameManager::ExtraLifePanel() {
 void GameManager::GiveLifeToPlayer() {
   if (GameObject* m = Meteor.get()) m->SetActive(false);
   IsMeteorFalling = false;
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   GameStart = true;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
@@ -338,6 +346,7 @@ void GameManager::GiveLifeToPlayer() {
 }
 
 void GameManager::GiveExtraTime() {
+  result = PlayResult::Playing;
   SetBodyKinematic(false);
   if (TimeManager::Instance) TimeManager::Instance->_totalTime = 120;
   GameStart = true;
@@ -356,6 +365,7 @@ void GameManager::NoThanksReviveBtn() {
   } else if (mode == 1) {
     // The arena match decides: a kill with more than 1 s left, time-up otherwise.
     bool death = TimeManager::Instance && TimeManager::Instance->_totalTime > 1;
+    result = PlayResult::ArenaOver;
     if (Manager* arena = Manager::Instance) death ? arena->PlayerKilled() : arena->TimesUp();
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Prefabs.h"
+#include "play/PlayResult.h"
 
 namespace gs {
 
@@ -76,6 +77,7 @@ class GameManager : public Component {
   std::vector<PrefabRef> spawnItems;  // the pickup table; read by the pickup spawner, not here
   PrefabRef WinParticals;
   bool isPlayCutScene = false;
+  PlayResult result = PlayResult::Playing;
 
   // Store page opened by Orvane().
   std::string otherGameAddress;

@@ -1,5 +1,7 @@
 #include "play/LevelObjChecker.h"
 
+#include "progression/CurrencyManager.h"
+
 #include <string>
 
 #include "arena/xpAnimal.h"
@@ -135,6 +137,12 @@ void LevelObjChecker::GiveLevelRewards() {
       if (Text* t = ui->rewardPaneltext[i].get()) t->gameObject()->SetActive(false);
     if (GameObject* panel = ui->rewardPanel.get()) panel->SetActive(true);
   }
+  // Balances on screen follow what the prizes paid into them.
+  if (const CurrencyManager* store = CurrencyManager::instance)
+    for (const Tovi_Reward& p : prizes) {
+      if (p.prefsValue == store->_coinsPref) CurrencyManager::coinsChangedEvent.Raise(p.prefsValue);
+      if (p.prefsValue == store->_gemsPref) CurrencyManager::gemsChangedEvent.Raise(p.prefsValue);
+    }
 }
 
 }  // namespace gs

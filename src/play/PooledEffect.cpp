@@ -1,5 +1,6 @@
 #include "play/PooledEffect.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleBurst.h"
 
 namespace gs {
@@ -10,6 +11,8 @@ void PooledEffect::Awake() {
     b->playOnEnable = false;
     b->deactivateWhenDone = false;
   }
+  source_ = GetComponent<AudioSource>();
+  if (!source_ && sound) source_ = gameObject()->AddComponent<AudioSource>();
 }
 
 void PooledEffect::OnEnable() { pending_ = true; }
@@ -19,6 +22,7 @@ void PooledEffect::OnObjectSpawn() { PlayAll(); }
 void PooledEffect::PlayAll() {
   pending_ = false;
   for (ParticleBurst* b : bursts_) b->Play();
+  if (source_ && sound) source_->PlayOneShot(sound);
 }
 
 bool PooledEffect::playing() const {

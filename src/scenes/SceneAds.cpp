@@ -4,6 +4,9 @@
 #include "ads/AppOpen.h"
 #include "ads/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/content/AdsConfig.h"
 
@@ -11,9 +14,13 @@ namespace gs {
 
 namespace {
 
-GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color color) {
-  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Centre({0, 300}, {1100, 130}), color)->gameObject();
-  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 60);
+// Along the top edge, above the title of any panel it may show over; heard as it appears.
+GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color color, Sound sound) {
+  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Top({0, -24}, {1100, 110}), color)->gameObject();
+  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 56);
+  auto* voice = panel->AddComponent<AudioSource>();
+  voice->clip = AudioLibrary::Get(sound);
+  voice->playOnAwake = true;
   panel->SetActive(false);
   return panel;
 }
@@ -35,13 +42,18 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
 
   // Above the play screen and the menus, beneath the loading screen.
   GameObject* canvas = ui::CreateCanvas("RewardNotices", 95);
+  if (auto* c = canvas->GetComponent<Canvas>()) {
+    c->scaleMode = Canvas::ScaleMode::Expand;
+    c->minAspect = 4.0f / 3.0f;
+  }
   auto* rewarded = canvas->AddComponent<RewardedAdManager>();
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;
   auto* panels = canvas->AddComponent<RewardAdPanels>();
-  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000));
-  panels->skipped = Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f));
-  panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f));
+  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000), Sound::Coin);
+  panels->skipped =
+      Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f), Sound::Warning);
+  panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f), Sound::Warning);
   if (appOpen) canvas->AddComponent<AppOpen>()->_adUnitId = c.appOpenUnit;
   return canvas;
 }

@@ -170,14 +170,14 @@ std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
   --scene NAME            start in splash, menu, play, robot or robotdemo
-                          (the robot showcase's combat demo; default splash)
+                          (the robot showcase's combat demo; default play)
   --mode level|arena      play mode handed to the play scene
   --level N               career level (1-30)
   --career N              career list: 0 or 1
   --creature N            creature number in the faction's roster
   --faction N             faction: 0 or 1
   --autoplay              a bot steers and fights
-  --seconds S             stop after S seconds of game time
+  --seconds S             stop after S seconds (unscaled time)
   --seed N                seed of the random source (default 1)
   --data-dir DIR          settings store and log folder
   --windowed|--fullscreen window mode (F11 toggles)
@@ -188,7 +188,8 @@ std::string CommandLineHelp() {
   --log FILE              write the log to FILE instead of the data folder
   --ads MODE              the local ad network: fill, nofill, offline, fail or skip
                           (skip: rewarded advertisements are closed before their reward)
-  --help                  this text
+  --demo                  the window front end's check scene
+  --help, -h              this text
 )";
 }
 

@@ -64,7 +64,9 @@ void AddPlayReport() {
                      {"BoatsDestroyed", GameManager::BoatsDestroyed}};
     j["timeLeft"] = TimeManager::Instance ? TimeManager::Instance->_totalTime : 0.0f;
     j["timerRunning"] = TimeManager::Instance && TimeManager::Instance->_timeStart;
+    j["result"] = PlayResultName(gm ? gm->result : PlayResult::Playing);
     j["coins"] = CurrencyManager::instance ? CurrencyManager::instance->GetCoins() : Prefs::GetInt(Keys::CoinsFixed);
+    j["crystals"] = CurrencyManager::instance ? CurrencyManager::instance->GetGems() : Prefs::GetInt("Crystals");
   });
 }
 

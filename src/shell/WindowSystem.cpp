@@ -106,6 +106,11 @@ void WindowSystem::PumpEvents() {
     if (InputSystem* in = InputSystem::current()) input_->Handle(e, *in, pixelsPerPoint, Screen::width(), Screen::height());
     for (auto& [token, sink] : sinks_) sink(e);
   }
+  // Not every size change arrives as an event (mode switches without a window manager):
+  // the layout follows the drawable the window has now.
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) RefreshScreenSize();
 }
 
 void WindowSystem::BeginFrame() {
@@ -146,7 +151,12 @@ void WindowSystem::HandleEvent(const SDL_Event& e) {
 }
 
 void WindowSystem::ToggleFullscreen() {
-  window_->SetFullscreen(!window_->fullscreen());
+  const bool on = !window_->fullscreen();
+  if (on) window_->WindowSize(windowedW_, windowedH_);
+  window_->SetFullscreen(on);
+  // Without a window manager SDL leaves the window at the desktop size on the way back:
+  // put the size it had before back explicitly.
+  if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_->sdl(), windowedW_, windowedH_);
   fullscreenToggled_ = true;
   RefreshScreenSize();
 }

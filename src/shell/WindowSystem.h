@@ -86,6 +86,7 @@ class WindowSystem : public EngineSystem {
   uint64_t frameStart_ = 0, lastPresent_ = 0;
   bool overlay_ = false;
   bool fullscreenToggled_ = false;
+  int windowedW_ = 0, windowedH_ = 0;  // window size before entering fullscreen
   std::optional<std::filesystem::path> captureFile_;
   double captureAt_ = 0;
   bool captureDone_ = false, captureOk_ = false;

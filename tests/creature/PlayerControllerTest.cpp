@@ -200,3 +200,42 @@ TEST_F(PlayerControllerTest, BeforePlayTheBodyIsMadeKinematicAndStill) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST_F(PlayerControllerTest, AStruckBuildingThrowsTheCreatureBackWhileSteeringIsSuspended) {
+  Play();
+  xp->_speed = 3;  // walking 4 units per second at level 1
+  pc->contactReach = 1;
+  GameObject* building = GameObject::Create("Building");
+  building->setTag("Buildings");
+  building->transform().SetPosition({0, 0, 4});
+  auto* box = building->AddComponent<BoxCollider>(Vector3{6, 6, 2});
+  app.frames(1);
+  const Vector3 start = creature->transform().position();
+  pc->OnTriggerEnter(*box);
+  EXPECT_TRUE(pc->eating);
+  app.seconds(0.45);
+  EXPECT_FALSE(pc->isPushing());
+  EXPECT_NEAR(creature->transform().position().z, start.z, 0.01f) << "no recoil before the push-back";
+  app.seconds(0.1);
+  ASSERT_TRUE(pc->isPushing());
+  // Away from the wall's nearest point, fast enough to clear the contact reach and to take
+  // longer walking back than the second bite has left.
+  const Vector3 v = rb->velocity();
+  EXPECT_LT(v.z, 0.0f);
+  EXPECT_NEAR(std::fabs(v.x), 0.0f, 1e-3f);
+  EXPECT_NEAR(-v.z, (1 + 4 * 0.35f + 0.3f) / 0.2f, 0.5f);
+  app.seconds(0.2);
+  EXPECT_FALSE(pc->isPushing());
+  EXPECT_NEAR(rb->velocity().z, 0.0f, 1e-3f) << "the recoil ends with the push-back";
+  const float back = start.z - creature->transform().position().z;
+  EXPECT_GT(back, 1.0f + 4 * 0.25f) << "farther than the reach plus what walking back takes the second bite";
+  const float settled = creature->transform().position().z;
+  app.seconds(0.3);
+  EXPECT_NEAR(creature->transform().position().z, settled, 0.01f) << "and it stays where the recoil left it";
+}
+
+}  // namespace
+}  // namespace gs

@@ -133,11 +133,10 @@ TEST_F(AdsLevelTwoScenario, AWonLevelShowsTheInterstitialItsDrawAsksForOverTheRe
 
 class AdsWinScenario : public AdsScenario {
  protected:
-  // A seed whose win offers the triple reward.
   AdsWinScenario() : AdsScenario(TestAppOptions{10, false}) {}
 };
 
-TEST_F(AdsWinScenario, TheLevelIsWonAndTheTripleRewardIsPaid) {
+TEST_F(AdsWinScenario, TheLevelIsWonAndTheMultipliedRewardIsPaid) {
   Start({"--autoplay"});
   GameUiManager* ui = GameUiManager::Instance;
   bool completed = false;
@@ -146,18 +145,22 @@ TEST_F(AdsWinScenario, TheLevelIsWonAndTheTripleRewardIsPaid) {
     completed = ui->LevelCompletePanel->activeSelf();
   }
   ASSERT_TRUE(completed);
-  Handle<GameObject> triple = GameManager::Instance->RewardXBtns.at(1);
-  ASSERT_TRUE(triple && triple->activeSelf()) << "this seed offers the triple reward";
+  // The win offers one of the two multipliers, drawn at random: x2 (reward 3) or x3 (reward 4).
+  const auto& offers = GameManager::Instance->RewardXBtns;
+  const int shown = offers.at(0)->activeSelf() ? 0 : 1;
+  Handle<GameObject> offer = offers.at(static_cast<size_t>(shown));
+  ASSERT_TRUE(offer && offer->activeSelf()) << "the win offers a multiplied reward";
+  const int k = shown == 0 ? 2 : 3;
   const int reward = ui->TotalReward;
   const int coins = CurrencyManager::instance->GetCoins();
-  Press(triple);
+  Press(offer);
   app.seconds(5.2);
-  EXPECT_EQ(RewardAdPanels::paid[4], 1);
+  EXPECT_EQ(RewardAdPanels::paid[shown == 0 ? 3 : 4], 1);
   app.seconds(2.2);
-  EXPECT_EQ(ui->TotalReward, 3 * reward);
-  EXPECT_EQ(ui->TotalRewardTxt->text, std::to_string(3 * reward));
-  EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, 2 * reward) << "the paid reward became three times it";
-  EXPECT_FALSE(triple->activeSelf());
+  EXPECT_EQ(ui->TotalReward, k * reward);
+  EXPECT_EQ(ui->TotalRewardTxt->text, std::to_string(k * reward));
+  EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, (k - 1) * reward) << "the paid reward became k times it";
+  EXPECT_FALSE(offer->activeSelf());
 }
 
 }  // namespace

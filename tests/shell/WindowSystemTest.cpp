@@ -10,6 +10,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
 #include "shell/WindowSystem.h"
+#include "support/TestWindow.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
@@ -21,18 +22,8 @@ class WindowSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     io = std::make_unique<IoSystems>(InstallIoSystems(app));
-    WindowOptions o;
-    o.hidden = true;
-    o.width = 320;
-    o.height = 200;
-    o.vsync = false;
     std::string error;
-    auto ws = WindowSystem::Create(o, error);
-    if (!ws && !std::getenv("DISPLAY")) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      ws = WindowSystem::Create(o, error);
-      unsetenv("SDL_VIDEODRIVER");
-    }
+    auto ws = test::MakeTestWindow(320, 200, error);
     if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
     window = &app.AddSystem(std::move(ws));
   }
@@ -116,6 +107,32 @@ TEST_F(WindowSystemTest, F11TogglesFullscreenAndResizesTheScreen) {
   window->window().DrawableSize(w, h);
   EXPECT_EQ(Screen::width(), w);
   EXPECT_EQ(Screen::height(), h);
+}
+
+TEST_F(WindowSystemTest, F11TwiceComesBackToTheWindowedSizeAndTheScreenFollowsTheDrawable) {
+  SDL_ShowWindow(window->window().sdl());
+  app.frames(2);
+  const int w0 = Screen::width(), h0 = Screen::height();
+  auto screenIsDrawable = [&] {
+    int w = 0, h = 0;
+    window->window().DrawableSize(w, h);
+    return Screen::width() == w && Screen::height() == h;
+  };
+  Push(SDL_KEYDOWN, 0, SDLK_F11);
+  app.frames(3);
+  EXPECT_TRUE(window->window().fullscreen());
+  EXPECT_TRUE(screenIsDrawable());
+  Push(SDL_KEYDOWN, 0, SDLK_F11);
+  app.frames(3);
+  EXPECT_FALSE(window->window().fullscreen());
+  EXPECT_TRUE(screenIsDrawable());
+  EXPECT_EQ(Screen::width(), w0) << "back to the windowed width";
+  EXPECT_EQ(Screen::height(), h0);
+  // A size change that comes without an event is picked up on the next frame.
+  SDL_SetWindowSize(window->window().sdl(), 360, 240);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  app.frames(1);
+  EXPECT_TRUE(screenIsDrawable());
 }
 
 TEST_F(WindowSystemTest, ScreenIsTheDrawableAndUiPaintersRunEachFrame) {

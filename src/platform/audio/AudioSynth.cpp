@@ -14,7 +14,8 @@ constexpr double kTau = 6.283185307179586;
 
 constexpr std::array<std::string_view, static_cast<size_t>(Sound::Count)> kNames = {
     "roar",   "explosion", "crunch", "click", "coin", "warning", "chime",          "levelup",
-    "impact", "rocket",    "shot",   "jump",  "land", "tick",    "transform_loop", "menu_loop"};
+    "impact", "rocket",    "shot",   "jump",  "land", "tick",    "transform_loop", "menu_loop",
+    "collapse", "splash",  "zap",    "lose",  "fanfare"};
 
 // xorshift32: the synthesiser's own noise, independent of gs::Random.
 class Noise {
@@ -363,6 +364,68 @@ AudioClip MenuLoop() {
   return Finish(Sound::MenuLoop, b, 0.6f);
 }
 
+// A building coming down: a deep rumble under a long tumble of masonry.
+AudioClip Collapse() {
+  Buffer b(2.4f, false);
+  Noise rng(0xC011Au);
+  NoiseBurst(b, rng, 0, 2.4f, 0.9f, 0.02f, 0.9f, 900.0f, 120.0f);
+  Tone(b, 0, 1.6f, 55.0f, 30.0f, 0.8f, 0.01f, 0.6f, Sine);
+  for (int k = 0; k < 24; ++k) {  // falling pieces
+    float at = rng.uniform(0.05f, 1.8f);
+    NoiseBurst(b, rng, at, 0.06f, 0.4f * (1.0f - at / 2.4f), 0.001f, 0.02f, 2600.0f, 1200.0f, 300.0f);
+  }
+  return Finish(Sound::Collapse, b);
+}
+
+// Something soft bursting: a wet slap and a falling gurgle.
+AudioClip Splash() {
+  Buffer b(0.6f, false);
+  Noise rng(0x59A5u);
+  NoiseBurst(b, rng, 0, 0.5f, 1.0f, 0.002f, 0.12f, 4500.0f, 900.0f, 300.0f);
+  Tone(b, 0, 0.35f, 520.0f, 160.0f, 0.5f, 0.003f, 0.1f, Sine);
+  for (int k = 0; k < 6; ++k) {
+    float at = rng.uniform(0.08f, 0.4f);
+    Tone(b, at, 0.08f, rng.uniform(700.0f, 1400.0f), 300.0f, 0.25f, 0.002f, 0.03f, Sine);
+  }
+  return Finish(Sound::Splash, b);
+}
+
+// An electric crackle: a buzzing square wave over hiss, in stuttering bursts.
+AudioClip Zap() {
+  Buffer b(0.5f, false);
+  Noise rng(0x2A9u);
+  for (int k = 0; k < 5; ++k) {
+    float at = k * 0.08f + rng.uniform(0.0f, 0.02f);
+    Tone(b, at, 0.07f, 180.0f, 140.0f, 0.6f, 0.001f, 0.03f, Square, 5000.0f);
+    NoiseBurst(b, rng, at, 0.06f, 0.5f, 0.001f, 0.02f, 9000.0f, 6000.0f, 2500.0f);
+  }
+  return Finish(Sound::Zap, b, 0.75f);
+}
+
+// Three falling notes and a low held one: the run is over.
+AudioClip Lose() {
+  Buffer b(1.6f, false);
+  const float notes[] = {392.0f, 349.23f, 311.13f, 261.63f};
+  for (int k = 0; k < 4; ++k) {
+    float at = k * 0.22f, len = k == 3 ? 1.6f - at : 0.3f;
+    auto voice = [](double ph) { return 0.6f * Triangle(ph) + 0.4f * Saw(ph); };
+    Tone(b, at, len, notes[k], k == 3 ? notes[k] * 0.94f : notes[k], 0.6f, 0.005f, k == 3 ? 0.5f : 0.15f, voice,
+         3000.0f);
+  }
+  return Finish(Sound::Lose, b, 0.75f);
+}
+
+// A level won: a rising call and a held major chord.
+AudioClip Fanfare() {
+  Buffer b(2.0f, false);
+  auto brass = [](double ph) { return 0.5f * Saw(ph) + 0.5f * Square(ph); };
+  const float call[] = {392.0f, 523.25f, 659.25f};
+  for (int k = 0; k < 3; ++k) Tone(b, k * 0.14f, 0.16f, call[k], call[k], 0.5f, 0.004f, 0.12f, brass, 3500.0f);
+  for (float f : {523.25f, 659.25f, 783.99f})
+    Tone(b, 0.45f, 1.55f, f, f, 0.32f, 0.01f, 0.7f, brass, 3000.0f);
+  return Finish(Sound::Fanfare, b, 0.75f);
+}
+
 }  // namespace
 
 std::string_view SoundName(Sound s) {
@@ -413,6 +476,16 @@ AudioClip Synthesize(Sound s) {
       return TransformLoop();
     case Sound::MenuLoop:
       return MenuLoop();
+    case Sound::Collapse:
+      return Collapse();
+    case Sound::Splash:
+      return Splash();
+    case Sound::Zap:
+      return Zap();
+    case Sound::Lose:
+      return Lose();
+    case Sound::Fanfare:
+      return Fanfare();
     case Sound::Count:
       break;
   }

@@ -10,13 +10,15 @@ namespace gs {
 // clang-format off
 enum class Sound : uint8_t {
   Roar, Explosion, Crunch, Click, Coin, Warning, Chime, LevelUp, Impact, Rocket, Shot,
-  Jump, Land, Tick, TransformLoop, MenuLoop,
+  Jump, Land, Tick, TransformLoop, MenuLoop, Collapse, Splash, Zap, Lose,
+  Fanfare,
   Count
 };
 // clang-format on
 
 // "roar", "explosion", "crunch", "click", "coin", "warning", "chime", "levelup", "impact",
-// "rocket", "shot", "jump", "land", "tick", "transform_loop", "menu_loop".
+// "rocket", "shot", "jump", "land", "tick", "transform_loop", "menu_loop", "collapse",
+// "splash", "zap", "lose", "fanfare".
 std::string_view SoundName(Sound s);
 bool SoundFromName(std::string_view name, Sound& out);
 

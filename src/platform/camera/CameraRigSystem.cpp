@@ -1,6 +1,7 @@
 #include "platform/camera/CameraRigSystem.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/RigPullIn.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 
@@ -75,6 +76,7 @@ void CameraRigSystem::AfterLateUpdate() {
   } else {
     output_ = next->pose();
   }
+  if (auto* pull = next->GetComponent<RigPullIn>()) output_ = pull->Resolve(output_, *next, dt);
   hasOutput_ = true;
 
   if (Camera* cam = Camera::main()) {

@@ -9,7 +9,8 @@ namespace gs {
 // on its pose and lens. When the live rig changes the camera blends from where it was to
 // the new rig over `blendTime` seconds with ease-in-out; a rig that starts a blend keeps
 // moving while it is still enabled. A change in the middle of a blend starts the new blend
-// from the pose the camera had at that moment. The first rig ever taken is cut to.
+// from the pose the camera had at that moment. The first rig ever taken is cut to. A live
+// rig with a RigPullIn has the output kept out of walls.
 class CameraRigSystem : public EngineSystem {
  public:
   CameraRigSystem();

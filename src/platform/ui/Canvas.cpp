@@ -28,11 +28,23 @@ void Canvas::OnDisable() {
   canvases().erase(std::remove(canvases().begin(), canvases().end(), this), canvases().end());
 }
 
+Vector2 Canvas::screenSize() const {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (minAspect > 0 && h > 0 && w / h < minAspect) return {w, w / minAspect};
+  return {w, h};
+}
+
+Vector2 Canvas::screenOrigin() const {
+  return {0, std::floor((static_cast<float>(Screen::height()) - screenSize().y) * 0.5f)};
+}
+
 float Canvas::scaleFactor() const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.0f;
   float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
-  float lw = std::log2(static_cast<float>(Screen::width()) / rw);
-  float lh = std::log2(static_cast<float>(Screen::height()) / rh);
+  const Vector2 area = screenSize();
+  if (scaleMode == ScaleMode::Expand) return std::min(area.x / rw, area.y / rh);
+  float lw = std::log2(area.x / rw);
+  float lh = std::log2(area.y / rh);
   return std::exp2(Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
@@ -41,8 +53,7 @@ Vector2 Canvas::size() const {
     const RectTransform* rt = GetComponent<RectTransform>();
     return rt ? rt->sizeDelta : Vector2{100, 100};
   }
-  float s = scaleFactor();
-  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+  return screenSize() / scaleFactor();
 }
 
 bool Canvas::isRootCanvas() const {

@@ -18,13 +18,25 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
+  // How the reference layout meets a screen of another shape: blended by
+  // matchWidthOrHeight, or expanded (the smaller of the two ratios, so the whole reference
+  // rectangle always fits and the other direction gains room).
+  enum class ScaleMode { Match, Expand };
+
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Vector2 referenceResolution{1920, 1080};
+  ScaleMode scaleMode = ScaleMode::Match;
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;  // higher draws later, on top
+  // Screens narrower than this width/height (0: none) letterbox the canvas: it takes a
+  // band of this aspect across the middle of the screen, and nothing of it lies outside.
+  float minAspect = 0;
 
   // Screen pixels per reference unit (screen-space canvases).
   float scaleFactor() const;
+  // The part of the screen the canvas covers, in pixels from the bottom-left.
+  Vector2 screenOrigin() const;
+  Vector2 screenSize() const;
   // Size in reference units: the screen divided by the scale, or for a world canvas the
   // size of its RectTransform.
   Vector2 size() const;

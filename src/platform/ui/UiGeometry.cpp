@@ -74,6 +74,7 @@ CanvasMapping::CanvasMapping(const Canvas* canvas) : canvas_(canvas) {
   overlay_ = canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
   if (overlay_) {
     scale_ = canvas->scaleFactor();
+    origin_ = canvas->screenOrigin();
     return;
   }
   camera_ = Camera::main();
@@ -81,7 +82,7 @@ CanvasMapping::CanvasMapping(const Canvas* canvas) : canvas_(canvas) {
 }
 
 Vector2 CanvasMapping::ToScreen(Vector2 p) const {
-  if (overlay_) return p * scale_;
+  if (overlay_) return origin_ + p * scale_;
   if (!camera_) return {};
   Vector3 s = camera_->WorldToScreenPoint(canvas_->transform().TransformPoint({p.x, p.y, 0}));
   return {s.x, s.y};
@@ -92,7 +93,7 @@ float CanvasMapping::ScaleAt(Vector2 p) const {
   return Vector2::Distance(ToScreen(p), ToScreen(p + Vector2{1, 0}));
 }
 
-Vector2 CanvasMapping::FromScreen(Vector2 s) const { return overlay_ && scale_ > 0 ? s / scale_ : s; }
+Vector2 CanvasMapping::FromScreen(Vector2 s) const { return overlay_ && scale_ > 0 ? (s - origin_) / scale_ : s; }
 
 bool QuadContains(const Vector2 q[4], Vector2 p) {
   // A collapsed quad (zero size or scale) contains nothing.

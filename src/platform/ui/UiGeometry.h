@@ -81,6 +81,7 @@ class CanvasMapping {
   const Camera* camera_ = nullptr;  // world canvases: looked up once per mapping
   bool overlay_ = true, valid_ = true;
   float scale_ = 1;
+  Vector2 origin_{};  // overlay canvases: where the canvas's bottom-left sits on the screen
 };
 
 // Point inside a convex quad given in order (either winding).

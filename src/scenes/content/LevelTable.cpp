@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "scenes/Pictures.h"
+
 namespace gs {
 
 const std::vector<std::string>& LevelTable::PrizeKeys() {
-  // The two currency keys, the ability charges and the shop's bottles.
-  static const std::vector<std::string> keys = {"Coins",       "Crystals",     "RageAbility",
+  // The two currency keys (the coin balance by either of its names), the ability charges
+  // and the shop's bottles.
+  static const std::vector<std::string> keys = {"Coins",       "coins",        "Crystals",  "RageAbility",
                                                 "BeamAbility", "speedbottles", "dmgbottles"};
   return keys;
 }
@@ -19,7 +22,11 @@ PrizeDef ReadPrize(JsonObject& o, ContentReader& r) {
   JsonValue name = o.Opt("_name");
   p._name = name.AsString(false);
   p.value = o.Get("value").AsInt(0, 1000000);
-  p._sp = o.Get("_sp").AsIdentifier();
+  JsonValue picture = o.Get("_sp");
+  p._sp = picture.AsIdentifier();
+  // A picture the game does not paint would leave the prize slot blank.
+  if (!p._sp.empty() && !Pictures::Has(p._sp))
+    r.Problem(picture.path(), "\"" + p._sp + "\" is not a picture the game paints");
   p.addValue = o.Opt("addValue").AsBool(true);
   JsonValue key = o.Opt("prefsValue");
   p.prefsValue = key.AsString(true, "Coins");

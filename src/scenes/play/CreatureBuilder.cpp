@@ -16,11 +16,13 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/health.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -83,6 +85,9 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
                         ->gameObject();
   box->SetActive(false);
   xp->_levelUpBox = box;
+  for (const Handle<Text>& t : {xp->_nameText, xp->_levelText, xp->_pointsText, xp->_pointsNeededText})
+    PlayLayout::Legible(t.get());
+  for (GameObject* g : {crown, box}) PlayLayout::Legible(g->GetComponent<Text>());
   label->SetActive(false);
 }
 
@@ -117,10 +122,11 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   capsule->setHeight(height);
   capsule->setCenter({0, height * 0.5f, 0});
 
-  // The contact volume reaches a little ahead of the body so touching starts the attack.
+  // The contact volume reaches a little ahead of the body (a quarter of its width beyond
+  // the capsule) so touching starts the attack, and the recoil off a building clears it.
   GameObject* contact = GameObject::Create("Contact", &root->transform());
-  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 1.2f});
-  reach->setCenter({0, height * 0.45f, width * 0.35f});
+  auto* reach = contact->AddComponent<BoxCollider>(Vector3{width * 1.1f, height * 0.8f, width * 0.85f});
+  reach->setCenter({0, height * 0.45f, width * 0.175f});
   reach->setIsTrigger(true);
 
   // Every creature's hit volume is tagged "Player", rivals' included: that is what gives a
@@ -158,12 +164,21 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   hp->_currenthealth = kCreatureHealth;
 
   if (player) {
+    // Sparks round the creature as it grows; the level-up sound plays with them.
+    GameObject* fx = GameObject::Create("LevelUpFx", &root->transform(), false);
+    fx->transform().SetLocalPosition({0, height * 0.6f, 0});
+    auto* sparks = fx->AddComponent<ParticleBurst>();
+    sparks->kind = BurstKind::Sparks;
+    sparks->scale = std::max(1.0f, width * 0.5f);
+    sparks->color = Color::Hex(0xFFD23F);
+    xp->LevelUpParticle = fx;
     auto* pc = root->AddComponent<PlayerController>();
     pc->turnSmoothTime = def.turnSmoothTime;
     pc->_anim = anim;
     pc->_hitBox = hit;
     pc->_as = voice;
     pc->isZorboPlunk = faction != 0;
+    pc->contactReach = width * 0.25f;
     pc->JumpSound = AudioLibrary::Get(Sound::Jump);
     pc->LandSound = AudioLibrary::Get(Sound::Land);
   }

@@ -3,10 +3,15 @@
 #include <tuple>
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "play/PopUpScale.h"
+#include "play/ResultBanner.h"
+#include "progression/CurrencyUi.h"
+#include "scenes/play/PlayLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTween.h"
@@ -29,6 +34,8 @@ const Color kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0);
 
 Handle<Text> gNotice;
+const Place kNoticeInPlay = Place::Bottom({0, 420}, {1400, 80});
+const Place kNoticeOverPanel = Place::Top({0, -40}, {1000, 80});
 
 // Reward buttons go through the rewarded flow with their reward number.
 void AskForReward(int number) {
@@ -39,6 +46,9 @@ GameObject* Panel(GameObject* parent, const std::string& name, const Place& plac
   return ui::AddPanel(parent, name, place, c)->gameObject();
 }
 
+// Eight rows and the title stay above the joystick on a 1080-unit-tall screen.
+constexpr float kRowHeight = 56;
+
 struct TaskRow {
   Handle<GameObject> row;
   Handle<Text> target, count;
@@ -47,14 +57,14 @@ struct TaskRow {
 
 TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
-  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, 60}), Color::Hex(0x14213D, 0.8f));
-  ui::AddText(row, "Label", Place::Left({20, 0}, {250, 60}), label, 36, TextAnchor::MiddleLeft);
-  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, 60}), "0", 40, TextAnchor::MiddleRight);
+  GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, kRowHeight}), Color::Hex(0x14213D, 0.8f));
+  ui::AddText(row, "Label", Place::Left({20, 0}, {250, kRowHeight}), label, 36, TextAnchor::MiddleLeft);
+  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
   r.pop = r.count->gameObject()->AddComponent<Animator>();
   r.pop->LoadController("popup");
   r.count->gameObject()->AddComponent<PopUpScale>()->animator = r.pop;
-  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, 60}), "/", 40);
-  r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, 60}), "0", 40, TextAnchor::MiddleLeft);
+  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, kRowHeight}), "/", 40);
+  r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, kRowHeight}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
   return r;
 }
@@ -63,7 +73,15 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
 
 void PlayHud::ShowNotice(const std::string& text) {
   Log::Info(text);
+  if (GameManager::Instance)
+    if (AudioSource* warning = GameManager::Instance->BuyWarning.get()) warning->Play();
   if (Text* t = gNotice.get()) {
+    // Over a panel the line goes to the free band above its title, never over its content.
+    bool panel = false;
+    if (GameUiManager* u = GameUiManager::Instance)
+      for (const Handle<GameObject>& p : {u->PausePanel, u->ExtraLifePanel, u->LevelCompletePanel, u->LevelFailedPanel})
+        panel = panel || (p && p->activeInHierarchy());
+    if (auto* r = t->GetComponent<RectTransform>()) (panel ? kNoticeOverPanel : kNoticeInPlay).ApplyTo(*r);
     t->text = text;
     t->gameObject()->SetActive(true);
     if (auto* tw = t->GetComponent<UiTween>()) tw->Restart();
@@ -72,6 +90,7 @@ void PlayHud::ShowNotice(const std::string& text) {
 
 GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer) {
   GameObject* hud = ui::CreateCanvas("HUD", 10);
+  PlayLayout::Fit(hud);
 
   // Intro letterbox.
   GameObject* bars = ui::AddNode(hud, "BlackBars", Place::Fill());
@@ -102,11 +121,12 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.AbilityButtons = abilities;
 
   // Objectives panel, top-left.
-  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 600}), Color::clear());
+  GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 70 + 8 * (kRowHeight + 4)}), Color::clear());
   Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
   ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
-  GameObject* rows = ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 520}), {460, 60}, {0, 4}, 1);
+  GameObject* rows =
+      ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 8 * (kRowHeight + 4)}), {460, kRowHeight}, {0, 4}, 1);
   struct Def {
     const char* name;
     const char* label;
@@ -151,6 +171,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.TimeBar = timeBar;
   timer._startTimerText = ui::AddText(hud, "StartTimer", Place::Centre({0, 100}, {600, 260}), "", 200);
   timer._startTimerText->gameObject()->SetActive(false);
+  PlayLayout::Legible(timer._startTimerText.get());
 
   // Pause.
   gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
@@ -175,6 +196,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
       ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), "Steer with the joystick or WASD", 48)
           ->gameObject();
   u.SwipeToContinue->SetActive(false);
+  PlayLayout::Legible(u.SwipeToContinue->GetComponent<Text>());
   const std::pair<Handle<GameObject> GameUiManager::*, const char*> cardDefs[] = {
       {&GameUiManager::CarStartObj, "Smash the cars"},       {&GameUiManager::BuilStartObj, "Topple the buildings"},
       {&GameUiManager::BikeStrtObj, "Wreck the bikes"},      {&GameUiManager::HeliStrtObj, "Down the helicopters"},
@@ -208,7 +230,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                                  [] { AskForReward(8); }, kGood)
                        ->gameObject();
   ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
-                [] { if (GameManager::Instance) GameManager::Instance->NoThanksReviveBtn(); }, kHot);
+                [] {
+                  if (!GameManager::Instance) return;
+                  GameManager::Instance->ButtonClickSound();
+                  GameManager::Instance->NoThanksReviveBtn();
+                }, kHot);
   offer->SetActive(false);
   u.ExtraLifePanel = offer;
 
@@ -217,6 +243,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
     ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
     ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), "COINS", 64);
+    // The balance the reward and the prizes are paid into, seen as they arrive.
+    auto* balance = p->AddComponent<CurrencyUi>();
+    ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), "BALANCE", 36, TextAnchor::MiddleLeft);
+    balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({280, 40}, {170, 80}), "", 44,
+                                      TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
     reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
                          Color::Hex(0xFFD23F));
     float x = next ? -380 : -190;
@@ -248,14 +279,25 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   for (int k = 0; k < 3; ++k) {
     float x = -280.0f + 280.0f * static_cast<float>(k);
     u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr,
-                                               Color::Hex(0xFFD23F)));
+                                               Color::white()));
     u.rewardPaneltext.push_back(ui::AddText(prizes, "Amount", Place::Centre({x + 50, -30}, {160, 80}), "", 44));
   }
   prizes->SetActive(false);
   u.rewardPanel = prizes;
 
+  // End-of-run banner across the middle, over the win camera and the wait before a panel.
+  Text* banner = ui::AddText(hud, "ResultBanner", Place::Centre({0, 120}, {1600, 200}), "", 140,
+                             TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
+  banner->bold = true;
+  auto* pop = banner->gameObject()->AddComponent<UiTween>();
+  pop->kind = UiTween::Kind::ScalePulse;
+  pop->duration = 0.5f;
+  banner->gameObject()->SetActive(false);
+  PlayLayout::Legible(banner);
+  hud->AddComponent<ResultBanner>()->text = banner;
+
   // Notice line for refused or unavailable actions.
-  Text* notice = ui::AddText(hud, "Notice", Place::Bottom({0, 420}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,
+  Text* notice = ui::AddText(hud, "Notice", kNoticeInPlay, "", 48, TextAnchor::MiddleCenter,
                              Color::Hex(0xFFE66D));
   auto* fade = notice->gameObject()->AddComponent<UiTween>();
   fade->kind = UiTween::Kind::Fade;
@@ -263,12 +305,14 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   fade->toAlpha = 0;
   fade->duration = 2.5f;
   notice->gameObject()->SetActive(false);
+  PlayLayout::Legible(notice);
   gNotice = notice;
   u.PickedBoosterTxt = notice;
   u.PickedAbilityTxt = notice;
 
   // Loading screen on top of everything.
   GameObject* loading = ui::CreateCanvas("Loading", 100);
+  PlayLayout::Fit(loading);
   GameObject* screen = Panel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B));
   ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100);
   u.LoadingBarFillingImage = ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), Color::Hex(0xFFD23F),

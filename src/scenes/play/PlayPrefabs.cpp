@@ -5,6 +5,8 @@
 
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
 #include "platform/object/Prefabs.h"
 #include "platform/physics/BoxCollider.h"
@@ -34,28 +36,34 @@ struct Burst {
 struct EffectDef {
   const char* prefab;
   std::vector<Burst> bursts;
+  Sound sound;
 };
 
 // Read at a glance from a high camera: a building goes up in a fireball with stones and a
-// cloud of dust, a vehicle in flame, smoke and sparks.
+// cloud of dust, a vehicle in flame, smoke and sparks; each with its sound.
 const std::vector<EffectDef>& Effects() {
   static const std::vector<EffectDef> defs = {
       {"Effect/BuildingExplosion",
        {{BurstKind::Explosion, 3.0f, Color::Hex(0xFF8C42), 2.0f},
         {BurstKind::Debris, 1.6f, Color::Hex(0xE0D6C8), 1.0f},
-        {BurstKind::Smoke, 3.2f, Color::Hex(0xD8C8A8), 2.5f}}},
+        {BurstKind::Smoke, 3.2f, Color::Hex(0xD8C8A8), 2.5f}},
+       Sound::Collapse},
       {"Effect/CarExplosion",
        {{BurstKind::Explosion, 1.2f, Color::Hex(0xFF5E3A), 0.6f},
         {BurstKind::Smoke, 1.1f, Color::Hex(0x6A6A6A), 1.2f},
-        {BurstKind::Sparks, 0.8f, Color::Hex(0xFFC46B), 0.6f}}},
+        {BurstKind::Sparks, 0.8f, Color::Hex(0xFFC46B), 0.6f}},
+       Sound::Explosion},
       {"Effect/SmallExplosion",
        {{BurstKind::Explosion, 0.8f, Color::Hex(0xFFD166), 0.4f},
-        {BurstKind::Debris, 0.5f, Color::white(), 0.3f}}},
-      {"Effect/StonesEffect", {{BurstKind::Debris, 1.2f, Color::white(), 1.0f}}},
+        {BurstKind::Debris, 0.5f, Color::white(), 0.3f}},
+       Sound::Impact},
+      {"Effect/StonesEffect", {{BurstKind::Debris, 1.2f, Color::white(), 1.0f}}, Sound::Crunch},
       {"Effect/ColorSplash",
-       {{BurstKind::Splash, 1.0f, Color::Hex(0xE0399B), 0.5f}, {BurstKind::Splash, 0.8f, Color::Hex(0xFFD23F), 0.6f}}},
+       {{BurstKind::Splash, 1.0f, Color::Hex(0xE0399B), 0.5f}, {BurstKind::Splash, 0.8f, Color::Hex(0xFFD23F), 0.6f}},
+       Sound::Splash},
       {"Effect/VFX-Elec",
-       {{BurstKind::Sparks, 1.0f, Color::Hex(0x4CC9F0), 0.5f}, {BurstKind::Sparks, 0.6f, Color::white(), 0.7f}}},
+       {{BurstKind::Sparks, 1.0f, Color::Hex(0x4CC9F0), 0.5f}, {BurstKind::Sparks, 0.6f, Color::white(), 0.7f}},
+       Sound::Zap},
   };
   return defs;
 }
@@ -72,7 +80,8 @@ GameObject* MakeEffect(const EffectDef& def) {
     burst->color = b.color;
     burst->playOnEnable = false;
   }
-  g->AddComponent<PooledEffect>();
+  g->AddComponent<AudioSource>();
+  g->AddComponent<PooledEffect>()->sound = AudioLibrary::Get(def.sound);
   return g;
 }
 

@@ -6,6 +6,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/RigPullIn.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -21,6 +22,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/PauseKeys.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
@@ -31,7 +33,11 @@
 #include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/PlayLayout.h"
+#include "scenes/play/PlayMinimap.h"
 #include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/PlaySounds.h"
+#include "scenes/Pictures.h"
 #include "scenes/play/PromoPanel.h"
 #include "progression/SaveScreenshot.h"
 
@@ -53,16 +59,21 @@ struct Build {
   TimeManager* timer = nullptr;
   GameObject* hud = nullptr;
   GameObject* labels = nullptr;  // fighters' floating labels, beneath every panel
+  CurrencyManager* currency = nullptr;
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
 };
 
-Tovi_Reward RewardOf(const PrizeDef& p) {
+// A prize that names a currency pays into the balance the currency store keeps.
+Tovi_Reward RewardOf(const PrizeDef& p, const CurrencyManager& store) {
   Tovi_Reward r;
   r._name = p._name;
   r.value = p.value;
+  r._sp = Pictures::Get(p._sp);
   r.addValue = p.addValue;
   r.prefsValue = p.prefsValue;
+  if (p.prefsValue == "Coins" || p.prefsValue == Keys::CoinsFixed) r.prefsValue = store._coinsPref;
+  if (p.prefsValue == "Crystals") r.prefsValue = store._gemsPref;
   r.priority = p.priority;
   return r;
 }
@@ -79,9 +90,12 @@ void StepManagers(Build& b) {
   auto* cm = currency->AddComponent<CurrencyManager>();
   cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
   cm->SetDefaults(500, 50);
+  b.currency = cm;
   AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();
+  PlaySounds::Wire(*b.gm);
+  b.managers->AddComponent<PauseKeys>();
 }
 
 void StepCity(Build& b) {
@@ -137,6 +151,8 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook->lookAtOffset = {0, 5, 0};
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
+  // Neither camera ends up inside a building: pulled in front of it, eased back out.
+  rig->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->freeLookvcam = rig;
 
   GameObject* side = GameObject::Create("SideLookCam", nullptr, false);
@@ -146,6 +162,7 @@ void StepLightsAndCameras(Build& b) {
   sideRig->lookAtOffset = {0, 4, 0};
   sideRig->lens.fieldOfView = 40;
   sideRig->SetPriority(20);
+  side->AddComponent<RigPullIn>()->onlyTag = "Buildings";
   b.gm->SideLookCam = side;
 
   GameObject* mini = GameObject::Create("MiniMapCam");
@@ -154,18 +171,21 @@ void StepLightsAndCameras(Build& b) {
 }
 
 void StepHud(Build& b) {
+  PlayLayout::BuildLetterbox();
   b.labels = ui::CreateCanvas("Labels", 5);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
+  // Minimap and coin balance beneath every panel's dim.
+  GameObject* corner = ui::CreateCanvas("HudCorner", 9);
+  PlayLayout::Fit(corner);
   // The minimap in the top-right corner, below the pause button.
-  Image* map = ui::AddImage(b.hud, "MiniMap", ui::Place::TopRight({-80, -240}, {300, 300}), nullptr);
-  map->gameObject()->SetActive(false);
+  PlayMinimap::Build(corner, *b.gm);
   // Coin balance under the minimap.
-  auto* balance = b.hud->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(b.hud, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
+  auto* balance = corner->AddComponent<CurrencyUi>();
+  balance->_coinsText = ui::AddText(corner, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
-  ui::AddText(b.hud, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
-  b.gm->MiniMap = map->gameObject();
-  if (auto* mc = b.gm->MiniMapCam->GetComponent<MinimapCamera>()) PlayPrefabs::ShowMinimap(*map, *mc);
+  PlayLayout::Legible(balance->_coinsText.get());
+  PlayLayout::Legible(
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
 }
 
 void StepCreatures(Build& b) {
@@ -224,7 +244,7 @@ void StepLevels(Build& b) {
       c->_boatsToDestroy = d._boatsToDestroy;
       c->LevelTime = d.LevelTime;
       c->HasReward = d.HasReward;
-      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p));
+      for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p, *b.currency));
       c->_characterToSpawn = d._characterToSpawn;
       for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
       for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});

@@ -28,6 +28,9 @@ const Expect kAll[] = {
     {Sound::Shot, 0.05f, 0.6f, false},        {Sound::Jump, 0.1f, 0.8f, false},
     {Sound::Land, 0.1f, 0.8f, false},         {Sound::Tick, 0.01f, 0.1f, false},
     {Sound::TransformLoop, 1.0f, 4.0f, true}, {Sound::MenuLoop, 4.0f, 16.0f, true},
+    {Sound::Collapse, 1.0f, 3.5f, false},     {Sound::Splash, 0.2f, 1.0f, false},
+    {Sound::Zap, 0.2f, 1.0f, false},          {Sound::Lose, 0.8f, 2.5f, false},
+    {Sound::Fanfare, 1.0f, 3.0f, false},
 };
 
 float Peak(const AudioClip& c) {

@@ -101,6 +101,8 @@ const BrokenCase kBroken[] = {
      "levels.json: /careers/0/levels/1/_peopleToEat: is not a known key; did you mean \"_pepoleToEat\"?"},
     {"UnknownPrizeKey", "levels.json", "/careers/0/levels/0/prizes/0/prefsValue", "Coinz",
      "levels.json: /careers/0/levels/0/prizes/0/prefsValue: \"Coinz\" is not a key a prize pays into"},
+    {"UnknownPrizePicture", "levels.json", "/careers/1/levels/2/prizes/0/_sp", "trophy",
+     "levels.json: /careers/1/levels/2/prizes/0/_sp: \"trophy\" is not a picture the game paints"},
     {"NamelessSetPrize", "levels.json", "/careers/0/levels/0/prizes/0/addValue", false,
      "levels.json: /careers/0/levels/0/prizes/0/_name: must name the prize"},
     {"AdUnlockWithoutAds", "roster.json", "/factions/1/creatures/2/unlock/AdsToWatch", 0,

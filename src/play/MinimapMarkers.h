@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class Image;
+class LevelObjChecker;
+class MinimapCamera;
+class RectTransform;
+class Text;
+struct Sprite;
+
+// What the minimap shows over its picture: the creature as an arrow turned to its heading,
+// and the objects the level still asks for within the map, each kind with a shape and a
+// letter of its own (C cars, B buildings, K bikes, H helicopters, P people, T tanks, S
+// boats), so kinds never differ by colour alone. North is up, as the minimap camera draws.
+class MinimapMarkers : public Component {
+ public:
+  struct Marker {
+    Handle<RectTransform> rect;
+    Handle<Image> shape;
+    Handle<Text> letter;
+  };
+  struct Kind {
+    const char* tag;
+    const char* letter;
+    const char* shape;  // a built-in picture, or "" for a plain square
+    uint32_t color;
+    int LevelObjChecker::*target;
+    bool LevelObjChecker::*done;
+  };
+  static constexpr int kKinds = 7;
+  static const std::array<Kind, kKinds>& Kinds();
+
+  Handle<MinimapCamera> minimap;
+  Handle<RectTransform> map;
+  Handle<RectTransform> arrow;  // its picture points up at rest
+  std::vector<Marker> markers;
+  float refreshInterval = 1.0f;  // seconds between looks for newly spawned people
+
+  MinimapMarkers();
+  void Update() override;
+
+  // Markers shown now.
+  int shown() const { return shown_; }
+
+ private:
+  void Gather(int kind);
+
+  std::array<std::vector<Handle<GameObject>>, kKinds> candidates_;
+  std::array<bool, kKinds> gathered_{};
+  std::array<std::shared_ptr<Sprite>, kKinds> shapes_;
+  float nextRefresh_ = 0;
+  int shown_ = 0;
+};
+
+}  // namespace gs

@@ -1,0 +1,24 @@
+#include "scenes/play/PlaySounds.h"
+
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "play/GameManager.h"
+
+namespace gs {
+
+void PlaySounds::Wire(GameManager& gm) {
+  GameObject* holder = GameObject::Create("Sounds");
+  const std::pair<Handle<AudioSource> GameManager::*, Sound> sources[] = {
+      {&GameManager::ButtonClick, Sound::Click},     {&GameManager::BuyWarning, Sound::Warning},
+      {&GameManager::NextPlayer, Sound::Chime},      {&GameManager::PurchaseSuccess, Sound::Coin},
+      {&GameManager::PowerUse, Sound::Chime},        {&GameManager::LooseSound, Sound::Lose},
+      {&GameManager::LevelUp, Sound::LevelUp},       {&GameManager::LevelCompSound, Sound::Fanfare},
+  };
+  for (const auto& [field, sound] : sources) {
+    auto* source = GameObject::Create(std::string(SoundName(sound)), &holder->transform())->AddComponent<AudioSource>();
+    source->clip = AudioLibrary::Get(sound);
+    gm.*field = source;
+  }
+}
+
+}  // namespace gs

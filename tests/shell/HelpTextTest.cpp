@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+
+namespace gs {
+namespace {
+
+// Every flag the game takes, with a value where it needs one.
+const std::vector<std::vector<std::string>> kFlags = {
+    {"--headless"},           {"--scene", "menu"},     {"--mode", "arena"},      {"--level", "3"},
+    {"--career", "1"},        {"--creature", "2"},     {"--faction", "1"},       {"--autoplay"},
+    {"--seconds", "5"},       {"--seed", "7"},         {"--data-dir", "/tmp/x"}, {"--windowed"},
+    {"--fullscreen"},         {"--size", "800x600"},   {"--screenshot", "a.png", "--at", "2"},
+    {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
+    {"--help"},
+};
+
+TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {
+  const std::string help = CommandLineHelp();
+  std::set<std::string> listed;
+  const std::regex flag("--[a-z-]+");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), flag); it != std::sregex_iterator(); ++it)
+    listed.insert(it->str());
+  std::set<std::string> taken;
+  for (const auto& args : kFlags) {
+    ParseResult r = ParseCommandLine(args);
+    EXPECT_TRUE(r.ok()) << args[0] << ": " << r.error;
+    for (const std::string& a : args)
+      if (a.rfind("--", 0) == 0) taken.insert(a);
+  }
+  EXPECT_EQ(listed, taken);
+}
+
+TEST(HelpText, StatesTheDefaultSceneAndTheKindOfTime) {
+  const std::string help = CommandLineHelp();
+  ParseResult none = ParseCommandLine({});
+  ASSERT_TRUE(none.ok());
+  ASSERT_EQ(StartSceneFor(none.options), SceneIndex::Play);
+  EXPECT_NE(help.find("default play)"), std::string::npos) << help;
+  EXPECT_NE(help.find("--seconds S             stop after S seconds (unscaled time)"), std::string::npos) << help;
+}
+
+}  // namespace
+}  // namespace gs
