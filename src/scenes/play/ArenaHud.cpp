@@ -57,8 +57,10 @@ GameObject* EndBox(GameObject* canvas, const char* name, const char* title, Colo
 
 void BuildLiveBoard(GameObject* canvas, Manager& m) {
   const float rowH = 52;
+  // Inside the ring the rim arrows run along (84 units wide at 160 from the sides and 60
+  // from the top), so no arrow covers a row.
   GameObject* board =
-      Panel(canvas, "TopScores", Place::TopLeft({40, -40}, {460, 70 + rowH * ArenaHud::kLiveRows}));
+      Panel(canvas, "TopScores", Place::TopLeft({215, -110}, {460, 70 + rowH * ArenaHud::kLiveRows}));
   ui::AddText(board, "Title", Place::Top({0, -6}, {440, 56}), "TOP SCORES", 38, TextAnchor::MiddleCenter, kGold);
   for (int i = 0; i < ArenaHud::kLiveRows; ++i) {
     const float y = -66 - rowH * static_cast<float>(i);
