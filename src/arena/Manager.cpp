@@ -228,6 +228,7 @@ void Manager::PlayerKilled() {
     SetActive(gm->AbilityButtons, false);
   }
   lastResult.died = true;
+  ended_ = true;
   StartCoroutine(PlayerDiedCo());
 }
 
@@ -239,13 +240,20 @@ Routine Manager::PlayerDiedCo() {
 
 void Manager::TimesUp() {
   GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->GameStart) return;
+  if (!gm) return;
   if (GameObject* box = _gameOverBox.get(); box && box->activeSelf()) return;
+  if (!gm->GameStart) {
+    // A kill in the last second clears the flag before the offer; declining it must still
+    // end the match rather than leave it with no box to continue from.
+    if (!ended_) PlayerKilled();
+    return;
+  }
   SetActive(gm->Joystick, false);
   SetActive(gm->AbilityButtons, false);
   SetActive(_timeUpBox, true);
   gm->GameStart = false;
   lastResult.died = false;
+  ended_ = true;
 }
 
 void Manager::PlayerKilledContinue() { StartCoroutine(GameOver()); }

@@ -368,6 +368,20 @@ TEST_F(ManagerTest, TimeUpOnlyWhileTheMatchRunsAndBeforeTheResults) {
   EXPECT_FALSE(m->_timeUpBox->activeSelf()) << "the results are already up";
 }
 
+TEST_F(ManagerTest, DeclinedDeathInTheLastSecondStillEndsTheMatch) {
+  Prefs::SetInt("ModeToPlay", 1);
+  Manager* m = MakeManager(5);
+  Begin(m);
+  timer->_totalTime = 0.8f;
+  gm->GameStart = false;  // killed: the fighter cleared it before the offer
+  gm->NoThanksReviveBtn();
+  app.seconds(3.1);
+  EXPECT_TRUE(m->_YouDiedBox->activeSelf()) << "a box to continue from";
+  m->TimesUp();
+  app.seconds(3.1);
+  EXPECT_FALSE(m->_timeUpBox->activeSelf());
+}
+
 TEST_F(ManagerTest, ArrowsStayOnlyForRivalsBeyondTheRim) {
   Manager* m = MakeManager(5);
   for (int i = 0; i < 2; ++i) {
