@@ -373,7 +373,8 @@ TEST_F(ManagerTest, DeclinedDeathInTheLastSecondStillEndsTheMatch) {
   Manager* m = MakeManager(5);
   Begin(m);
   timer->_totalTime = 0.8f;
-  gm->GameStart = false;  // killed: the fighter cleared it before the offer
+  timer->_timeStart = false;  // the death offer stopped the clock
+  gm->GameStart = false;      // the fighter cleared it before the offer
   gm->NoThanksReviveBtn();
   app.seconds(3.1);
   EXPECT_TRUE(m->_YouDiedBox->activeSelf()) << "a box to continue from";
