@@ -7,6 +7,7 @@
 #include "ads/RewardAdPanels.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Report.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Random.h"
@@ -51,6 +52,12 @@ void SetText(const Handle<Text>& t, const std::string& s) {
 xpAnimal* FighterOf(const Manager::Scores& s) {
   GameObject* g = s._animal.get();
   return g ? g->GetComponent<xpAnimal>() : nullptr;
+}
+
+// The driver's reward chime, as for a level's rewards.
+void PlayRewardSound() {
+  if (GameManager* gm = GameManager::Instance)
+    if (AudioSource* s = gm->PurchaseSuccess.get(); s && s->gameObject()->activeInHierarchy()) s->Play();
 }
 
 // Coins change through the store's key; the counter on screen follows when it shows it.
@@ -277,6 +284,7 @@ Routine Manager::GameOver() {
   Prefs::Save();
   SetNumber(_rewardCoinsText.get(), 0, myreward);
   AddCoins(myreward);
+  PlayRewardSound();
 
   xpAnimal* player = PlayerFighter();
   const int points = player ? player->points : 0;
@@ -326,6 +334,7 @@ void Manager::_2xReward() {
   doubled_ = true;
   lastResult.doubled = true;
   AddCoins(2 * myreward);
+  PlayRewardSound();
   SetActive(_2xBtn, false);
   SetNumber(_rewardCoinsText.get(), 0, 2 * myreward);
 }
