@@ -14,6 +14,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
+#include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -42,6 +43,7 @@ void AddCoreReport(App& app, long& frames) {
     j["time"] = Time::state().time;
     j["seed"] = app.config().seed;
     j["objects"] = app.world().objectCount();
+    j["canSave"] = app.canSave();
   });
 }
 
@@ -59,11 +61,19 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (const std::string bad = CheckOutputPaths(cl); !bad.empty()) {
+    std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
+    return 2;
+  }
+  // From here on a stop signal ends the run at the end of a frame, saved and reported.
+  StopSignals::Install();
 
   long frames = 0;
   int status = 0;
   {
     App app(ConfigFrom(cl));
+    // The folder's problem is already logged, alone: nothing else may run on it.
+    if (!app.dataFolderError().empty()) return 1;
     CrashHandler::Install();
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
@@ -94,5 +104,6 @@ int main(int argc, char** argv) {
     }
   }
   CrashHandler::Uninstall();
+  StopSignals::Uninstall();
   return status;
 }

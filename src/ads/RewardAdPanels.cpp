@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
 #include "platform/store/Prefs.h"
@@ -75,7 +76,7 @@ bool RewardAdPanels::CheckAndGiveReward(int RewardNum) {
 bool RewardAdPanels::AddAbility(const std::string& key, std::function<void()>& refresh, bool rage) {
   if (!GameUiManager::Instance) return Missing(rage ? 0 : 1, "the in-play ability offer");
   // Not flushed: the next save writes it.
-  Prefs::SetInt(key, Prefs::GetInt(key) + 1);
+  Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
   if (rage) {
     StartCoroutine(AddRageCo());
   } else {

@@ -5,6 +5,7 @@
 #include "arena/Manager.h"
 #include "creature/PlayerController.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
@@ -167,7 +168,8 @@ Routine xpAnimal::GiveBonus() {
     if (d > 15 && P >= level) {
       int lo = Mathf::Clamp(20 - 2 * level, 2, 10);
       co_await WaitForSeconds(static_cast<float>(Random::Range(lo, 2 * level + 5)));
-      points += Random::Range(Mathf::Clamp(x + 5, 0, 50), Mathf::Clamp(4 * x + 10, 0, 200));
+      points += Random::Range(Mathf::Clamp(SaturatingAdd(x, 5), 0, 50),
+                               Mathf::Clamp(SaturatingAdd(SaturatingMul(4, x), 10), 0, 200));
     } else {
       co_await WaitForSeconds(static_cast<float>(Random::Range(1, 5)));
       points += Random::Range(0, 3);

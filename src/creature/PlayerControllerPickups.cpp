@@ -1,10 +1,10 @@
 // The pickup routines of the creature controller: coins, the two boosters and the two
 // ability charges that buildings drop.
 #include <array>
-#include <climits>
 
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "creature/PlayerController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Statics.h"
@@ -24,11 +24,6 @@ constexpr std::array<const char*, 5> kPickupTags = {"Coins", "SpeedBooster", "Da
 std::array<int, kPickupTags.size()> collected{};
 
 GS_RESET_STATICS(PlayerControllerPickups) { collected.fill(0); }
-
-int AddClamped(int a, int b) {
-  const long long s = static_cast<long long>(a) + b;
-  return s > INT_MAX ? INT_MAX : s < INT_MIN ? INT_MIN : static_cast<int>(s);
-}
 
 void PlayPowerUse() {
   if (GameManager* gm = GameManager::Instance)
@@ -54,7 +49,7 @@ void HideLine(Text* t) {
 
 // One more charge under `key`, written to disk at once: a charge is bought progress.
 void AddCharge(const std::string& key) {
-  Prefs::SetInt(key, AddClamped(Prefs::GetInt(key, 0), 1));
+  Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), 1));
   Prefs::Save();
 }
 
@@ -88,7 +83,7 @@ bool PlayerController::CollectPickup(GameObject& pickup) {
 }
 
 Routine PlayerController::CoinsPickCo() {
-  Prefs::SetInt(Keys::CoinsFixed, AddClamped(Prefs::GetInt(Keys::CoinsFixed, kCoinPickup), kCoinPickup));
+  Prefs::SetInt(Keys::CoinsFixed, SaturatingAdd(Prefs::GetInt(Keys::CoinsFixed, kCoinPickup), kCoinPickup));
   // The coin counter on screen shows this key's balance when the store keeps coins under it.
   if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
     CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
@@ -112,7 +107,7 @@ Routine PlayerController::speedBoostCo() {
 }
 
 Routine PlayerController::dmgBoostCo() {
-  if (!PowerupManager::_dmgBoost) _xpAnimal->_damage = AddClamped(_xpAnimal->_damage, 2);
+  if (!PowerupManager::_dmgBoost) _xpAnimal->_damage = SaturatingAdd(_xpAnimal->_damage, 2);
   PlayPowerUse();
   const Color cyan{0, 1, 1, 1};
   ShowLine(BoosterText(), "POWER UP !", &cyan);

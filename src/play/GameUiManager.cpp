@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
@@ -102,11 +103,11 @@ Routine GameUiManager::ShowObjCo() {
 void GameUiManager::LevelCompReward() {
   float remaining = TimeManager::Instance ? TimeManager::Instance->RemainingTime : 0.0f;
   RemainingTimeReward = 2 * static_cast<int>(remaining);
-  FixedReward = FixedReward * LevelSelManager::levelNumber * 2;
-  TotalReward = Mathf::Clamp(RemainingTimeReward + FixedReward, 0, 10000);
+  FixedReward = SaturatingMul(FixedReward, SaturatingMul(LevelSelManager::levelNumber, 2));
+  TotalReward = Mathf::Clamp(SaturatingAdd(RemainingTimeReward, FixedReward), 0, 10000);
   Show(TotalRewardTxt, TotalReward);
   if (CurrencyManager::instance) CurrencyManager::instance->AddCoins(TotalReward);
-  Prefs::SetInt(Keys::Xp, Prefs::GetInt(Keys::Xp, 0) + Random::Range(50, 200));
+  Prefs::SetInt(Keys::Xp, SaturatingAdd(Prefs::GetInt(Keys::Xp, 0), Random::Range(50, 200)));
   Prefs::Save();
 }
 
@@ -114,7 +115,7 @@ void GameUiManager::LvlFailReward() {
   TotalReward = 50;
   if (CurrencyManager::instance) CurrencyManager::instance->AddCoins(50);
   Show(LevelFailRewardTxt, TotalReward);
-  Prefs::SetInt(Keys::Xp, Prefs::GetInt(Keys::Xp, 0) + 50);
+  Prefs::SetInt(Keys::Xp, SaturatingAdd(Prefs::GetInt(Keys::Xp, 0), 50));
   Prefs::Save();
 }
 
@@ -133,7 +134,7 @@ Routine GameUiManager::MultiplyRewardCo(int k) {
     Log::Error("Reward multiplier: the reward paid earlier could not be taken back; nothing multiplied");
     co_return;
   }
-  TotalReward *= k;
+  TotalReward = SaturatingMul(TotalReward, k);
   Show(TotalRewardTxt, TotalReward);
   Show(LevelFailRewardTxt, TotalReward);
   CurrencyManager::instance->AddCoins(TotalReward);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arena/xpAnimal.h"
+#include "core/SaturatingMath.h"
 #include "creature/PlayerController.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
@@ -123,7 +124,7 @@ void LevelObjChecker::GiveLevelRewards() {
     Text* text = ui && i < ui->rewardPaneltext.size() ? ui->rewardPaneltext[i].get() : nullptr;
     if (p.addValue) {
       if (text) text->text = std::to_string(p.value);
-      Prefs::SetInt(p.prefsValue, Prefs::GetInt(p.prefsValue, 0) + p.value);
+      Prefs::SetInt(p.prefsValue, SaturatingAdd(Prefs::GetInt(p.prefsValue, 0), p.value));
     } else {
       if (text) text->text = p._name;
       Prefs::SetInt(p.prefsValue, p.value);

@@ -1,6 +1,7 @@
 #include "progression/CurrencyManager.h"
 
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
 #include "platform/store/Prefs.h"
@@ -46,17 +47,18 @@ void CurrencyManager::Raise(const std::string& key) {
 }
 
 void CurrencyManager::AddCurrency(const std::string& key, int value) {
-  Prefs::SetInt(key, Prefs::GetInt(key, DefaultFor(key)) + value);
+  Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, DefaultFor(key)), value));
   Raise(key);
 }
 
 bool CurrencyManager::SubtractCurrency(const std::string& key, int value) {
-  int balance = Prefs::GetInt(key, DefaultFor(key));
-  if (balance - value < 0) {
+  const int balance = Prefs::GetInt(key, DefaultFor(key));
+  const int after = SaturatingSub(balance, value);
+  if (after < 0) {
     Log::Info("'dont have enough coins");
     return false;
   }
-  Prefs::SetInt(key, balance - value);
+  Prefs::SetInt(key, after);
   Raise(key);
   return true;
 }

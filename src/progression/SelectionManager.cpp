@@ -1,6 +1,7 @@
 #include "progression/SelectionManager.h"
 
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -107,7 +108,7 @@ void SelectionManager::Buy() {
   } else {
     Prefs::SetInt(Keys::SkinOwned(CarNum), 1);
     Prefs::Save();
-    Prefs::SetInt(Keys::CoinsFixed, c - price);
+    Prefs::SetInt(Keys::CoinsFixed, SaturatingSub(c, price));
     Prefs::Save();
     Show(unlockedD, true);
   }

@@ -1,5 +1,6 @@
 #include "progression/SpinWheel.h"
 
+#include "core/SaturatingMath.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
@@ -113,9 +114,9 @@ void SpinWheel::GiveReward() {
   else if (cm && p.prefsValue == cm->_gemsPref)
     cm->AddGems(p.value);
   else
-    Prefs::SetInt(p.prefsValue, a + p.value);
+    Prefs::SetInt(p.prefsValue, SaturatingAdd(a, p.value));
   LastPrize() = PrizeLabel(p, "");
-  Log::Info("Prize " + p.prefsValue + " : " + std::to_string(a + p.value));
+  Log::Info("Prize " + p.prefsValue + " : " + std::to_string(SaturatingAdd(a, p.value)));
 }
 
 }  // namespace gs

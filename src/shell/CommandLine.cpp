@@ -1,6 +1,12 @@
 #include "shell/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <cmath>
 #include <functional>
@@ -41,6 +47,14 @@ struct Parser {
   bool Value(const std::string& flag, std::string& out) {
     if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return Fail(flag + ": missing value");
     out = args[++i];
+    // An empty folder or file name would otherwise quietly mean "the default".
+    if (out.find_first_not_of(" \t") == std::string::npos) return Fail(flag + ": the value is empty");
+    return true;
+  }
+  bool Text(const std::string& flag, std::optional<std::string>& out) {
+    std::string v;
+    if (!Value(flag, v)) return false;
+    out = std::move(v);
     return true;
   }
   bool IntIn(const std::string& flag, long long lo, long long hi, std::optional<int>& out) {
@@ -103,24 +117,10 @@ struct Parser {
       o.seedGiven = true;
       return true;
     }
-    if (a == "--data-dir") {
-      std::string v;
-      if (!Value(a, v)) return false;
-      o.dataDir = v;
-      return true;
-    }
-    if (a == "--log") {
-      std::string v;
-      if (!Value(a, v)) return false;
-      o.logFile = v;
-      return true;
-    }
-    if (a == "--screenshot") {
-      std::string v;
-      if (!Value(a, v)) return false;
-      o.screenshot = v;
-      return true;
-    }
+    if (a == "--data-dir") return Text(a, o.dataDir);
+    if (a == "--log") return Text(a, o.logFile);
+    if (a == "--screenshot") return Text(a, o.screenshot);
+    if (a == "--content") return Text(a, o.contentDir);
     if (a == "--report") {
       std::optional<std::string> v;
       if (!Choice(a, {"json"}, v)) return false;
@@ -166,6 +166,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return p.r;
 }
 
+std::string CheckOutputPaths(const CommandLine& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (o.contentDir && !fs::is_directory(*o.contentDir, ec))
+    return "--content: '" + *o.contentDir + "' is not a folder";
+  if (!o.screenshot) return {};
+  const fs::path file = *o.screenshot;
+  if (fs::is_directory(file, ec)) return "--screenshot: '" + file.string() + "' is a folder, not a file name";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "--screenshot: the folder '" + folder.string() + "' does not exist";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+    return "--screenshot: the folder '" + folder.string() + "' cannot be written: " + std::strerror(errno);
+  return {};
+}
+
 std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
@@ -186,6 +201,7 @@ std::string CommandLineHelp() {
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit
   --log FILE              write the log to FILE instead of the data folder
+  --content DIR           read the content files from DIR instead of the game's own
   --ads MODE              the local ad network: fill, nofill, offline, fail or skip
                           (skip: rewarded advertisements are closed before their reward)
   --demo                  the window front end's check scene

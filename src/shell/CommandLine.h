@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<double> screenshotAt;
   bool reportJson = false;
   std::optional<std::string> logFile;
+  std::optional<std::string> contentDir;  // --content DIR
   std::optional<std::string> ads;  // fill | nofill | offline | fail | skip
   bool demo = false;
   bool help = false;
@@ -39,5 +40,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineHelp();
+// Checks that need the file system, made before anything runs: the content folder must be
+// a folder, the screenshot's folder must exist and be writable. Empty when fine, else the message naming the flag.
+std::string CheckOutputPaths(const CommandLine& options);
 
 }  // namespace gs

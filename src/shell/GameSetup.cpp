@@ -10,6 +10,7 @@
 #include "shell/InstallAds.h"
 #include "platform/engine/Report.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/loop/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/store/Prefs.h"
@@ -19,12 +20,15 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
+#include "progression/StoredProgressCheck.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/robot/RobotScenes.h"
+#include "shell/FlagChecks.h"
 
 namespace gs {
 
@@ -75,12 +79,22 @@ void AddPlayReport() {
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Play; }
 
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
-  auto loaded = ContentLoader::LoadAll(contentDir.empty() ? ContentLoader::DefaultDir() : std::filesystem::path(contentDir));
+  const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
+                                    : cl.contentDir     ? std::filesystem::path(*cl.contentDir)
+                                                        : ContentLoader::DefaultDir();
+  auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
     for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
     Log::Error("content has " + std::to_string(loaded.error().size()) + " problem(s); nothing was started");
     return 2;
   }
+  if (const std::string bad = CheckFlagsAgainstContent(cl, loaded.value()); !bad.empty()) {
+    std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
+    return 2;
+  }
+  for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
+  ClampStoredProgress();
+  if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
   InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);

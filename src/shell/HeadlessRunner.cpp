@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/engine/App.h"
+#include "platform/loop/Log.h"
+#include "platform/loop/StopSignals.h"
 
 namespace gs {
 
@@ -13,8 +15,16 @@ long RunHeadless(App& app, std::optional<double> seconds) {
   while (!app.quitRequested() && (limit < 0 || frames < limit)) {
     app.Frame(kFrame);
     ++frames;
+    if (StopRequested(frames)) break;
   }
   return frames;
+}
+
+bool StopRequested(long frames) {
+  const int sig = StopSignals::pending();
+  if (sig == 0) return false;
+  Log::Info(std::string("Stopping on ") + StopSignals::Name(sig) + " after frame " + std::to_string(frames));
+  return true;
 }
 
 }  // namespace gs

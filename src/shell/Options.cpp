@@ -52,22 +52,37 @@ std::filesystem::path Options::DefaultPath() {
 
 Options Options::Load(const std::filesystem::path& file, std::vector<std::string>* problems) {
   Options o;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    const std::string msg = file.string() + " is a folder, not an options file; using the default options";
+    Log::Error(msg);
+    if (problems) problems->push_back(msg);
+    return o;
+  }
   std::ifstream in(file);
   if (!in) return o;
   std::string line;
   int number = 0;
-  auto problem = [&](const std::string& what) {
-    std::string msg = file.filename().string() + " line " + std::to_string(number) + ": " + what;
+  int count = 0;
+  // A damaged or foreign file must not flood the log or stall the start: the first few
+  // problems say what is wrong, a count says how much.
+  auto report = [&](std::string msg) {
+    if (msg.size() > kMaxProblemLength) msg = msg.substr(0, kMaxProblemLength - 3) + "...";
     Log::Error(msg);
     if (problems) problems->push_back(msg);
   };
+  auto problem = [&](const std::string& what) {
+    if (++count <= kMaxProblemsLogged) report(file.filename().string() + " line " + std::to_string(number) + ": " + what);
+  };
+  // What a problem quotes from the file is kept short; the message says where it is.
+  auto quote = [](const std::string& text) { return text.size() > 80 ? text.substr(0, 77) + "..." : text; };
   while (std::getline(in, line)) {
     ++number;
     std::string t = Trim(line);
     if (t.empty() || t[0] == '#' || t[0] == ';') continue;
     size_t eq = t.find('=');
     if (eq == std::string::npos) {
-      problem("'" + t + "' is not 'key = value'; ignored");
+      problem("'" + quote(t) + "' is not 'key = value'; ignored");
       continue;
     }
     std::string key = Trim(t.substr(0, eq)), value = Trim(t.substr(eq + 1));
@@ -86,8 +101,11 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseFraction(value, o.volume);
     else
       o.unknown.emplace_back(key, value);
-    if (!ok) problem(key + " = '" + value + "' is not valid; using the default");
+    if (!ok) problem(key + " = '" + quote(value) + "' is not valid; using the default");
   }
+  if (count > kMaxProblemsLogged)
+    report(file.filename().string() + ": " + std::to_string(count - kMaxProblemsLogged) + " more problems not shown (" +
+           std::to_string(count) + " in all)");
   return o;
 }
 

@@ -20,8 +20,12 @@ struct Options {
 
   std::vector<std::pair<std::string, std::string>> unknown;
 
+  static constexpr int kMaxProblemsLogged = 20;
+  static constexpr size_t kMaxProblemLength = 200;
+
   static std::filesystem::path DefaultPath();
-  // A missing file gives the defaults. Problems are logged and also returned.
+  // A missing file gives the defaults. Problems are logged and also returned: at most
+  // kMaxProblemsLogged of them, then one line with the count, each cut to kMaxProblemLength.
   static Options Load(const std::filesystem::path& file, std::vector<std::string>* problems = nullptr);
   bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/App.h"
 #include "shell/CommandLine.h"
+#include "shell/HeadlessRunner.h"
 #include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlMixerBackend.h"
@@ -54,6 +55,7 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
     app.Frame(dt);
     ++frames;
     if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
+    if (StopRequested(frames)) break;
     if (minFrame > 0) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
       if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/CommandLine.h"
 #include "platform/engine/TestApp.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/CommandLine.h"
 #include "support/RunProcess.h"
+#include "support/TempDir.h"
 
 namespace gs {
 namespace {
@@ -51,6 +53,11 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--at", "3"}, "--at: needs --screenshot FILE"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot: needs the window"},
       {{"--level", "--headless"}, "--level: missing value"},
+      {{"--data-dir", ""}, "--data-dir: the value is empty"},
+      {{"--log", ""}, "--log: the value is empty"},
+      {{"--screenshot", ""}, "--screenshot: the value is empty"},
+      {{"--content", " "}, "--content: the value is empty"},
+      {{"--level", ""}, "--level: the value is empty"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseCommandLine(c.args);
@@ -79,6 +86,45 @@ TEST(GameBinaryTest, BadFlagExitsTwoWithAMessage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("--mode: 'party'"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
+}
+
+// Refusals that need the content or the file system: the binary says which flag and
+// exits 2 before anything is run or saved.
+TEST(GameBinaryTest, FlagsTheContentOrTheDiskRefuse) {
+  TempDir dir;
+  test::WriteFile(dir.path() / "file", "x");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--level", "99999"}, "--level: 99999 is not a level of career 0 (1-30)"},
+      {{"--career", "1", "--level", "31"}, "--level: 31 is not a level of career 1 (1-30)"},
+      {{"--creature", "1000"}, "--creature: 1000 is not in the Vantor roster (0-4)"},
+      {{"--faction", "1", "--creature", "5"}, "--creature: 5 is not in the Zorbo/Plunk roster (0-4)"},
+      {{"--data-dir", ""}, "--data-dir: the value is empty"},
+      {{"--log", ""}, "--log: the value is empty"},
+      {{"--screenshot", ""}, "--screenshot: the value is empty"},
+      {{"--screenshot", (dir.path() / "none" / "s.png").string()},
+       "--screenshot: the folder '" + (dir.path() / "none").string() + "' does not exist"},
+      {{"--screenshot", (dir.path() / "file" / "s.png").string()},
+       "--screenshot: the folder '" + (dir.path() / "file").string() + "' does not exist"},
+      {{"--screenshot", dir.path().string()}, "--screenshot: '" + dir.path().string() + "' is a folder, not a file name"},
+      {{"--content", (dir.path() / "file").string()}, "--content: '" + (dir.path() / "file").string() + "' is not a folder"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (std::find(args.begin(), args.end(), "--screenshot") == args.end()) args.push_back("--headless");
+    for (const char* a : {"--seconds", "1", "--report", "json", "--data-dir"}) args.push_back(a);
+    args.push_back((dir.path() / "data").string());
+    auto r = test::RunProcess(GS_BINARY, args);
+    EXPECT_EQ(r.exitCode, 2) << c.message << "\n" << r.err;
+    EXPECT_NE(r.err.find("gigastomp: " + c.message + "\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.message;
+    EXPECT_EQ(r.err.find("Scene loaded"), std::string::npos) << c.message;
+  }
+  SettingsStore saved(dir.path() / "data" / "prefs.db");
+  EXPECT_FALSE(saved.HasKey("ModeToPlay")) << "no hand-over was written or saved";
 }
 
 TEST(GameBinaryTest, LogFlagWritesThatFile) {

@@ -66,6 +66,36 @@ TEST(OptionsTest, BadValuesAreReportedAndFallBack) {
   EXPECT_TRUE(app.log().contains("options.ini line 5: 'just words' is not 'key = value'"));
 }
 
+TEST(OptionsTest, AFloodOfBadLinesLogsTwentyShortOnesAndACount) {
+  test::TempDir dir;
+  std::string text = "volume = " + std::string(10'000'000, '9') + "\n";
+  for (int i = 0; i < 5000; ++i) text += "this is not an option\n";
+  text += "window_width = 1600\n";
+  test::WriteFile(dir / "options.ini", text);
+  TestApp app;
+  std::vector<std::string> problems;
+  Options o = Options::Load(dir / "options.ini", &problems);
+  EXPECT_EQ(o.windowWidth, 1600) << "good lines after the bad ones still count";
+  EXPECT_EQ(o.volume, 1.0f);
+  ASSERT_EQ(problems.size(), 21u);
+  for (const std::string& p : problems) EXPECT_LE(p.size(), 200u) << p.substr(0, 80);
+  EXPECT_EQ(problems[0].rfind("options.ini line 1: volume = '999", 0), 0u) << problems[0].substr(0, 80);
+  EXPECT_EQ(problems[20], "options.ini: 4981 more problems not shown (5001 in all)");
+  EXPECT_EQ(app.log().lines().size(), 21u);
+}
+
+TEST(OptionsTest, AFolderInItsPlaceIsReported) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "options.ini");
+  TestApp app;
+  std::vector<std::string> problems;
+  Options o = Options::Load(dir / "options.ini", &problems);
+  EXPECT_EQ(o.windowWidth, 1280);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], (dir / "options.ini").string() + " is a folder, not an options file; using the default options");
+  EXPECT_TRUE(app.log().contains("is a folder, not an options file"));
+}
+
 TEST(OptionsTest, LivesInTheConfigFolder) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";

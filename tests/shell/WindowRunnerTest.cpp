@@ -110,12 +110,14 @@ TEST_F(WindowTest, NoOpenGl33ExitsOneWithAHint) {
   EXPECT_TRUE(r.out.empty());
 }
 
-TEST_F(WindowTest, UnwritableScreenshotFailsTheRun) {
+TEST_F(WindowTest, ScreenshotIntoAFolderThatIsAFileIsRefusedBeforeTheRun) {
   test::WriteFile(dir / "file", "x");
   auto r = RunWindowed(dir, {"--demo", "--seconds", "0.5", "--screenshot", (dir / "file" / "s.png").string(),
                              "--at", "0"});
-  EXPECT_EQ(r.exitCode, 1) << r.err;
-  EXPECT_NE(r.err.find("Screenshot failed: cannot write"), std::string::npos) << r.err;
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("--screenshot: the folder '" + (dir / "file").string() + "' does not exist"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("Gigastomp starting"), std::string::npos) << "refused before anything ran: " << r.err;
 }
 
 TEST(WindowFlagsTest, NoDisplayExitsOneWithAHint) {

@@ -12,9 +12,13 @@ namespace gs::test {
 // A scratch copy of a content folder whose files a test can break one value at a time.
 class ContentDir {
 public:
-  explicit ContentDir(const std::filesystem::path& from) {
+  explicit ContentDir(const std::filesystem::path& from) : from_(from) {
     for (const auto& entry : std::filesystem::directory_iterator(from))
       if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
+  }
+  // Copies a sub-folder too (e.g. "animators"); without it the loader uses the game's own.
+  void CopyFolder(const std::string& name) const {
+    std::filesystem::copy(from_ / name, dir_ / name, std::filesystem::copy_options::recursive);
   }
 
   const std::filesystem::path& path() const { return dir_.path(); }
@@ -44,6 +48,7 @@ public:
   }
 
 private:
+  std::filesystem::path from_;
   TempDir dir_;
 };
 

@@ -1,6 +1,7 @@
 #include "support/RunProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,15 +23,14 @@ std::string Slurp(const std::string& path) {
 }
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
-  char outPath[] = "/tmp/gs-proc-out-XXXXXX";
-  char errPath[] = "/tmp/gs-proc-err-XXXXXX";
-  int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnv) {
+  outFd_ = mkstemp(outPath_);
+  errFd_ = mkstemp(errPath_);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, outFd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&fa, errFd, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&fa, outFd_, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&fa, errFd_, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
   std::vector<std::string> argvStore = {program};
@@ -52,22 +52,53 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  ProcessResult r;
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
+  posix_spawn_file_actions_destroy(&fa);
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(pid_, &status, 0);
+  }
+  if (outFd_ >= 0) close(outFd_);
+  if (errFd_ >= 0) close(errFd_);
+  unlink(outPath_);
+  unlink(errPath_);
+}
+
+void ChildProcess::Signal(int sig) const {
+  if (pid_ > 0) kill(pid_, sig);
+}
+
+std::string ChildProcess::ErrSoFar() const { return Slurp(errPath_); }
+
+ProcessResult ChildProcess::Wait() {
+  ProcessResult r;
+  if (pid_ > 0) {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   }
-  posix_spawn_file_actions_destroy(&fa);
-  close(outFd);
-  close(errFd);
-  r.out = Slurp(outPath);
-  r.err = Slurp(errPath);
-  unlink(outPath);
-  unlink(errPath);
+  r.out = Slurp(outPath_);
+  r.err = Slurp(errPath_);
   return r;
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv) {
+  return ChildProcess(program, args, extraEnv).Wait();
+}
+
+ProcessResult RunProcessUnprivileged(const std::string& program, const std::vector<std::string>& args) {
+  if (geteuid() != 0) return RunProcess(program, args);
+  std::vector<std::string> wrapped = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+  wrapped.insert(wrapped.end(), args.begin(), args.end());
+  return RunProcess("/usr/bin/setpriv", wrapped);
 }
 
 }  // namespace gs::test

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 
+#include "platform/file/JsonFile.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
 
@@ -37,9 +37,11 @@ class Checker {
  public:
   explicit Checker(std::string file) : file_(std::move(file)) {}
   std::vector<std::string> errors;
+  std::vector<JsonFileProblem> problems;
 
   void Error(const std::string& path, const std::string& what) {
-    errors.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + what);
+    errors.push_back(file_ + ": " + ShownPointer(path) + ": " + what);
+    problems.push_back({path, what});
   }
   // Reports keys not in `known` (typos would otherwise be silently ignored).
   void OnlyKeys(const json& obj, const std::string& path, std::initializer_list<const char*> known) {
@@ -383,7 +385,7 @@ void ParseLayer(Checker& ck, const json& lj, const std::string& path, const Anim
 AnimatorControllerLoad ParseAnimatorController(const nlohmann::json& root, const std::string& file) {
   Checker ck(file);
   auto c = std::make_shared<AnimatorController>();
-  if (!ck.Object(root, "")) return {nullptr, ck.errors};
+  if (!ck.Object(root, "")) return {nullptr, ck.errors, ck.problems};
   ck.OnlyKeys(root, "", {"name", "parameters", "layers"});
   if (root.contains("name")) ck.Name(root, "name", "", c->name);
   if (c->name.empty()) c->name = std::filesystem::path(file).stem().string();
@@ -403,26 +405,40 @@ AnimatorControllerLoad ParseAnimatorController(const nlohmann::json& root, const
       c->layers.push_back(std::move(layer));
     }
   }
-  if (!ck.errors.empty()) return {nullptr, ck.errors};
-  return {c, {}};
+  if (!ck.errors.empty()) return {nullptr, ck.errors, ck.problems};
+  return {c, {}, {}};
 }
 
-AnimatorControllerLoad LoadAnimatorController(const std::filesystem::path& path) {
-  const std::string file = path.string();
-  std::ifstream in(path);
-  if (!in) return {nullptr, {file + ": /: cannot be read"}};
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return {nullptr, {file + ": /: is not valid JSON"}};
-  return ParseAnimatorController(j, file);
+AnimatorControllerLoad LoadAnimatorController(const std::filesystem::path& path, const std::string& shownName) {
+  const std::string file = shownName.empty() ? path.string() : shownName;
+  JsonFileRead read = ReadJsonFile(path);
+  if (!read.doc || !read.problems.empty()) {
+    AnimatorControllerLoad failed;
+    for (const JsonFileProblem& p : read.problems) {
+      failed.errors.push_back(file + ": " + ShownPointer(p.pointer) + ": " + p.message);
+      failed.problems.push_back(p);
+    }
+    return failed;
+  }
+  return ParseAnimatorController(*read.doc, file);
+}
+
+std::vector<std::filesystem::path> AnimatorControllerFiles(const std::filesystem::path& folder, std::string& error) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  // Anything named *.json counts, folders included: a folder where a controller should be
+  // must be reported, not skipped.
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  if (ec) error = "cannot be listed: " + ec.message();
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::vector<std::string> ValidateAnimatorControllers(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  if (ec) return {folder.string() + ": /: cannot be listed"};
-  std::sort(files.begin(), files.end());
+  std::string error;
+  std::vector<std::filesystem::path> files = AnimatorControllerFiles(folder, error);
+  if (!error.empty()) return {folder.string() + ": /: " + error};
   std::vector<std::string> errors;
   for (const auto& f : files) {
     AnimatorControllerLoad load = LoadAnimatorController(f);
@@ -452,6 +468,10 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Get(const std::st
   for (const std::string& e : load.errors) Log::Error(e);
   c.loaded[name] = load.controller;
   return load.controller;
+}
+
+void AnimatorControllers::Add(const std::string& name, std::shared_ptr<const AnimatorController> controller) {
+  cache().loaded[name] = std::move(controller);
 }
 
 void AnimatorControllers::SetFolder(const std::filesystem::path& folder) {

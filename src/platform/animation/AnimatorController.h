@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file/JsonFile.h"
+
 namespace gs {
 
 // An animation state machine as data (content/animators/*.json, schema in
@@ -88,12 +90,16 @@ struct AnimatorController {
 struct AnimatorControllerLoad {
   std::shared_ptr<const AnimatorController> controller;  // null when there are errors
   std::vector<std::string> errors;                       // "file: /json/path: what is wrong"
+  std::vector<JsonFileProblem> problems;                 // the same, as pointer and message
   bool ok() const { return controller != nullptr; }
 };
 
 // Checks everything and reports every problem found, not just the first.
 AnimatorControllerLoad ParseAnimatorController(const nlohmann::json& json, const std::string& file);
-AnimatorControllerLoad LoadAnimatorController(const std::filesystem::path& path);
+// Read through ReadJsonFile; errors name the file as shownName (default: the path).
+AnimatorControllerLoad LoadAnimatorController(const std::filesystem::path& path, const std::string& shownName = {});
+// Every entry named *.json in the folder (folders among them), in name order.
+std::vector<std::filesystem::path> AnimatorControllerFiles(const std::filesystem::path& folder, std::string& error);
 // Every *.json in the folder, in name order; the errors of all of them.
 std::vector<std::string> ValidateAnimatorControllers(const std::filesystem::path& folder);
 
@@ -103,6 +109,8 @@ class AnimatorControllers {
  public:
   static std::shared_ptr<const AnimatorController> Get(const std::string& name);
   static void SetFolder(const std::filesystem::path& folder);
+  // A controller checked elsewhere (the content loader) is handed out under its name.
+  static void Add(const std::string& name, std::shared_ptr<const AnimatorController> controller);
   static std::filesystem::path folder();
 };
 

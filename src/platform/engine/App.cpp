@@ -5,6 +5,7 @@
 #include "platform/loop/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Statics.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/SettingsStore.h"
 
 namespace gs {
@@ -24,20 +25,28 @@ App::App(AppConfig config) : config_(std::move(config)) {
   Time::Bind(&time_);
   Random::InitState(config_.seed);
   dataDir_ = config_.dataDir.empty() ? DefaultDataDir() : config_.dataDir;
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
   Log::SetEcho(config_.echoLog);
+  // The lock comes first: a second instance must not even rotate the first one's log.
+  folder_ = DataFolder::Open(dataDir_, dataFolderError_);
+  if (!folder_) Log::Error(dataFolderError_);
+  const bool writable = folder_ && folder_->writable();
   if (config_.logToFile) {
-    if (config_.logFile.empty())
-      Log::OpenFile(dataDir_);
-    else
+    if (!config_.logFile.empty())
       Log::OpenExactFile(config_.logFile);
+    else if (writable)
+      Log::OpenFile(dataDir_);
   }
   routines_ = std::make_unique<RoutineScheduler>();
   world_ = std::make_unique<World>();
   scenes_ = std::make_unique<SceneManager>();
-  store_ = std::make_unique<SettingsStore>(dataDir_ / "prefs.db");
+  using Access = SettingsStore::Access;
+  store_ = std::make_unique<SettingsStore>(dataDir_ / "prefs.db",
+                                           !folder_ ? Access::None : writable ? Access::ReadWrite : Access::ReadOnly);
+  if (folder_ && !writable)
+    Log::Error("Progress cannot be saved: " + folder_->readOnlyReason() + "; playing with the progress it holds");
 }
+
+bool App::canSave() const { return store_->canSave(); }
 
 App::~App() {
   Shutdown();

@@ -13,6 +13,7 @@
 
 namespace gs {
 
+class DataFolder;
 class SettingsStore;
 
 struct AppConfig {
@@ -59,6 +60,11 @@ class App {
   SettingsStore& store() { return *store_; }
   const AppConfig& config() const { return config_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // Why the data folder cannot be used (not a folder, cannot be created or written, in use
+  // by another running game); empty when it can. The store then lives in memory only.
+  const std::string& dataFolderError() const { return dataFolderError_; }
+  // False when progress is read but cannot be saved (read-only folder or prefs.db).
+  bool canSave() const;
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -76,6 +82,8 @@ class App {
 
   AppConfig config_;
   std::filesystem::path dataDir_;
+  std::unique_ptr<DataFolder> folder_;  // holds the folder's lock while the App lives
+  std::string dataFolderError_;
   TimeState time_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/App.h"
@@ -25,7 +27,14 @@ bool DesktopOpen(const std::string& url) {
     Log::Error("OpenURL: xdg-open is not available");
     return false;
   }
-  return true;  // not waited for: the browser may stay open
+  // The game does not wait for the opener (the browser may stay open), but someone must
+  // collect its exit status or each address opened leaves a zombie behind.
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 struct State {

@@ -1,8 +1,12 @@
 #include "platform/store/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -86,7 +90,48 @@ std::string TimeStamp() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) { Open(); }
+SettingsStore::SettingsStore(std::filesystem::path file, Access access) : path_(std::move(file)), access_(access) {
+  if (access_ == Access::ReadWrite) Open();
+  else if (access_ == Access::ReadOnly) OpenReadOnly();
+}
+
+// Never writes: no WAL set-up, no table creation, nothing moved aside.
+void SettingsStore::OpenReadOnly() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return;
+  auto tryOpen = [&](const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      CloseConnection();
+      return std::string("cannot open");
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    bool damaged = false;
+    std::string problem = CheckFileIsOurs(damaged);
+    if (!problem.empty()) CloseConnection();
+    return problem;
+  };
+  std::string problem = tryOpen(path_.string(), SQLITE_OPEN_READONLY);
+  if (!problem.empty()) {
+    // A WAL database in a folder we cannot write has no -shm to share; as the folder's
+    // lock holder we may read it as an unchanging file.
+    std::string uri = "file:";
+    for (unsigned char c : path_.string()) {
+      if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+        uri += static_cast<char>(c);
+      } else {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        uri += hex;
+      }
+    }
+    problem = tryOpen(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  if (!problem.empty()) {
+    Log::Error("SettingsStore: cannot read " + path_.string() + " (" + problem + "); starting with empty settings");
+    return;
+  }
+  LoadAll();
+}
 
 SettingsStore::~SettingsStore() { CloseConnection(); }
 
@@ -120,6 +165,18 @@ void SettingsStore::Open() {
     } else {
       if (!OpenConnection(SQLITE_OPEN_READWRITE)) return;
       problem = CheckFileIsOurs(damaged);
+      // SQLite quietly opens read-only what it may not write; every save would then fail.
+      if (problem.empty() && sqlite3_db_readonly(db_, "main") == 1) {
+        if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) == 0) {
+          damaged = true;  // writable on disk, so the header forbids it: a newer or damaged format
+          problem = "its header allows reading only";
+        } else {
+          Log::Error("SettingsStore: " + path_.string() + " cannot be written; settings will not be saved");
+          access_ = Access::ReadOnly;
+          LoadAll();
+          return;
+        }
+      }
     }
     if (!problem.empty()) {
       CloseConnection();
@@ -353,6 +410,7 @@ void SettingsStore::Set(const std::string& key, Value value) {
 
 bool SettingsStore::Save() {
   if (pending_.empty()) return true;
+  if (access_ != Access::ReadWrite) return false;  // said once, when the store was opened
   if (!db_) {
     Log::Error("SettingsStore: cannot save " + path_.string() + ": no database is open");
     return false;

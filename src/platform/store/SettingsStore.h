@@ -18,7 +18,11 @@ namespace gs {
 // database) is moved aside, never overwritten, and the store starts empty.
 class SettingsStore {
 public:
-  explicit SettingsStore(std::filesystem::path file);
+  // ReadOnly reads what the file holds and never writes it (a read-only data folder); None
+  // keeps values in memory only (a data folder that could not be used at all).
+  enum class Access { ReadWrite, ReadOnly, None };
+
+  explicit SettingsStore(std::filesystem::path file, Access access = Access::ReadWrite);
   // Does not save: unsaved changes are dropped.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -38,6 +42,8 @@ public:
   // Writes the keys changed since the last successful save in one transaction. On failure
   // logs the reason, keeps them pending and returns false, so a later call can retry.
   bool Save();
+  // False when Save() can never succeed: a read-only or missing store.
+  bool canSave() const { return access_ == Access::ReadWrite && db_ != nullptr; }
 
   std::filesystem::path path() const { return path_; }
   // Keys set or deleted since the last successful save.
@@ -49,6 +55,7 @@ private:
   using Value = std::variant<int, std::string>;
 
   void Open();
+  void OpenReadOnly();
   bool OpenConnection(int flags);
   void CloseConnection();
   // Empty when the open file is a usable store; otherwise why it is not.
@@ -61,6 +68,7 @@ private:
   std::string LastError() const;
 
   std::filesystem::path path_;
+  Access access_ = Access::ReadWrite;
   std::filesystem::path movedAside_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -100,16 +100,34 @@ void CheckAgainstCity(const LevelTable& t, const CityLayout& city, ContentError&
     }
 }
 
-// Creatures name animator controllers, which live with the game's own content.
-void CheckAnimators(const Roster& roster, ContentError& all) {
-  const std::filesystem::path folder = std::filesystem::path(GS_CONTENT_DIR) / "animators";
-  for (size_t f = 0; f < roster.factions.size(); ++f)
-    for (size_t i = 0; i < roster.factions[f].creatures.size(); ++i) {
-      const std::string& name = roster.factions[f].creatures[i].animator;
-      if (!std::filesystem::exists(folder / (name + ".json")))
-        all.Add("roster.json", "/factions/" + std::to_string(f) + "/creatures/" + std::to_string(i) + "/animator",
-                "no animator controller '" + name + "' in " + folder.string());
-    }
+// Every controller in the folder is read and checked (a broken one nobody names yet would
+// otherwise surface only when someone does); then every name the roster and the scene
+// builders use must be among them.
+std::map<std::string, std::shared_ptr<const AnimatorController>> LoadAnimators(const std::filesystem::path& folder,
+                                                                              const Roster* roster, ContentError& all) {
+  std::map<std::string, std::shared_ptr<const AnimatorController>> out;
+  std::string listError;
+  for (const std::filesystem::path& f : AnimatorControllerFiles(folder, listError)) {
+    const std::string shown = "animators/" + f.filename().string();
+    AnimatorControllerLoad load = LoadAnimatorController(f, shown);
+    for (const JsonFileProblem& p : load.problems) all.Add(shown, ShownPointer(p.pointer), p.message);
+    out[f.stem().string()] = load.controller;  // null when broken: already reported
+  }
+  if (!listError.empty()) all.Add("animators", "/", listError + " (" + folder.string() + ")");
+  auto missing = [&](const std::string& name) { return out.find(name) == out.end(); };
+  for (const auto& [name, scene] : ContentLoader::SceneAnimators())
+    if (missing(name))
+      all.Add("animators/" + name + ".json", "/",
+              "cannot be read from " + (folder / (name + ".json")).string() + ": " + scene + " needs it");
+  if (roster)
+    for (size_t f = 0; f < roster->factions.size(); ++f)
+      for (size_t i = 0; i < roster->factions[f].creatures.size(); ++i) {
+        const std::string& name = roster->factions[f].creatures[i].animator;
+        if (missing(name))
+          all.Add("roster.json", "/factions/" + std::to_string(f) + "/creatures/" + std::to_string(i) + "/animator",
+                  "no animator controller '" + name + "' in " + folder.string());
+      }
+  return out;
 }
 
 // A thrower whose projectile has no ring would throw nothing.
@@ -127,6 +145,23 @@ void CheckAgainstPools(const Roster& roster, const PoolTable& pools, ContentErro
 }  // namespace
 
 std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
+
+std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(dir / "animators", ec))) return dir / "animators";
+  return std::filesystem::path(GS_CONTENT_DIR) / "animators";
+}
+
+const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {
+  static const std::vector<std::pair<std::string, std::string>> names = {
+      {"popup", "the play scene"},  // the HUD's objective texts
+      {"robotplayer", "the robot showcase"},
+      {"robottarget", "the robot showcase"},
+      {"robotdisplay", "the robot showcase"},
+      {"toonrobot", "the robot showcase"},
+  };
+  return names;
+}
 
 Loaded<CityConfig> ContentLoader::LoadCity(const std::filesystem::path& dir) { return LoadFile<CityConfig>(dir); }
 Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { return LoadFile<Roster>(dir); }
@@ -169,7 +204,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
     for (const ContentProblem& p : content.cityLayout.shortfalls) all.Add(p.file, p.path, p.message);
     cityUsable = content.cityLayout.shortfalls.empty();
   }
-  if (roster) CheckAnimators(roster.value(), all);
+  content.animators = LoadAnimators(AnimatorDir(dir), roster ? &roster.value() : nullptr, all);
   if (levels) {
     if (roster) CheckAgainstRoster(levels.value(), roster.value(), all);
     if (points) CheckAgainstPoints(levels.value(), points.value(), all);

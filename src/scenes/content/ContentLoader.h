@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "platform/animation/AnimatorController.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/content/AdsConfig.h"
 #include "scenes/content/CityConfig.h"
@@ -30,6 +34,8 @@ struct GameContent {
   SkinTable skins;
   AvatarTable avatars;
   RobotShowcaseConfig robot;
+  // Every controller in animators/, by name (the file name without .json).
+  std::map<std::string, std::shared_ptr<const AnimatorController>> animators;
 };
 
 // Reads the content files of a folder. Each Load* checks its own file; LoadAll also builds
@@ -40,6 +46,11 @@ class ContentLoader {
 public:
   // The content folder the build was made with.
   static std::filesystem::path DefaultDir();
+  // dir/animators, or the game's own animators/ when the folder has none (test fixtures).
+  static std::filesystem::path AnimatorDir(const std::filesystem::path& dir);
+  // Controllers the scene builders ask for by name, beyond those the roster names.
+  // Each with the scene that loads it by name (keep in step with the builders' LoadController).
+  static const std::vector<std::pair<std::string, std::string>>& SceneAnimators();
 
   static Loaded<CityConfig> LoadCity(const std::filesystem::path& dir);
   static Loaded<Roster> LoadRoster(const std::filesystem::path& dir);

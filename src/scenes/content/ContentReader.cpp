@@ -1,12 +1,12 @@
 #include "scenes/content/ContentReader.h"
 
+#include "platform/file/JsonFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace gs {
 
@@ -88,71 +88,9 @@ int EditDistance(const std::string& a, const std::string& b) {
 
 std::optional<json> ContentReader::ReadFile(const std::filesystem::path& dir, const std::string& file,
                                             ContentError& errors) {
-  const std::filesystem::path p = dir / file;
-  std::ifstream in(p, std::ios::binary);
-  if (!in || std::filesystem::is_directory(p)) {
-    errors.Add(file, "/", "cannot be read from " + p.string());
-    return std::nullopt;
-  }
-  std::stringstream buf;
-  buf << in.rdbuf();
-
-  // The parser keeps the last of two equal keys without a word; an author who copied a
-  // block and forgot to rename a key deserves to hear about it. Track the path as we go.
-  struct Frame {
-    bool object;
-    std::string pointer;
-    std::set<std::string> keys;
-    std::string lastKey;
-    int index = -1;
-  };
-  std::vector<Frame> frames;
-  ContentError duplicates;
-  auto childPointer = [&]() -> std::string {
-    if (frames.empty()) return "";
-    Frame& top = frames.back();
-    if (top.object) return PointerAppend(top.pointer, top.lastKey);
-    return top.pointer + "/" + std::to_string(++top.index);
-  };
-  const json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start: {
-        std::string pointer = childPointer();
-        frames.push_back({event == json::parse_event_t::object_start, std::move(pointer), {}, {}, -1});
-        break;
-      }
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        if (!frames.empty()) frames.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!frames.empty() && parsed.is_string()) {
-          Frame& top = frames.back();
-          top.lastKey = parsed.get<std::string>();
-          if (!top.keys.insert(top.lastKey).second)
-            duplicates.Add(file, PointerAppend(top.pointer, top.lastKey),
-                           "appears twice in one object; only the last would count");
-        }
-        break;
-      case json::parse_event_t::value:
-        if (!frames.empty() && !frames.back().object) ++frames.back().index;
-        break;
-    }
-    return true;
-  };
-  try {
-    json doc = json::parse(buf.str(), track);
-    errors.Append(duplicates);
-    return doc;
-  } catch (const json::parse_error& e) {
-    // The library's text carries the line and column; drop its "[json.exception...] " tag.
-    std::string what = e.what();
-    if (what.rfind("[json.exception.", 0) == 0 && what.find("] ") != std::string::npos)
-      what = what.substr(what.find("] ") + 2);
-    errors.Add(file, "/", "is not valid JSON: " + what);
-    return std::nullopt;
-  }
+  JsonFileRead read = ReadJsonFile(dir / file);
+  for (const JsonFileProblem& p : read.problems) errors.Add(file, ShownPointer(p.pointer), p.message);
+  return std::move(read.doc);
 }
 
 void ContentReader::Problem(const std::string& path, const std::string& message) {

@@ -30,7 +30,9 @@ class ContentReader {
 public:
   ContentReader(std::string file, ContentError& errors) : file_(std::move(file)), errors_(&errors) {}
 
-  // Reads and parses dir/file. On failure reports "file: /: ..." and returns nullopt.
+  // Reads and parses dir/file through ReadJsonFile (folders, unreadable files, invalid JSON
+  // and nesting deeper than kMaxJsonDepth refused). On failure reports "file: /: ..." and
+  // returns nullopt; every content file is read this way.
   static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& dir, const std::string& file,
                                                 ContentError& errors);
 

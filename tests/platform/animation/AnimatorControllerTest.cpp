@@ -136,7 +136,7 @@ TEST(AnimatorControllerTest, FilesThatCannotBeReadOrParsed) {
   std::ofstream(dir / "notes.txt") << "ignored";
   std::vector<std::string> errors = ValidateAnimatorControllers(dir);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], (dir / "a.json").string() + ": /: is not valid JSON");
+  EXPECT_EQ(errors[0].rfind((dir / "a.json").string() + ": /: is not valid JSON: ", 0), 0u) << errors[0];
   EXPECT_FALSE(LoadAnimatorController(dir / "missing.json").ok());
 
   AnimatorControllers::SetFolder(dir);

@@ -340,6 +340,19 @@ const DamageCase kDamageCases[] = {
     // Page 1 is the schema; these hit the table's pages (4 KiB each) behind it.
     {"zeroed b-tree pages", [](const fs::path& p) { MakeCorruptStore(p, 4096, 2 * 4096); }},
     {"scrambled cells", [](const fs::path& p) { MakeCorruptStore(p, 2 * 4096 + 100, 200); }},
+    // Byte 18 is the format's write version: SQLite then opens the file read-only without a
+    // word, and every save would fail.
+    {"header that forbids writing",
+     [](const fs::path& p) {
+       {
+         SettingsStore store(p);
+         store.SetInt("volume", 3);
+         store.Save();
+       }
+       std::string bytes = ReadFile(p);
+       bytes[18] = static_cast<char>(0xfd);
+       WriteFile(p, bytes);
+     }},
 };
 
 TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {

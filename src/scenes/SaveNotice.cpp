@@ -1,0 +1,26 @@
+#include "scenes/SaveNotice.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace gs {
+
+GameObject* SaveNotice::Show(float seconds) {
+  GameObject* canvas = ui::CreateCanvas("SaveNotice", 1000);
+  DontDestroyOnLoad(canvas);
+  Image* strip = ui::AddPanel(canvas, "Strip", ui::Place::Top({0, -230}, {1300, 100}), Color(0.55f, 0.08f, 0.08f, 0.92f));
+  strip->raycastTarget = false;  // a notice, not a wall: play goes on beneath it
+  ui::AddText(strip->gameObject(), "Text", ui::Place::Fill(24, 8, 24, 8), kText, 44);
+  canvas->AddComponent<SaveNotice>()->seconds = seconds;
+  return canvas;
+}
+
+void SaveNotice::Start() { StartCoroutine(HideLater()); }
+
+Routine SaveNotice::HideLater() {
+  co_await WaitForSecondsRealtime(seconds);
+  gameObject()->SetActive(false);
+}
+
+}  // namespace gs
