@@ -13,7 +13,7 @@ class Manager;
 class ArenaBot : public Component {
  public:
   float fleeRadius = 16;   // a bigger rival this close is run from
-  float huntRadius = 70;   // a smaller rival this close is chased
+  float huntRadius = 150;  // a smaller rival this close is chased
   float answerDelay = 0.5f;  // real seconds before pressing an end-screen button
 
   void LateUpdate() override;
