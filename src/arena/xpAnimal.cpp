@@ -6,6 +6,7 @@
 #include "creature/PlayerController.h"
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
+#include "opponents/EnemyController.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
@@ -146,9 +147,14 @@ void xpAnimal::TakeDamage(xpAnimal* other) {
 void xpAnimal::DieFun() { StartCoroutine(Die()); }
 
 Routine xpAnimal::Die() {
-  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim) pc->_anim->SetBool("Death", true);
+  auto* rival = GetComponent<EnemyController>();
+  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim)
+    pc->_anim->SetBool("Death", true);
+  else if (Animator* a = rival ? rival->_anim.get() : nullptr)
+    a->SetBool("Death", true);
   if (!CompareTag("Enemy")) co_return;
   _isdead = true;
+  if (GameObject* pointer = rival ? rival->WayPointer.get() : nullptr) pointer->SetActive(false);
   if (auto* rb = GetComponent<Rigidbody>()) Destroy(rb);
   for (Collider* c : gameObject()->GetComponents<Collider>()) Destroy(c);
   co_await WaitForSeconds(4);

@@ -10,6 +10,7 @@
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/MeteorController.h"
+#include "opponents/CheckTrigger.h"
 #include "play/health.h"
 
 namespace gs {
@@ -81,6 +82,7 @@ GameObject* AutoplayBot::Nearest(Vector3 from) const {
       if (p.y > from.y + kReachHeight) continue;
       if (auto* hp = g->GetComponent<health>(); hp && (hp->_currenthealth <= 0 || !hp->enabled()))
         continue;  // already going, or a wreck
+      if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor && !t->_isdead) continue;
       float d = (p - from).sqrMagnitude() * weight;
       if (d < bestD) {
         bestD = d;
@@ -152,7 +154,9 @@ void AutoplayBot::Update() {
 
   Vector3 heading = toTarget;
   Vector3 meteor;
+  Vector3 tank;
   if (MeteorThreat(*gm, at, meteor)) heading = at - meteor;  // step out of the blast and the crater
+  else if (CheckTrigger::DestroyerNear(at, kDestroyerKeepAway, tank)) heading = at - tank;  // two blows end a run
   else if (now < backOffUntil_) heading = -toTarget;
   else if (now < sideStepUntil_) heading = Vector3::Cross(Vector3::up(), toTarget) * sideSign_ + toTarget * 0.2f;
   float yaw = pc && pc->cam ? pc->cam->eulerAngles().y : 0.0f;

@@ -18,6 +18,8 @@ class AutoplayBot : public Component {
   // Distances kept from a meteor's marked spot and from its crater.
   static constexpr float kBlastKeepAway = 9;
   static constexpr float kCraterKeepAway = 6.5f;
+  // Distance kept from a destroyer tank, which the bot leaves alone.
+  static constexpr float kDestroyerKeepAway = 11;
 
   void Update() override;
   GameObject* target() const { return target_.get(); }

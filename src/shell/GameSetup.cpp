@@ -26,6 +26,7 @@
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
+#include "scenes/play/OpponentSetup.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
@@ -110,6 +111,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   CityLife::AddReport();
   Manager::AddReport();
   MenuExtras::AddReport();
+  OpponentSetup::AddReport();
   return 0;
 }
 

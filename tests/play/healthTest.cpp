@@ -358,10 +358,8 @@ TEST_F(HealthTest, DestroyedTankIsCountedAndHandedToItsAttackVolume) {
   EXPECT_TRUE(trigger->_isdead);
   EXPECT_FALSE(tank->enabled());
   EXPECT_FALSE(obj->GetComponent<BoxCollider>()->enabled());
-  EXPECT_EQ(Spawned("CarExplosion"), 1) << "the tank's own death shows the explosion";
-  EXPECT_TRUE(obj->activeSelf());
-  app.seconds(trigger->wreckTime + 0.05);
-  EXPECT_FALSE(obj->activeSelf()) << "switched off once its explosion has played";
+  app.seconds(3);
+  EXPECT_TRUE(obj->activeSelf()) << "the body stays as a wreck";
 
   // The meteor path hands the tank over too, without counting it.
   health* other = MakeThing("Tank", 40);

@@ -3,6 +3,8 @@
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/OccludeWhenPointed.h"
+#include "opponents/HeliGun.h"
+#include "opponents/TankController.h"
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,6 +33,12 @@ class CityLifeScenario : public ::testing::Test {
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Play);
+    // The city's guns stay silent: only what these tests drop hurts the creature.
+    for (const char* tag : {"Tank", "Helicopter"})
+      for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
+        if (auto* gun = g->GetComponentInChildren<TankController>()) gun->setEnabled(false);
+        if (auto* gun = g->GetComponentInChildren<HeliGun>()) gun->setEnabled(false);
+      }
     app.frames(1);
     gm = GameManager::Instance;
     ASSERT_TRUE(gm && gm->CurrentPlayer);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/Brax_Prromo.h"
+
 #include <set>
 #include <string>
 
@@ -55,6 +57,9 @@ TEST_F(PlaySoundScenario, ABotWonLevelSoundsTheCityBreakingTheLevelUpTheWinAndTh
   }
   ASSERT_TRUE(done) << "the bot won level 1: cars " << GameManager::CarsDestroyed << ", buildings "
                     << GameManager::BuildingsDestroyed;
+  // A won level may end with our promotion over the result (a random draw): close it.
+  if (Brax_Prromo::_instance && Brax_Prromo::_instance->adPanel && Brax_Prromo::_instance->adPanel->activeSelf())
+    Press(Brax_Prromo::_instance->adPanel, "Card/Close");
   Press(ui->LevelCompletePanel, "Home");
   std::set<std::string> heard = Heard();
   for (const char* clip : {"explosion", "collapse", "crunch", "levelup", "fanfare", "coin", "click"})

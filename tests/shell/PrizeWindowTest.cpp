@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/Brax_Prromo.h"
+
 #include <cstdlib>
 
 #include "arena/xpAnimal.h"
@@ -31,6 +33,8 @@ class WonLevelDrawn : public ::testing::Test {
     GameManager::BuildingsDestroyed = c->_buildingsToDestroy;
     c->UpdateObjectives();
     app.seconds(after);
+    // The promotion a won first level shows over the result is not what is looked at here.
+    if (Brax_Prromo::_instance) Brax_Prromo::_instance->HideAd();
     auto ws = test::MakeTestWindow(1280, 720, skip);
     if (!ws) return false;
     WindowSystem* window = &app.AddSystem(std::move(ws));

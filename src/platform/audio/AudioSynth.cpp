@@ -15,7 +15,7 @@ constexpr double kTau = 6.283185307179586;
 constexpr std::array<std::string_view, static_cast<size_t>(Sound::Count)> kNames = {
     "roar",   "explosion", "crunch", "click", "coin", "warning", "chime",          "levelup",
     "impact", "rocket",    "shot",   "jump",  "land", "tick",    "transform_loop", "menu_loop",
-    "collapse", "splash",  "zap",    "lose",  "fanfare"};
+    "collapse", "splash",  "zap",    "lose",  "fanfare", "rotor_loop"};
 
 // xorshift32: the synthesiser's own noise, independent of gs::Random.
 class Noise {
@@ -340,6 +340,30 @@ AudioClip TransformLoop() {
   return Finish(Sound::TransformLoop, b, 0.7f);
 }
 
+// A helicopter's rotor: low noise chopped by the blades 14 times a second over a 55 Hz
+// drone. 1 s holds whole chop and drone cycles, and the noise filter runs twice round, so
+// the loop joins seamlessly.
+AudioClip RotorLoop() {
+  const float len = 1.0f;
+  Buffer b(len, true);
+  Noise rng(0x4D07u);
+  std::vector<float> noise(b.size());
+  for (float& v : noise) v = rng.white();
+  LowPass lp;
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < b.size(); ++i) {
+      float v = lp(noise[i], 500.0f);
+      if (pass == 1) noise[i] = v;
+    }
+  for (size_t i = 0; i < b.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    float chop = 0.5f + 0.5f * static_cast<float>(std::cos(kTau * 14.0 * t));
+    chop = chop * chop * chop;
+    b[i] = noise[i] * (0.3f + 2.5f * chop) + Sine(55.0 * t) * 0.25f;
+  }
+  return Finish(Sound::RotorLoop, b, 0.6f);
+}
+
 // 8 s at 120 beats a minute: C, A minor, F, G, two seconds each. Notes written past the
 // end wrap to the start, so the loop joins seamlessly.
 AudioClip MenuLoop() {
@@ -486,6 +510,8 @@ AudioClip Synthesize(Sound s) {
       return Lose();
     case Sound::Fanfare:
       return Fanfare();
+    case Sound::RotorLoop:
+      return RotorLoop();
     case Sound::Count:
       break;
   }

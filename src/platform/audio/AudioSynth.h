@@ -11,14 +11,14 @@ namespace gs {
 enum class Sound : uint8_t {
   Roar, Explosion, Crunch, Click, Coin, Warning, Chime, LevelUp, Impact, Rocket, Shot,
   Jump, Land, Tick, TransformLoop, MenuLoop, Collapse, Splash, Zap, Lose,
-  Fanfare,
+  Fanfare, RotorLoop,
   Count
 };
 // clang-format on
 
 // "roar", "explosion", "crunch", "click", "coin", "warning", "chime", "levelup", "impact",
 // "rocket", "shot", "jump", "land", "tick", "transform_loop", "menu_loop", "collapse",
-// "splash", "zap", "lose", "fanfare".
+// "splash", "zap", "lose", "fanfare", "rotor_loop".
 std::string_view SoundName(Sound s);
 bool SoundFromName(std::string_view name, Sound& out);
 

@@ -92,11 +92,13 @@ void CheckAgainstCity(const LevelTable& t, const CityLayout& city, ContentError&
           e.Add(file, base + "/" + cap.key,
                 "asks for " + std::to_string(l.*cap.target) + " " + cap.what + " but the city holds " +
                     std::to_string(cap.held));
-      for (size_t s = 0; s < l.BossSpawnPoints.size(); ++s)
-        if (l.BossSpawnPoints[s] >= static_cast<int>(city.bossSpawns.size()))
-          e.Add(file, base + "/BossSpawnPoints/" + std::to_string(s),
-                "spawn point " + std::to_string(l.BossSpawnPoints[s]) + " does not exist: the city has " +
-                    std::to_string(city.bossSpawns.size()) + " boss spawn points");
+      for (const auto& [key, points] : {std::pair{"/BossSpawnPoints/", &l.BossSpawnPoints},
+                                         std::pair{"/DestroyerTanks/", &l.DestroyerTanks}})
+        for (size_t s = 0; s < points->size(); ++s)
+          if ((*points)[s] >= static_cast<int>(city.bossSpawns.size()))
+            e.Add(file, base + key + std::to_string(s),
+                  "spawn point " + std::to_string((*points)[s]) + " does not exist: the city has " +
+                      std::to_string(city.bossSpawns.size()) + " boss spawn points");
     }
 }
 
@@ -155,6 +157,8 @@ std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& di
 const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {
   static const std::vector<std::pair<std::string, std::string>> names = {
       {"popup", "the play scene"},  // the HUD's objective texts
+      {"rival", "the play scene"},  // rival creatures
+      {"tank", "the play scene"},   // roaming tanks and tank guns
       {"robotplayer", "the robot showcase"},
       {"robottarget", "the robot showcase"},
       {"robotdisplay", "the robot showcase"},

@@ -111,6 +111,17 @@ LevelDef ReadLevel(JsonObject& o, ContentReader& r) {
     }
   }
   l._characterToSpawn = o.Get("_characterToSpawn").AsInt(0, 1000, -1);
+  if (o.Has("DestroyerTanks")) {
+    JsonArray tanks = o.Get("DestroyerTanks").AsArray(0, 8);
+    for (size_t i = 0; i < tanks.size(); ++i) {
+      JsonValue v = tanks[i];
+      const int s = v.AsInt(0, 1000, -1);
+      // A destroyer on a boss's point (or on another destroyer) would start inside it.
+      if (s >= 0 && !seen.insert(s).second)
+        r.Problem(v.path(), "spawn point " + std::to_string(s) + " already holds a boss or a destroyer tank");
+      l.DestroyerTanks.push_back(s);
+    }
+  }
   return l;
 }
 

@@ -44,6 +44,7 @@ struct LevelDef {
   std::vector<BossDef> VantorBoses;  // met by a Zorbo/Plunk creature
   std::vector<int> BossSpawnPoints;   // indices into the city's boss spawn points; boss i at entry i
   int _characterToSpawn = 0;          // creature number in the career's faction roster
+  std::vector<int> DestroyerTanks;    // boss spawn points where destroyer tanks wait (optional)
 };
 
 struct CareerList {

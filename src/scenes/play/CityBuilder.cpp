@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "opponents/CheckTrigger.h"
 #include "opponents/HeliController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/UiLayout.h"
 #include "play/FaceCamera.h"
 #include "play/health.h"
+#include "scenes/play/MilitaryBuilder.h"
 
 namespace gs {
 
@@ -112,21 +112,6 @@ void SmallModel(Transform* t, const Placement& p) {
   }
 }
 
-void TankModel(Transform* t, const Placement& p) {
-  Vector3 s = p.size;
-  Prim(t, PrimitiveType::Box, p.color, {0, s.y * 0.3f, 0}, {s.x, s.y * 0.5f, s.z});
-  Prim(t, PrimitiveType::Box, p.accent, {0, s.y * 0.7f, 0}, {s.x * 0.6f, s.y * 0.35f, s.z * 0.45f});
-  Prim(t, PrimitiveType::Cylinder, kDark, {0, s.y * 0.7f, s.z * 0.45f}, {0.18f, s.z * 0.35f, 0.18f}, {90, 0, 0});
-}
-
-void HeliModel(Transform* t, const Placement& p) {
-  Vector3 s = p.size;
-  Prim(t, PrimitiveType::Capsule, p.color, {0, 0, 0}, {s.x, s.y * 0.5f, s.x}, {90, 0, 0});
-  Prim(t, PrimitiveType::Box, p.color, {0, 0.1f, -s.z * 0.45f}, {0.2f, 0.3f, s.z * 0.5f});
-  Prim(t, PrimitiveType::Box, kDark, {0, s.y * 0.45f, 0}, {0.15f, 0.05f, s.z * 1.1f});
-  Prim(t, PrimitiveType::Box, kDark, {0, s.y * 0.45f, 0}, {s.z * 1.1f, 0.05f, 0.15f});
-}
-
 // A small bar over the object, square to the camera. It stays switched off until the
 // object is first hurt, so an untouched city draws and updates none of them.
 void AddHealthBar(GameObject* g, health* hp, const Placement& p) {
@@ -186,10 +171,6 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
     BikeModel(t, p);
   else if (tag == "Boat")
     BoatModel(t, p);
-  else if (tag == "Tank")
-    TankModel(t, p);
-  else if (tag == "Helicopter")
-    HeliModel(t, p);
   else if (tag == "SmallObjects")
     SmallModel(t, p);
   // Buildings stand still until they collapse, then fall through the ground.
@@ -214,10 +195,7 @@ GameObject* CityBuilder::BuildPlacement(const Placement& p, Transform* parent) {
   hp->_totalhealth = std::max(1, p.hitPoints);
   hp->_currenthealth = hp->_totalhealth;
   if (tag == "Buildings" || tag == "Tank" || tag == "Helicopter") AddHealthBar(g, hp, p);
-  if (tag == "Tank") {
-    GameObject* attack = GameObject::Create("AttackTrigger", &g->transform());
-    attack->AddComponent<CheckTrigger>()->_mainParent = &g->transform();
-  }
+  MilitaryBuilder::Equip(*g, p, *t);
   return g;
 }
 

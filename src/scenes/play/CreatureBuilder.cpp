@@ -95,10 +95,6 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
 
 float CreatureBuilder::ModelHeight(const CreatureDef& def) { return std::max(1.0f, def.model.height()); }
 
-std::string CreatureBuilder::BossPrefab(int faction, int index) {
-  return "Boss/" + std::to_string(faction) + "/" + std::to_string(index);
-}
-
 GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
   return BuildModel(def.model, parent, nullptr);
 }

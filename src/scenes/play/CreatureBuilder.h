@@ -26,8 +26,6 @@ class CreatureBuilder {
   // `hud`: the canvas that holds the floating labels; may be null (no label).
   static CreatureParts Build(const CreatureDef& def, int faction, int index, CreatureRole role, GameObject* hud,
                              Transform* parent);
-  // Prefab name of a faction's creature as a boss ("Boss/<faction>/<index>").
-  static std::string BossPrefab(int faction, int index);
   static float ModelHeight(const CreatureDef& def);
   // The creature's model alone (no body, rig or fighting parts), for a menu stage.
   static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);

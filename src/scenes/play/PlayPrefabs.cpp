@@ -5,21 +5,20 @@
 
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
+#include "opponents/bullet.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Log.h"
 #include "platform/object/Prefabs.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MinimapCamera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/Image.h"
 #include "play/PooledEffect.h"
-#include "play/health.h"
 #include "scenes/content/PoolTable.h"
 #include "scenes/play/CityLifePrefabs.h"
+#include "scenes/play/OpponentPrefabs.h"
 
 namespace gs {
 
@@ -55,7 +54,8 @@ const std::vector<EffectDef>& Effects() {
        Sound::Explosion},
       {"Effect/SmallExplosion",
        {{BurstKind::Explosion, 0.8f, Color::Hex(0xFFD166), 0.4f},
-        {BurstKind::Debris, 0.5f, Color::white(), 0.3f}},
+        {BurstKind::Debris, 0.5f, Color::white(), 0.3f},
+        {BurstKind::Sparks, 0.6f, Color::Hex(0xFFC46B), 0.4f}},
        Sound::Impact},
       {"Effect/StonesEffect", {{BurstKind::Debris, 1.2f, Color::white(), 1.0f}}, Sound::Crunch},
       {"Effect/ColorSplash",
@@ -106,10 +106,6 @@ struct ProjectileDef {
 const ProjectileDef kProjectiles[] = {
     {"Projectile/Bullet", "Untagged", PrimitiveType::Capsule, {0.12f, 0.3f, 0.12f}, Color::Hex(0xFFE066),
      Color::Hex(0xFFB703), 45},
-    {"Projectile/ChopperBullet", "ChooperBullets", PrimitiveType::Capsule, {0.12f, 0.3f, 0.12f}, Color::Hex(0xFFE066),
-     Color::Hex(0xFFB703), 45},
-    {"Projectile/Rocket", "Untagged", PrimitiveType::Cylinder, {0.2f, 0.5f, 0.2f}, Color::Hex(0x6C757D),
-     Color::Hex(0xFF6B00), 25},
     {"Projectile/Boulder", "Untagged", PrimitiveType::Sphere, {1.3f, 1.1f, 1.2f}, Color::Hex(0x7F6A56), Color::black(), 20},
     {"Projectile/Crate", "Untagged", PrimitiveType::Box, {1.0f, 1.0f, 1.0f}, Color::Hex(0xB08968), Color::black(), 20},
 };
@@ -121,37 +117,6 @@ GameObject* MakeProjectile(const ProjectileDef& d) {
   const bool lying = d.shape == PrimitiveType::Capsule || d.shape == PrimitiveType::Cylinder;
   Part(&g->transform(), d.shape, d.color, {}, d.size, lying ? Vector3{90, 0, 0} : Vector3{}, d.glow);
   g->AddComponent<ProjectilePlaceholder>()->speed = d.speed;
-  return g;
-}
-
-struct StickmanDef {
-  const char* prefab;
-  Color shirt;
-};
-
-const StickmanDef kStickmen[] = {
-    {"Stickman/Blue", Color::Hex(0x3A86FF)},   {"Stickman/Green", Color::Hex(0x38B000)},
-    {"Stickman/Red", Color::Hex(0xE63946)},    {"Stickman/Yellow", Color::Hex(0xFFD60A)},
-    {"Stickman/Red2", Color::Hex(0x9D0208)},
-};
-
-// A civilian the size of a person next to the creature (about 0.75 units), eaten in one
-// bite: tagged "Pickups", with a body to be touched and one hit point.
-GameObject* MakeStickman(const StickmanDef& d) {
-  GameObject* g = GameObject::Create(std::string("Stickman") + (d.prefab + 9));
-  g->setTag("Pickups");
-  Transform* t = &g->transform();
-  const Color skin = Color::Hex(0xF1C27D), dark = Color::Hex(0x2B2D42);
-  Part(t, PrimitiveType::Sphere, skin, {0, 0.66f, 0}, {0.16f, 0.16f, 0.16f});
-  Part(t, PrimitiveType::Box, d.shirt, {0, 0.47f, 0}, {0.2f, 0.24f, 0.11f});
-  for (float x : {-0.14f, 0.14f}) Part(t, PrimitiveType::Box, d.shirt, {x, 0.47f, 0}, {0.05f, 0.22f, 0.05f});
-  for (float x : {-0.05f, 0.05f}) Part(t, PrimitiveType::Box, dark, {x, 0.18f, 0}, {0.07f, 0.36f, 0.07f});
-  auto* box = g->AddComponent<BoxCollider>(Vector3{0.35f, 0.75f, 0.25f});
-  box->setCenter({0, 0.375f, 0});
-  auto* hp = g->AddComponent<health>();
-  hp->_totalhealth = 1;
-  hp->_currenthealth = 1;
-  g->AddComponent<BlobShadow>()->radius = 0.25f;
   return g;
 }
 
@@ -167,10 +132,7 @@ void PlayPrefabs::Register() {
     const ProjectileDef* def = &p;
     Prefabs::Register(p.prefab, [def] { return MakeProjectile(*def); });
   }
-  for (const StickmanDef& s : kStickmen) {
-    const StickmanDef* def = &s;
-    Prefabs::Register(s.prefab, [def] { return MakeStickman(*def); });
-  }
+  OpponentPrefabs::Register();
 }
 
 void PlayPrefabs::AddPools(Kel_ObjectPooler& pool, const PoolTable& table) {
@@ -183,6 +145,10 @@ void PlayPrefabs::AddPools(Kel_ObjectPooler& pool, const PoolTable& table) {
     GameObject* t = Instantiate(PrefabRef{p.prefab}, {}, Quaternion::identity(), &templates->transform());
     if (!t) {
       Log::Error("Pool '" + p.tag + "': no template '" + p.prefab + "'; left out");
+      continue;
+    }
+    if (!bullet::UsableTemplate(*t)) {
+      Log::Error("Pool '" + p.tag + "': template '" + p.prefab + "' is a projectile without a body; left out");
       continue;
     }
     pool._pools.push_back({p.tag, t, p.size});

@@ -10,6 +10,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Statics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/object/Prefabs.h"
 #include "platform/render/Light.h"
 #include "platform/render/MinimapCamera.h"
@@ -33,6 +34,10 @@
 #include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/PlayHud.h"
+#include "scenes/play/MilitaryBuilder.h"
+#include "scenes/play/OpponentSetup.h"
+#include "scenes/play/PlayPrefabs.h"
+#include "scenes/play/RivalPrefabs.h"
 #include "scenes/play/PlayLayout.h"
 #include "scenes/play/PlayMinimap.h"
 #include "scenes/play/PlayPrefabs.h"
@@ -62,6 +67,7 @@ struct Build {
   CurrencyManager* currency = nullptr;
   GameObject* mainCamera = nullptr;
   FreeLookCamera* freeLook = nullptr;
+  Handle<GameObject> pointer;  // the rivals' and destroyers' pointer template
 };
 
 // A prize that names a currency pays into the balance the currency store keeps.
@@ -109,6 +115,7 @@ void StepPools(Build& b) {
   GameObject* host = GameObject::Create("ObjectPooler");
   auto* pool = host->AddComponent<Kel_ObjectPooler>();
   PlayPrefabs::AddPools(*pool, b.content->pools);
+  OpponentSetup::AddCityLife(b.city);
 }
 
 void StepLightsAndCameras(Build& b) {
@@ -132,12 +139,15 @@ void StepLightsAndCameras(Build& b) {
   auto* cam = b.mainCamera->AddComponent<Camera>();
   cam->fieldOfView = 35;
   cam->farClipPlane = 900;
+  cam->cullingMask &= ~Layers::Mask(MilitaryBuilder::kRadarLayer);  // map icons are the minimap's
   b.mainCamera->transform().SetPosition(b.city.freeModeSpawn->transform().position() + Vector3{0, 15, -14});
   b.gm->MainCamera = b.mainCamera;
 
   GameObject* win = GameObject::Create("winCamera", nullptr, false);
   win->setTag("MainCamera");
-  win->AddComponent<Camera>()->fieldOfView = 45;
+  auto* winCam = win->AddComponent<Camera>();
+  winCam->fieldOfView = 45;
+  winCam->cullingMask = cam->cullingMask;
   b.gm->winCamera = win;
 
   GameObject* rig = GameObject::Create("FreeLookRig");
@@ -173,6 +183,7 @@ void StepLightsAndCameras(Build& b) {
 void StepHud(Build& b) {
   PlayLayout::BuildLetterbox();
   b.labels = ui::CreateCanvas("Labels", 5);
+  b.pointer = OpponentSetup::AddPointers(b.labels);
   b.hud = PlayHud::Build(*b.gm, *b.ui, *b.timer);
   // Minimap and coin balance beneath every panel's dim.
   GameObject* corner = ui::CreateCanvas("HudCorner", 9);
@@ -203,19 +214,8 @@ void StepCreatures(Build& b) {
       list.push_back(parts.root);
     }
   }
-  // Bosses are instantiated by the level checker from these prefabs.
-  for (int f = 0; f < 2; ++f) {
-    const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
-    for (size_t i = 0; i < defs.size(); ++i) {
-      CreatureDef def = defs[i];
-      Handle<GameObject> hud = b.labels;
-      Prefabs::Register(CreatureBuilder::BossPrefab(f, static_cast<int>(i)), [def, f, i, hud] {
-        CreatureParts parts = CreatureBuilder::Build(def, f, static_cast<int>(i), CreatureRole::Boss, hud.get(), nullptr);
-        parts.root->SetActive(true);
-        return parts.root;
-      });
-    }
-  }
+  // Bosses and arena rivals are made from these prefabs.
+  RivalPrefabs::Register(roster, b.labels, b.pointer);
 }
 
 void StepCityLife(Build& b) {
@@ -246,8 +246,9 @@ void StepLevels(Build& b) {
       c->HasReward = d.HasReward;
       for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p, *b.currency));
       c->_characterToSpawn = d._characterToSpawn;
-      for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({CreatureBuilder::BossPrefab(1, boss.creature)});
-      for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({CreatureBuilder::BossPrefab(0, boss.creature)});
+      for (const BossDef& boss : d.PlunkBoses) c->PlunkBoses.push_back({RivalPrefabs::BossPrefab(1, boss.creature, boss.level)});
+      for (const BossDef& boss : d.VantorBoses) c->VantorBoses.push_back({RivalPrefabs::BossPrefab(0, boss.creature, boss.level)});
+      OpponentSetup::AddDestroyers(*lvl, d, *b.content, b.city, b.pointer);
       for (int s : d.BossSpawnPoints)
         if (s >= 0 && s < static_cast<int>(b.city.bossSpawns.size()))
           c->BossSpawnPoints.push_back(b.city.bossSpawns[static_cast<size_t>(s)]);

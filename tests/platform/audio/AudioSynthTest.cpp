@@ -31,6 +31,7 @@ const Expect kAll[] = {
     {Sound::Collapse, 1.0f, 3.5f, false},     {Sound::Splash, 0.2f, 1.0f, false},
     {Sound::Zap, 0.2f, 1.0f, false},          {Sound::Lose, 0.8f, 2.5f, false},
     {Sound::Fanfare, 1.0f, 3.0f, false},
+    {Sound::RotorLoop, 0.5f, 2.0f, true},
 };
 
 float Peak(const AudioClip& c) {

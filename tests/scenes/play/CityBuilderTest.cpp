@@ -3,6 +3,9 @@
 #include "arena/xpAnimal.h"
 #include "creature/hitBox.h"
 #include "opponents/CheckTrigger.h"
+#include "opponents/HeliGun.h"
+#include "opponents/TankController.h"
+#include "opponents/npcController.h"
 #include "opponents/HeliController.h"
 #include "platform/engine/TestApp.h"
 #include "platform/audio/AudioSource.h"
@@ -58,8 +61,18 @@ TEST_F(BuildersTest, EveryDestructibleCarriesItsPlacementsHitPoints) {
       EXPECT_FALSE(rb->useGravity()) << "hovers until shot down";
       ASSERT_NE(g->GetComponent<HeliController>(), nullptr);
       EXPECT_EQ(g->GetComponent<HeliController>()->_rb.get(), rb);
+    } else if (p.tag == "Tank" && p.kind == "tank") {
+      ASSERT_NE(rb, nullptr) << "a roaming tank drives a body of its own";
+      EXPECT_FALSE(rb->isKinematic());
+      EXPECT_NE(g->GetComponent<npcController>(), nullptr);
     } else {
       EXPECT_EQ(rb, nullptr);
+    }
+    if (p.tag == "Tank" && p.kind == "tankGun") {
+      EXPECT_NE(g->GetComponentInChildren<TankController>(), nullptr);
+    }
+    if (p.tag == "Helicopter") {
+      EXPECT_NE(g->GetComponentInChildren<HeliGun>(), nullptr);
     }
     if (p.tag == "Tank") {
       auto* trigger = g->GetComponentInChildren<CheckTrigger>();

@@ -2,7 +2,10 @@
 
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
+#include "opponents/bullet.h"
+#include "opponents/npcController.h"
 #include "platform/engine/TestApp.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/object/Prefabs.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleBurst.h"
@@ -36,6 +39,14 @@ TEST_F(PlayPrefabsTest, EveryTemplateThePoolTableMayNameIsMade) {
       ASSERT_NE(hp, nullptr);
       EXPECT_EQ(hp->_totalhealth, 1) << "eaten in one bite";
       EXPECT_NE(g->GetComponent<BoxCollider>(), nullptr);
+      EXPECT_NE(g->GetComponent<npcController>(), nullptr) << "civilians wander";
+      ASSERT_NE(g->GetComponent<Rigidbody>(), nullptr) << "the walker drives a body";
+    } else if (name == "Projectile/ChopperBullet" || name == "Projectile/Rocket") {
+      EXPECT_NE(g->GetComponent<bullet>(), nullptr);
+      EXPECT_NE(g->GetComponent<Rigidbody>(), nullptr) << "the launch pushes a body";
+      EXPECT_NE(g->GetComponent<ProjectileDamage>(), nullptr);
+      EXPECT_EQ(g->tag() == "ChooperBullets", name == "Projectile/ChopperBullet")
+          << "only the helicopter's bullets carry the tag that spares helicopters";
     } else if (name.rfind("Projectile/", 0) == 0) {
       EXPECT_NE(g->GetComponent<ProjectilePlaceholder>(), nullptr);
       EXPECT_EQ(g->tag() == "ChooperBullets", name == "Projectile/ChopperBullet")
@@ -92,17 +103,17 @@ namespace {
 
 TEST_F(PlayPrefabsTest, PlaceholderProjectileFliesStraightAndGoesAfterItsLifetime) {
   PoolTable table;
-  table.pools = {{"TankRockets", "Projectile/Rocket", 1}};
+  table.pools = {{"DroneBullets", "Projectile/Bullet", 1}};
   auto* pool = GameObject::Create("Pool")->AddComponent<Kel_ObjectPooler>();
   PlayPrefabs::AddPools(*pool, table);
   app.frames(1);
-  GameObject* rocket = pool->SpawnFromPool("TankRockets", {0, 2, 0}, Quaternion::Euler(0, 90, 0));
+  GameObject* rocket = pool->SpawnFromPool("DroneBullets", {0, 2, 0}, Quaternion::Euler(0, 90, 0));
   auto* flight = rocket->GetComponent<ProjectilePlaceholder>();
   app.seconds(1);
   EXPECT_NEAR(rocket->transform().position().x, flight->speed, flight->speed * 0.05f) << "along its forward (+x)";
   EXPECT_NEAR(rocket->transform().position().z, 0, 1e-3);
   // Handed out again while flying: moved, its life not restarted.
-  pool->SpawnFromPool("TankRockets", {0, 2, 0}, Quaternion::identity());
+  pool->SpawnFromPool("DroneBullets", {0, 2, 0}, Quaternion::identity());
   app.seconds(flight->lifetime - 1 + 0.05);
   EXPECT_FALSE(rocket->activeSelf());
 }

@@ -1,0 +1,62 @@
+#include "opponents/UnitLook.h"
+
+#include <cmath>
+
+#include "opponents/HeliController.h"
+#include "platform/animation/Animator.h"
+#include "platform/loop/Random.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+
+namespace gs {
+
+void RotorSpin::Start() { flight_ = GetComponentInParent<HeliController>(); }
+
+void RotorSpin::Update() {
+  const float dt = Time::deltaTime();
+  Component* f = flight_.get();
+  if (f && !f->enabled()) factor_ = std::max(0.0f, factor_ - dt / std::max(windDown, 0.01f));
+  if (factor_ > 0) transform().Rotate(Vector3::up(), speed * factor_ * dt);
+}
+
+// Civilians handed out together do not march in step.
+void LimbSwing::OnEnable() { phase_ = Random::Range(0.0f, 1.0f); }
+
+void LimbSwing::Update() {
+  phase_ = Mathf::Repeat(phase_ + frequency * Time::deltaTime(), 1.0f);
+  const float angle = amplitude * std::sin(phase_ * 6.2831853f);
+  for (const auto& t : forward)
+    if (Transform* x = t.get()) x->SetLocalEulerAngles({angle, 0, 0});
+  for (const auto& t : backward)
+    if (Transform* x = t.get()) x->SetLocalEulerAngles({-angle, 0, 0});
+}
+
+void TankWreck::Awake() {
+  if (auto* a = GetComponent<Animator>()) a->AddEventHandler("Wrecked", [this] { Wreck(); }, this);
+}
+
+void TankWreck::Wreck() {
+  if (wrecked_) return;
+  wrecked_ = true;
+  static const auto charred = Material::Create(Color::Hex(0x2B2622));
+  if (GameObject* m = model.get())
+    for (MeshRenderer* r : m->GetComponentsInChildren<MeshRenderer>()) r->material = charred;
+  if (GameObject* s = smoke.get()) {
+    s->SetActive(true);
+    for (ParticleBurst* b : s->GetComponentsInChildren<ParticleBurst>()) puffs_.push_back(b);
+  }
+}
+
+void TankWreck::Update() {
+  if (!wrecked_) return;
+  sinceSmoke_ += Time::deltaTime();
+  if (sinceSmoke_ < smokeEvery) return;
+  sinceSmoke_ = 0;
+  for (const auto& p : puffs_)
+    if (ParticleBurst* b = p.get()) b->Play();
+}
+
+}  // namespace gs

@@ -1,0 +1,52 @@
+#include "opponents/bullet.h"
+
+#include "opponents/CheckTrigger.h"
+#include "opponents/Kel_ObjectPooler.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "play/health.h"
+
+namespace gs {
+
+void bullet::IgnoreUnitVolumes() {
+  Physics::IgnoreLayerCollision(kLayer, kLayer);
+  Physics::IgnoreLayerCollision(kLayer, CheckTrigger::kLayer);
+}
+
+bool bullet::UsableTemplate(const GameObject& templ) {
+  return !templ.GetComponent<bullet>() || templ.GetComponent<Rigidbody>();
+}
+
+void bullet::Awake() { _rb = GetComponent<Rigidbody>(); }
+
+void bullet::OnEnable() { StartCoroutine(TurnOffCo()); }
+
+// One physics step of force, not an impulse. A projectile handed out again in flight keeps
+// its speed and gets another push, and its life is not restarted.
+void bullet::OnObjectSpawn() {
+  if (Rigidbody* rb = _rb.get()) rb->AddForce(transform().forward() * kLaunchForce, ForceMode::Force);
+}
+
+Routine bullet::TurnOffCo() {
+  co_await WaitForSeconds(kLifetime);
+  if (Rigidbody* rb = _rb.get()) rb->setVelocity({});
+  gameObject()->SetActive(false);
+}
+
+void bullet::OnTriggerEnter(Collider&) {
+  if (Rigidbody* rb = _rb.get()) rb->setVelocity({});
+  health::SpawnEffect("SmallExplosion", transform().position());
+  gameObject()->SetActive(false);
+}
+
+void ProjectileDamage::OnTriggerEnter(Collider& other) {
+  // The creature's body owns its contact and hit volumes: a strike on them is a strike on it.
+  GameObject* o = other.gameObject();
+  if (!o->GetComponent<health>())
+    if (Rigidbody* rb = other.attachedRigidbody()) o = rb->gameObject();
+  if (!o->CompareTag("Player") && !o->CompareTag("Enemy")) return;
+  if (auto* hp = o->GetComponent<health>()) hp->TakeDamageWithMeteor(damage);
+}
+
+}  // namespace gs
