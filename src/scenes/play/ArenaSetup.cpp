@@ -6,11 +6,11 @@
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/ArenaHud.h"
 #include "scenes/play/CityBuilder.h"
-#include "scenes/play/CreatureBuilder.h"
+#include "scenes/play/RivalPrefabs.h"
 
 namespace gs {
 
-std::string ArenaSetup::RivalPrefab(int faction, int creature) { return CreatureBuilder::BossPrefab(faction, creature); }
+std::string ArenaSetup::RivalPrefab(int faction, int creature) { return RivalPrefabs::Prefab(faction, creature); }
 
 void ArenaSetup::Wire(GameObject& host, const GameContent& content, const BuiltCity& city) {
   auto* m = host.AddComponent<Manager>();
