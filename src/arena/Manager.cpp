@@ -79,9 +79,10 @@ int Manager::RewardFor(int place) { return place == 0 ? 100 : place == 1 ? 50 : 
 
 int Manager::RivalCount(int spawnPoints, int names, int templates) {
   if (spawnPoints <= 0 || templates <= 0 || names <= 0) return 0;
-  // Never more rivals than places to put them or names to give them.
-  const int high = std::min({spawnPoints, 10, names});
-  return high > 5 ? Random::Range(5, high) : high;
+  // Never more rivals than places to put them or names to give them: the draw's (exclusive)
+  // top is capped by both, and with fewer than five of either there is one rival for each.
+  const int high = std::min({spawnPoints, 10, names + 1});
+  return high > 5 ? Random::Range(5, high) : std::min({spawnPoints, names, 5});
 }
 
 void Manager::Awake() {

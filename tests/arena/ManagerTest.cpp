@@ -105,7 +105,9 @@ TEST_F(ManagerTest, RivalCountFollowsSpawnPointsNamesAndTemplates) {
       {5, 12, 2, 5, 5},    // a draw from 5 to 5
       {10, 12, 2, 5, 9},   // ten places: 5 to 9
       {40, 12, 2, 5, 9},   // more places never more than 9
-      {12, 6, 2, 5, 5},    // six names: at most 6, and the draw's top is exclusive
+      {12, 6, 2, 5, 6},    // six names: at most six rivals
+      {12, 9, 2, 5, 9},    // nine names are enough for nine
+      {6, 12, 2, 5, 5},    // six places: the draw's top is exclusive
       {3, 12, 2, 3, 3},    // fewer places than 5: one rival per place, never more
       {12, 4, 2, 4, 4},    // fewer names than 5: one rival per name
       {0, 12, 2, 0, 0},    {12, 12, 0, 0, 0}, {12, 0, 2, 0, 0},
