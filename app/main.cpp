@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/engine/App.h"
+#include "platform/engine/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/IoSystems.h"
 #include "platform/engine/Report.h"
+#include "platform/engine/UrlRecorder.h"
+#include "shell/SdlUrlOpener.h"
 #include "shell/WindowRunner.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/loop/CrashHandler.h"
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
+    // Store pages open on the desktop from a window; headless runs only note them.
+    Application::SetUrlOpener(window ? SdlOpenUrl : UrlRecorder::Open);
     if (status == 0) {
       SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : StartSceneFor(cl));
       if (window)

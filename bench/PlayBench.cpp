@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+
 #include "shell/CommandLine.h"
 #include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
@@ -14,16 +16,10 @@
 namespace gs {
 namespace {
 
-void SetUp(TestApp& app, std::vector<std::string> args) {
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine(args);
-  if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
-}
-
 // Building the play scene from content (all steps at once), the default city.
 void BM_BuildPlayScene(benchmark::State& state) {
   TestApp app;
-  SetUp(app, {"--scene", "play"});
+  bench::SetUpGameFor(app, {"--scene", "play"});
   for (auto _ : state) {
     SceneManager::LoadSceneNow(SceneIndex::Play);
     state.PauseTiming();
@@ -36,7 +32,7 @@ BENCHMARK(BM_BuildPlayScene)->Unit(benchmark::kMillisecond);
 // One headless frame of level play in the default city with the bot walking the creature.
 void BM_PlaySceneFrame(benchmark::State& state) {
   TestApp app;
-  SetUp(app, {"--scene", "play", "--autoplay"});
+  bench::SetUpGameFor(app, {"--scene", "play", "--autoplay"});
   SceneManager::LoadSceneNow(SceneIndex::Play);
   app.seconds(7);  // past the intro
   for (auto _ : state) app.frames(1);
@@ -51,7 +47,7 @@ void BM_WholeLevelByBot(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TestApp app;
-    SetUp(app, {"--scene", "play", "--autoplay", "--level", "1"});
+    bench::SetUpGameFor(app, {"--scene", "play", "--autoplay", "--level", "1"});
     state.ResumeTiming();
     SceneManager::LoadSceneNow(SceneIndex::Play);
     const double start = Time::state().time;

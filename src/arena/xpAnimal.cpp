@@ -64,6 +64,7 @@ void xpAnimal::Start() {
 }
 
 void xpAnimal::CheckBoosters() {
+  if (PowerupManager::_dmgBoost || PowerupManager::_speedBoost) PowerupManager::BoostsSpent();
   if (PowerupManager::_dmgBoost) {
     points += 10;
     _damage += 3;

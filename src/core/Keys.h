@@ -43,6 +43,9 @@ inline const std::string SpeedBottles = "speedbottles";
 inline const std::string DmgBottles = "dmgbottles";
 inline constexpr int BottlesDefault = 3;
 inline const std::string Hint = "Hint";
+// 1 while a switched-on boost holds a bottle that no run has used yet.
+inline const std::string SpeedBottleHeld = "speedbottleHeld";
+inline const std::string DmgBottleHeld = "dmgbottleHeld";
 inline const std::string FirstTimeCheck = "FirstTimeCheck";
 
 // Spin wheel.

@@ -32,7 +32,19 @@ CreatureRig::Pose CreatureRig::Evaluate(const std::string& state, float t, bool 
     p.euler[Head].x = 2 * swing;
   }
   const float h = Hump(t);
-  if (state == "Claw") {
+  if (state.size() == 5 && state.compare(0, 4, "Idle") == 0 && state[4] >= '0' && state[4] <= '6') {
+    // The selection stage's idle variants, one gesture per clip.
+    const float w = std::sin(t * 2.0f * Mathf::PI);
+    switch (state[4] - '0') {
+      case 0: p.euler[Head].y = 30 * w; break;                                    // looks around
+      case 1: p.euler[Tail].y = 30 * w; p.bodyLift = 0.05f * h; break;            // wags its tail
+      case 2: p.euler[ArmL].x = p.euler[ArmR].x = -50 * h; break;                 // flexes
+      case 3: p.euler[LegL].x = -40 * Hump(t, 0.25f); p.bodyLift = 0.15f * h; break;  // stamps
+      case 4: p.euler[Head].z = 15 * w; p.euler[Jaw].x = 20 * h; break;           // shakes its head
+      case 5: p.bodyPitch = 12 * h; p.euler[Head].x = 20 * h; break;              // sniffs the ground
+      default: p.bodyLift = -0.2f * h; p.euler[ArmL].z = 30 * h; p.euler[ArmR].z = -30 * h; break;  // crouches
+    }
+  } else if (state == "Claw") {
     p.euler[ArmR].x = -110 * h;
     p.euler[ArmR].z = 30 * h;
     p.euler[ArmL].x = -40 * h;

@@ -1,17 +1,7 @@
 #pragma once
 
-namespace gs {
-
-// The menu's static selections read by the play scene (the menu components that own them
-// add behaviour around these fields).
-struct MenuManager {
-  static int _selectedCareerMode;  // 0 Vantor career lists, otherwise Zorbo/Plunk
-};
-struct LevelSelManager {
-  static int levelNumber;  // 1-based level chosen in the level select
-};
-struct PlayerSelManager {
-  static int selectedPlayer;  // creature chosen in the roster
-};
-
-}  // namespace gs
+// The menu's static selections that the play scene reads: the career number, the chosen
+// level and the chosen creature.
+#include "progression/LevelSelManager.h"
+#include "progression/MenuManager.h"
+#include "progression/PlayerSelManager.h"

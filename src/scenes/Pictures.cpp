@@ -1,7 +1,10 @@
 #include "scenes/Pictures.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -257,48 +260,74 @@ const std::vector<std::string>& Pictures::Motifs() {
   return m;
 }
 
+namespace {
+
+// Painting is costly (a menu would spend tens of milliseconds on it), so each picture is
+// painted once per set of arguments, as the named pictures are.
+std::shared_ptr<Sprite> Made(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& paint) {
+  static std::map<std::string, std::shared_ptr<Sprite>> made;
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, paint()).first;
+  return it->second;
+}
+
+std::string Key(const char* kind, const std::string& motif, Color a, Color b) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s/%s/%.4f,%.4f,%.4f,%.4f/%.4f,%.4f,%.4f,%.4f", kind, motif.c_str(), a.r, a.g, a.b, a.a,
+                b.r, b.g, b.b, b.a);
+  return buf;
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> Pictures::Banner(const std::string& motif, Color main, Color accent) {
-  Canvas c(256, 128);
-  c.Gradient(main, Color::Lerp(main, accent, 0.4f));
-  for (int i = 0; i < 6; ++i) c.Disc(30.0f + static_cast<float>(i) * 44, 118, 22, Color(accent.r, accent.g, accent.b, 0.45f));
-  Motif(c, motif, 190, 60, 44, accent);
-  c.Box(16, 16, 120, 40, 10, Color(1, 1, 1, 0.85f));
-  c.Box(16, 50, 96, 64, 6, Color(1, 1, 1, 0.5f));
-  return c.ToSprite("banner_" + motif);
+  return Made(Key("banner", motif, main, accent), [&] {
+    Canvas c(256, 128);
+    c.Gradient(main, Color::Lerp(main, accent, 0.4f));
+    for (int i = 0; i < 6; ++i) c.Disc(30.0f + static_cast<float>(i) * 44, 118, 22, Color(accent.r, accent.g, accent.b, 0.45f));
+    Motif(c, motif, 190, 60, 44, accent);
+    c.Box(16, 16, 120, 40, 10, Color(1, 1, 1, 0.85f));
+    c.Box(16, 50, 96, 64, 6, Color(1, 1, 1, 0.5f));
+    return c.ToSprite("banner_" + motif);
+  });
 }
 
 std::shared_ptr<Sprite> Pictures::Icon(const std::string& motif, Color main, Color accent) {
-  Canvas c(kSize, kSize);
-  c.Box(4, 4, 124, 124, 26, main);
-  Motif(c, motif, 64, 64, 42, accent);
-  return c.ToSprite("icon_" + motif);
+  return Made(Key("icon", motif, main, accent), [&] {
+    Canvas c(kSize, kSize);
+    c.Box(4, 4, 124, 124, 26, main);
+    Motif(c, motif, 64, 64, 42, accent);
+    return c.ToSprite("icon_" + motif);
+  });
 }
 
 std::shared_ptr<Sprite> Pictures::WheelFace(int segments, float degreesEach) {
-  const int size = 256;
-  Canvas c(size, size);
-  const float r = size * 0.5f - 6, mid = size * 0.5f;
-  const Color colours[] = {Color::Hex(0xE63946), Color::Hex(0xFFD23F), Color::Hex(0x2A9D8F), Color::Hex(0x457B9D),
-                           Color::Hex(0xF3722C), Color::Hex(0x9B5DE5)};
-  c.Disc(mid, mid, r + 4, Color::Hex(0xF1FAEE));
-  const float step = degreesEach * 0.0174533f;
-  for (int i = 0; i < segments; ++i) {
-    // Up is -y on the canvas; clockwise on screen is increasing canvas angle.
-    const float centre = -1.5708f + static_cast<float>(i) * step;
-    const float a0 = centre - step * 0.5f;
-    const float a1 = (i + 1 == segments) ? -1.5708f - step * 0.5f + 6.28319f : centre + step * 0.5f;
-    // A wedge wider than a quarter turn is drawn in pieces, each convex.
-    const int pieces = static_cast<int>(std::ceil((a1 - a0) / 0.15f));
-    for (int k = 0; k < pieces; ++k) {
-      const float b0 = a0 + (a1 - a0) * static_cast<float>(k) / static_cast<float>(pieces);
-      const float b1 = a0 + (a1 - a0) * static_cast<float>(k + 1) / static_cast<float>(pieces);
-      c.Poly({{mid, mid}, {mid + r * std::cos(b0), mid + r * std::sin(b0)}, {mid + r * std::cos(b1), mid + r * std::sin(b1)}},
-             colours[i % (segments % 6 == 1 ? 5 : 6)]);
+  return Made(Key("wheel", std::to_string(segments), Color(degreesEach, 0, 0, 0), Color()), [&] {
+    const int size = 256;
+    Canvas c(size, size);
+    const float r = size * 0.5f - 6, mid = size * 0.5f;
+    const Color colours[] = {Color::Hex(0xE63946), Color::Hex(0xFFD23F), Color::Hex(0x2A9D8F), Color::Hex(0x457B9D),
+                             Color::Hex(0xF3722C), Color::Hex(0x9B5DE5)};
+    c.Disc(mid, mid, r + 4, Color::Hex(0xF1FAEE));
+    const float step = degreesEach * 0.0174533f;
+    for (int i = 0; i < segments; ++i) {
+      // Up is -y on the canvas; clockwise on screen is increasing canvas angle.
+      const float centre = -1.5708f + static_cast<float>(i) * step;
+      const float a0 = centre - step * 0.5f;
+      const float a1 = (i + 1 == segments) ? -1.5708f - step * 0.5f + 6.28319f : centre + step * 0.5f;
+      // A wedge wider than a quarter turn is drawn in pieces, each convex.
+      const int pieces = static_cast<int>(std::ceil((a1 - a0) / 0.15f));
+      for (int k = 0; k < pieces; ++k) {
+        const float b0 = a0 + (a1 - a0) * static_cast<float>(k) / static_cast<float>(pieces);
+        const float b1 = a0 + (a1 - a0) * static_cast<float>(k + 1) / static_cast<float>(pieces);
+        c.Poly({{mid, mid}, {mid + r * std::cos(b0), mid + r * std::sin(b0)}, {mid + r * std::cos(b1), mid + r * std::sin(b1)}},
+               colours[i % (segments % 6 == 1 ? 5 : 6)]);
+      }
     }
-  }
-  c.Disc(mid, mid, 24, Color::Hex(0xF1FAEE));
-  c.Disc(mid, mid, 14, Color::Hex(0x1D3557));
-  return c.ToSprite("wheel_" + std::to_string(segments));
+    c.Disc(mid, mid, 24, Color::Hex(0xF1FAEE));
+    c.Disc(mid, mid, 14, Color::Hex(0x1D3557));
+    return c.ToSprite("wheel_" + std::to_string(segments));
+  });
 }
 
 }  // namespace gs

@@ -184,13 +184,14 @@ std::string CheckOutputPaths(const CommandLine& o) {
 std::string CommandLineHelp() {
   return R"(Usage: gigastomp [flags]
   --headless              run without a window or sound (fixed 1/60 s frames)
-  --scene NAME            start in splash, menu, play, robot or robotdemo
-                          (the robot showcase's combat demo; default play)
-  --mode level|arena      play mode handed to the play scene
-  --level N               career level (1-30)
-  --career N              career list: 0 or 1
-  --creature N            creature number in the faction's roster
-  --faction N             faction: 0 or 1
+  --scene NAME            start in splash, menu, play, robot or robotdemo (the robot
+                          showcase's combat demo); default: the splash, which loads the
+                          main menu
+  --mode level|arena      with --scene play: the play mode the menu would hand over
+  --level N               with --scene play: career level (1-30)
+  --career N              with --scene play: career list, 0 or 1
+  --creature N            with --scene play: creature number in the faction's roster
+  --faction N             with --scene play: faction, 0 or 1
   --autoplay              a bot steers and fights
   --seconds S             stop after S seconds (unscaled time)
   --seed N                seed of the random source (default 1)

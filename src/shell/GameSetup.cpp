@@ -23,11 +23,13 @@
 #include "progression/StoredProgressCheck.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/menu/MenuReport.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/OpponentSetup.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/splash/SplashScene.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
 
@@ -77,7 +79,7 @@ void AddPlayReport() {
 
 }  // namespace
 
-int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Play; }
+int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
@@ -103,10 +105,12 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   RegisterScenes(app.scenes());
   RegisterPlayScene(app.scenes());
   RegisterMenuScene(app.scenes());
+  RegisterSplashScene(app.scenes());
   RegisterRobotScenes(app.scenes());
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddMenuReport();
   AddRobotReport();
   CityLife::AddReport();
   Manager::AddReport();

@@ -7,12 +7,13 @@ class App;
 struct CommandLine;
 
 // Everything between the App and the first scene: content loaded and checked, engine
-// systems installed, scenes registered, the menu's hand-over written from the command line,
-// and the report fields. Returns an exit status: 0 to go on, 2 when the content is bad
-// (the problems are printed, one per line).
+// systems installed, scenes registered, the report fields, and, for a run that starts in
+// the play scene (--scene play), the menu's hand-over written from the command line.
+// Returns an exit status: 0 to go on, 2 when the content is bad (the problems are printed,
+// one per line).
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir = {});
 
-// The scene to start in: play until the menus exist.
+// The scene to start in: the splash unless --scene names another.
 int StartSceneFor(const CommandLine& cl);
 
 }  // namespace gs

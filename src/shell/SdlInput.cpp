@@ -60,6 +60,7 @@ Key SdlInput::KeyFromScancode(SDL_Scancode sc) {
     case SDL_SCANCODE_COMMA: return Key::Comma;
     case SDL_SCANCODE_PERIOD: return Key::Period;
     case SDL_SCANCODE_SLASH: return Key::Slash;
+    case SDL_SCANCODE_AC_BACK: return Key::AppBack;
     default: return Key::None;
   }
 }

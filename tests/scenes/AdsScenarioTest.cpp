@@ -15,6 +15,7 @@
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/MenuManager.h"
 #include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
@@ -102,7 +103,16 @@ TEST_F(AdsScenario, TheServiceOutlivesThePlaySceneAndTheMenuShowsItsBannerUntilP
   EXPECT_EQ(AdsManager::instance, service) << "the first ad service survives; the menu's removes itself";
   app.seconds(0.7);
   EXPECT_EQ(net().bannersOnScreen(), 1) << "the menu's banner";
-  Button* play = GameObject::Find("Play")->GetComponent<Button>();
+  app.seconds(0.5);  // the main panel is up
+  MenuManager::Instance->PlayandNextButton();
+  MenuManager::Instance->CarrerModeBtn();
+  MenuManager::Instance->VantorModeSelected();
+  if (net().fullScreenShowing()) {  // the career button's interstitial
+    app.seconds(3.1);
+    net().PressClose();
+    app.frames(1);
+  }
+  Button* play = GameObject::Find("PlayLevel")->GetComponent<Button>();
   play->onClick.Raise();
   app.frames(1);
   EXPECT_EQ(net().bannersOnScreen(), 0) << "closed on the way to the play scene";

@@ -11,6 +11,7 @@
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/MenuManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/GameSetup.h"
@@ -112,14 +113,19 @@ TEST_F(LevelResultScenario, ExtraTimeResumesWithAFreshCountdown) {
   EXPECT_TRUE(GameManager::Instance->GameStart);
 }
 
-TEST_F(LevelResultScenario, HomeGoesToTheMenuAndItsButtonComesBackIntoPlay) {
+TEST_F(LevelResultScenario, HomeGoesToTheMenuAndItsLevelSelectComesBackIntoPlay) {
   Start({"--scene", "play", "--level", "1"});
   GameUiManager::Instance->HomeButton(SceneIndex::Menu);
   for (int i = 0; i < 30 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Menu; ++i) app.frames(1);
   ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Menu);
-  Button* play = GameObject::Find("Play")->GetComponent<Button>();
+  app.seconds(1.1);
+  ASSERT_NE(MenuManager::Instance, nullptr);
+  MenuManager::Instance->PlayandNextButton();
+  MenuManager::Instance->CarrerModeBtn();
+  MenuManager::Instance->VantorModeSelected();
+  GameObject* play = GameObject::Find("PlayLevel");
   ASSERT_NE(play, nullptr);
-  play->onClick.Raise();
+  play->GetComponent<Button>()->onClick.Raise();
   for (int i = 0; i < 30 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Play; ++i) app.frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Play);
   app.frames(2);

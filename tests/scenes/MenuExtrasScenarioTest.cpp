@@ -29,7 +29,7 @@ class MenuExtrasScenario : public test::IoTest {
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Menu);
-    frame(2);
+    app.seconds(1.1);  // the main panel, which holds the extras' buttons, comes up after a second
     spin = GameObject::FindObjectOfType<SpinManager>();
     ASSERT_TRUE(spin);
   }

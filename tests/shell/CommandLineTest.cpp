@@ -75,10 +75,32 @@ TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line: " << r.out;
   nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frames"], 120);
-  EXPECT_EQ(j["sceneIndex"], 2) << "the game starts in the play scene until the menus exist";
-  EXPECT_EQ(j["mode"], "level");
+  EXPECT_EQ(j["sceneIndex"], 0) << "two seconds in, the game is still at the splash";
+  EXPECT_EQ(j["panel"], "splash");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "log.txt"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
+}
+
+TEST(GameBinaryTest, PlaySceneFlagsHandTheLevelOverAndTheMenuFollowsTheSplash) {
+  TempDir dir;
+  auto play = test::RunProcess(GS_BINARY, {"--headless", "--scene", "play", "--mode", "level", "--level", "2",
+                                           "--seconds", "1", "--report", "json", "--data-dir", dir.path().string()});
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  nlohmann::json j = nlohmann::json::parse(play.out);
+  EXPECT_EQ(j["sceneIndex"], 2);
+  EXPECT_EQ(j["level"], 2);
+  EXPECT_EQ(j["mode"], "level");
+  EXPECT_EQ(j["panel"], "play");
+
+  auto start = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "7", "--report", "json", "--data-dir",
+                                            dir.path().string()});
+  ASSERT_EQ(start.exitCode, 0) << start.err;
+  j = nlohmann::json::parse(start.out);
+  EXPECT_EQ(j["scene"], "menu");
+  EXPECT_EQ(j["panel"], "main");
+  EXPECT_EQ(j["xpLevel"], 1);
+  EXPECT_EQ(j["rank"], "Unranked");
+  EXPECT_EQ(j["urlsOpened"], nlohmann::json::array());
 }
 
 TEST(GameBinaryTest, BadFlagExitsTwoWithAMessage) {
@@ -157,8 +179,8 @@ TEST(CommandLineAdsTest, TheAdNetworkModeIsOneOfFive) {
 
 TEST(GameBinaryTest, OfflineAdsTheLevelPlaysOnAndTheReportSaysNoneWasShown) {
   TempDir dir;
-  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "3", "--ads", "offline", "--report", "json",
-                                        "--data-dir", dir.path().string()});
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--scene", "play", "--seconds", "3", "--ads", "offline",
+                                        "--report", "json", "--data-dir", dir.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["ads"]["reachable"], false);

@@ -28,7 +28,8 @@ bool WaitForErr(const test::ChildProcess& p, const std::string& piece) {
 }
 
 std::vector<std::string> LongRun(const fs::path& data) {
-  return {"--headless", "--seconds", "100000", "--report", "json", "--data-dir", data.string()};
+  // The play scene has a currency store from its first frame, whose balance the quit saves.
+  return {"--headless", "--scene", "play", "--seconds", "100000", "--report", "json", "--data-dir", data.string()};
 }
 
 TEST(GameRunTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {

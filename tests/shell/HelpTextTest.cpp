@@ -42,8 +42,9 @@ TEST(HelpText, StatesTheDefaultSceneAndTheKindOfTime) {
   const std::string help = CommandLineHelp();
   ParseResult none = ParseCommandLine({});
   ASSERT_TRUE(none.ok());
-  ASSERT_EQ(StartSceneFor(none.options), SceneIndex::Play);
-  EXPECT_NE(help.find("default play)"), std::string::npos) << help;
+  ASSERT_EQ(StartSceneFor(none.options), SceneIndex::Splash);
+  EXPECT_NE(help.find("default: the splash, which loads the\n                          main menu"), std::string::npos)
+      << help;
   EXPECT_NE(help.find("--seconds S             stop after S seconds (unscaled time)"), std::string::npos) << help;
 }
 

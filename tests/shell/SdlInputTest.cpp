@@ -34,6 +34,7 @@ TEST_F(SdlInputTest, KeysByScancodeDriveKeysAndAxes) {
   EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_9), Key::Alpha9);
   EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_F12), Key::F12);
   EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_KP_ENTER), Key::Return);
+  EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_AC_BACK), Key::AppBack) << "the phone's back key";
   EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_CAPSLOCK), Key::None);
   Key(SDL_SCANCODE_W, true);
   Key(SDL_SCANCODE_LEFT, true);

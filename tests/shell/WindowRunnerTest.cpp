@@ -34,7 +34,7 @@ void ExpectRendered(const std::filesystem::path& shot, const char* what) {
   std::vector<uint8_t> px;
   ASSERT_TRUE(test::ReadPng(shot, w, h, px));
   test::ImageStats s = test::Measure(px);
-  EXPECT_GT(s.lumaStdDev, 20.0);
+  EXPECT_GT(s.lumaStdDev, 20.0) << what;
   EXPECT_GE(s.colourRegions, 8) << what;
 }
 
@@ -77,14 +77,26 @@ TEST_F(WindowTest, DemoScreenshotUnderXvfbIsNotBlank) {
 
 TEST_F(WindowTest, PlaySceneInTheWindowShowsTheCityAndTheHud) {
   auto shot = dir / "play.png";
-  auto r = RunWindowed(dir, {"--autoplay", "--seconds", "9", "--screenshot", shot.string(), "--at", "8", "--report",
-                             "json"},
+  auto r = RunWindowed(dir, {"--scene", "play", "--autoplay", "--seconds", "9", "--screenshot", shot.string(), "--at",
+                             "8", "--report", "json"},
                        {"SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json report = nlohmann::json::parse(r.out);
   EXPECT_EQ(report["scene"], "play");
   EXPECT_EQ(report["isPlayCutScene"], false);
   ExpectRendered(shot, "streets, water, facades, the creature and the HUD");
+}
+
+TEST_F(WindowTest, TheGameStartsAtTheSplashAndShowsTheMenu) {
+  auto shot = dir / "menu.png";
+  auto r = RunWindowed(dir, {"--seconds", "8", "--screenshot", shot.string(), "--at", "7.5", "--report", "json"},
+                       {"SDL_AUDIODRIVER=no-such-driver"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["scene"], "menu");
+  EXPECT_EQ(report["panel"], "main");
+  EXPECT_NE(r.err.find("Splash: first frame"), std::string::npos) << r.err;
+  ExpectRendered(shot, "the stage, the creature and the menu's panels");
 }
 
 TEST_F(WindowTest, RobotShowcaseInTheWindowShowsTheWorkshopAndTheArena) {

@@ -42,6 +42,7 @@ struct Names {
         {Key::Comma, ","},
         {Key::Period, "."},
         {Key::Slash, "/"},
+        {Key::AppBack, "app back"},
     };
     for (auto& [k, n] : named) byKey[static_cast<size_t>(k)] = n;
   }

@@ -15,6 +15,7 @@ enum class Key : uint16_t {
   UpArrow, DownArrow, LeftArrow, RightArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   Minus, Equals, Comma, Period, Slash,
+  AppBack,  // the phone's back key
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };

@@ -172,6 +172,7 @@ Loaded<Roster> ContentLoader::LoadRoster(const std::filesystem::path& dir) { ret
 Loaded<LevelTable> ContentLoader::LoadLevels(const std::filesystem::path& dir) { return LoadFile<LevelTable>(dir); }
 Loaded<PointsTable> ContentLoader::LoadPoints(const std::filesystem::path& dir) { return LoadFile<PointsTable>(dir); }
 Loaded<PoolTable> ContentLoader::LoadPools(const std::filesystem::path& dir) { return LoadFile<PoolTable>(dir); }
+Loaded<StoreTable> ContentLoader::LoadStore(const std::filesystem::path& dir) { return LoadFile<StoreTable>(dir); }
 Loaded<AdsConfig> ContentLoader::LoadAds(const std::filesystem::path& dir) { return LoadFile<AdsConfig>(dir); }
 Loaded<PickupTable> ContentLoader::LoadPickups(const std::filesystem::path& dir) { return LoadFile<PickupTable>(dir); }
 Loaded<RobotShowcaseConfig> ContentLoader::LoadRobot(const std::filesystem::path& dir) {
@@ -185,6 +186,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<LevelTable> levels = LoadLevels(dir);
   Loaded<PointsTable> points = LoadPoints(dir);
   Loaded<PoolTable> pools = LoadPools(dir);
+  Loaded<StoreTable> store = LoadStore(dir);
   Loaded<PickupTable> pickups = LoadPickups(dir);
   Loaded<SpinTable> spin = LoadFile<SpinTable>(dir);
   Loaded<PromoTable> promos = LoadFile<PromoTable>(dir);
@@ -193,8 +195,8 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   Loaded<AdsConfig> ads = LoadAds(dir);
   Loaded<RobotShowcaseConfig> robot = LoadRobot(dir);
   for (const ContentError* e : {&city.error(), &roster.error(), &levels.error(), &points.error(), &pools.error(),
-                                &pickups.error(), &spin.error(), &promos.error(), &skins.error(), &avatars.error(),
-                                &robot.error()})
+                                &store.error(), &pickups.error(), &spin.error(), &promos.error(), &skins.error(),
+                                &avatars.error(), &robot.error()})
     all.Append(*e);
   all.Append(ads.error());
 
@@ -220,6 +222,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   content.levels = std::move(levels).value();
   content.points = std::move(points).value();
   content.pools = std::move(pools).value();
+  content.store = std::move(store).value();
   content.pickups = std::move(pickups).value();
   content.spin = std::move(spin).value();
   content.promos = std::move(promos).value();

@@ -16,6 +16,7 @@
 #include "scenes/content/PoolTable.h"
 #include "scenes/content/RobotShowcase.h"
 #include "scenes/content/Roster.h"
+#include "scenes/content/StoreTable.h"
 
 namespace gs {
 
@@ -27,6 +28,7 @@ struct GameContent {
   LevelTable levels;
   PointsTable points;
   PoolTable pools;
+  StoreTable store;
   AdsConfig ads;
   PickupTable pickups;
   SpinTable spin;
@@ -57,6 +59,7 @@ public:
   static Loaded<LevelTable> LoadLevels(const std::filesystem::path& dir);
   static Loaded<PointsTable> LoadPoints(const std::filesystem::path& dir);
   static Loaded<PoolTable> LoadPools(const std::filesystem::path& dir);
+  static Loaded<StoreTable> LoadStore(const std::filesystem::path& dir);
   static Loaded<AdsConfig> LoadAds(const std::filesystem::path& dir);
   static Loaded<PickupTable> LoadPickups(const std::filesystem::path& dir);
   static Loaded<RobotShowcaseConfig> LoadRobot(const std::filesystem::path& dir);

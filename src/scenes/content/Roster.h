@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "creature/UnlockStates.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "scenes/content/CityConfig.h"
@@ -45,8 +46,6 @@ struct CreatureModel {
 // The beam button's ability (`PlayerAbilities.ThrowAbility` / `JumpDestroy`).
 enum class FireAbility { Beam, BeamThrow, JumpAttack };
 
-// `PlayerStatus.UnlockStates`, spelled as the game spells it.
-enum class UnlockStates { UnlockWithAd = 0, UnlockByCoins = 1, UnlockByLevles = 2 };
 
 struct CreatureDef {
   // Display (`PlayerStatus`).

@@ -1,72 +1,92 @@
 #include "scenes/menu/MenuScene.h"
 
-#include <string>
+#include <memory>
 
-#include "ads/AdsManager.h"
-#include "ads/MenuBannerStarter.h"
-#include "ads/RewardedAdManager.h"
-#include "core/Keys.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
-#include "progression/CurrencyManager.h"
-#include "progression/CurrencyUi.h"
-#include "progression/MenuSelection.h"
+#include "progression/MenuBackKey.h"
+#include "progression/MenuManager.h"
+#include "scenes/CurrencySetup.h"
 #include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/content/ContentLoader.h"
 #include "scenes/menu/MenuExtras.h"
+#include "scenes/menu/MenuParts.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {
 
 namespace {
 
-// Writes what the level select hands to the play scene, then loads it.
-void PlayCareerLevel() {
-  int unlocked = std::max(1, Prefs::GetInt(Keys::LvlUnlock(MenuManager::_selectedCareerMode), Keys::LvlUnlockSelectDefault));
-  LevelSelManager::levelNumber = std::min(unlocked, 30);
-  Prefs::SetInt(Keys::ModeToPlay, 0);
-  Prefs::SetInt(Keys::CityMode, MenuManager::_selectedCareerMode);
-  SceneManager::LoadSceneAsync(SceneIndex::Play);
-  if (AdsManager::instance) AdsManager::instance->CloseBanner();
+Handle<AudioSource> AddSound(GameObject* host, Sound s) {
+  auto* src = host->AddComponent<AudioSource>();
+  src->clip = AudioLibrary::Get(s);
+  return src;
 }
 
-void Build() {
-  GameObject* currency = GameObject::Create("CurrencyManager");
-  auto* cm = currency->AddComponent<CurrencyManager>();
-  cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
-  cm->SetDefaults(500, 50);
+void StepManagers(MenuBuild& b) {
+  AddCurrencyStore();
+  AddSceneAds(b.content->ads, true);
+  b.managers = GameObject::Create("MenuManager");
+  b.menu = b.managers->AddComponent<MenuManager>();
+  b.menu->storeIds = b.content->store.ids;
+  MenuManager& m = *b.menu;
+  m._aButtonClick = AddSound(b.managers, Sound::Click);
+  m._aBuyWarning = AddSound(b.managers, Sound::Warning);
+  m._aPanelOpen = AddSound(b.managers, Sound::Tick);
+  m._aPurchaseSuccess = AddSound(b.managers, Sound::Coin);
+  m._aPowerUse = AddSound(b.managers, Sound::LevelUp);
+  m._aNextPlayer = AddSound(b.managers, Sound::Tick);
+  m._spinReward = AddSound(b.managers, Sound::Chime);
+  auto* music = b.managers->AddComponent<AudioSource>();
+  music->clip = AudioLibrary::Get(Sound::MenuLoop);
+  music->loop = true;
+  music->playOnAwake = true;
+  music->setVolume(0.5f);
+  b.backKey = b.managers->AddComponent<MenuBackKey>();
+}
 
-  GameObject* canvas = ui::CreateCanvas("Menu");
-  ui::AddPanel(canvas, "Background", ui::Place::Fill(), Color::Hex(0x1D3557));
-  ui::AddText(canvas, "Title", ui::Place::Top({0, -140}, {1400, 200}), "GIGASTOMP", 160, TextAnchor::MiddleCenter,
-              Color::Hex(0xFFD23F));
-  int level = std::min(30, std::max(1, Prefs::GetInt(Keys::LvlUnlock(MenuManager::_selectedCareerMode), 1)));
-  ui::AddText(canvas, "CoinsLabel", ui::Place::TopRight({-340, -80}, {260, 90}), "COINS", 56, TextAnchor::MiddleRight);
-  auto* balance = canvas->AddComponent<CurrencyUi>();
-  balance->_coinsText = ui::AddText(canvas, "Coins", ui::Place::TopRight({-100, -80}, {220, 90}), "", 56,
-                                    TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
-  ui::AddButton(canvas, "Play", ui::Place::Centre({0, -60}, {640, 160}), "PLAY LEVEL " + std::to_string(level),
-                PlayCareerLevel, Color::Hex(0x2A9D8F), 72);
-  ui::AddButton(canvas, "FreeCoins", ui::Place::Centre({0, -260}, {640, 130}), "FREE 1000 COINS (AD)", [] {
-    if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
-  }, Color::Hex(0x9B5DE5), 52);
-  if (const GameContent* content = PlayContent::Get()) {
-    AddSceneAds(content->ads, true);
-    GameObject* column =
-        ui::AddGrid(canvas, "Extras", ui::Place::Left({90, 60}, {300, 400}), {300, 150}, {0, 60}, 1);
-    GameObject* profile = ui::AddNode(canvas, "Profile", ui::Place::TopLeft({80, -60}, {160, 160}));
-    MenuExtras::Build({canvas, column, profile, canvas}, *content);
-  }
-  canvas->AddComponent<MenuBannerStarter>();
+// The prize wheel, skin shop, avatar picker, house ads and screenshot key, in the room the
+// main panel keeps for them. The skin shop's menu rig takes the menu's own view of the stage.
+void StepExtras(MenuBuild& b) {
+  GameObject* main = b.menu->MainMenuPanel.get();
+  MenuExtras::Build({main, b.extrasButtons, b.profileSlot, b.houseAds}, *b.content);
+  // While the scene is built its roots hang under one staging root, switched off.
+  Transform* roots = b.managers->transform().parent();
+  Transform* rig = roots ? roots->Find("MenuCam") : nullptr;
+  MenuPanels::UseAsMenuView(rig ? rig->gameObject() : nullptr);
 }
 
 }  // namespace
 
 void RegisterMenuScene(SceneManager& scenes) {
-  scenes.Register(SceneIndex::Menu, "menu", [](SceneBuilder& b) { b.Step(Build); });
+  scenes.Register(SceneIndex::Menu, "menu", [](SceneBuilder& sb) {
+    auto b = std::make_shared<MenuBuild>();
+    b->content = PlayContent::Get();
+    if (!b->content) {
+      Log::Error("Menu scene: no content loaded");
+      return;
+    }
+    sb.Step([b] { StepManagers(*b); });
+    sb.Step([b] { MenuPanels::BuildStage(*b); });
+    sb.Step([b] {
+      b->canvas = ui::CreateCanvas("Menu");
+      MenuPanels::BuildMainPanel(*b);
+      MenuPanels::BuildRosterPanel(*b);
+    });
+    sb.Step([b] {
+      MenuPanels::BuildModeSelectPanel(*b);
+      MenuPanels::BuildCareerTypePanel(*b);
+    });
+    sb.Step([b] { MenuPanels::BuildLevelSelectPanel(*b); });
+    sb.Step([b] {
+      MenuPanels::BuildShopPanel(*b);
+      MenuPanels::BuildOverlays(*b);
+    });
+    sb.Step([b] { StepExtras(*b); });
+  });
 }
 
 }  // namespace gs

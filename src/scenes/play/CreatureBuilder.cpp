@@ -95,6 +95,17 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
 
 float CreatureBuilder::ModelHeight(const CreatureDef& def) { return std::max(1.0f, def.model.height()); }
 
+GameObject* CreatureBuilder::BuildStageModel(const CreatureDef& def, Transform* parent) {
+  GameObject* root = GameObject::Create(def.PlayerName, parent, false);
+  auto* rig = root->AddComponent<CreatureRig>();
+  BuildModel(def.model, &root->transform(), rig);
+  auto* anim = root->AddComponent<Animator>();
+  anim->LoadController(def.animator);
+  rig->animator = anim;
+  root->AddComponent<BlobShadow>()->radius = ModelHeight(def) * 0.35f;
+  return root;
+}
+
 GameObject* CreatureBuilder::BuildDisplayModel(const CreatureDef& def, Transform* parent) {
   return BuildModel(def.model, parent, nullptr);
 }

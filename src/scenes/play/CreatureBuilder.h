@@ -29,6 +29,8 @@ class CreatureBuilder {
   static float ModelHeight(const CreatureDef& def);
   // The creature's model alone (no body, rig or fighting parts), for a menu stage.
   static GameObject* BuildDisplayModel(const CreatureDef& def, Transform* parent);
+  // The model on a bone rig posed by its animator, inactive: the menu's selection stage.
+  static GameObject* BuildStageModel(const CreatureDef& def, Transform* parent);
 };
 
 }  // namespace gs

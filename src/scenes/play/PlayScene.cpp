@@ -27,8 +27,10 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/CurrencySetup.h"
 #include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/content/PrizeReward.h"
 #include "scenes/play/ArenaSetup.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
@@ -72,15 +74,9 @@ struct Build {
 
 // A prize that names a currency pays into the balance the currency store keeps.
 Tovi_Reward RewardOf(const PrizeDef& p, const CurrencyManager& store) {
-  Tovi_Reward r;
-  r._name = p._name;
-  r.value = p.value;
-  r._sp = Pictures::Get(p._sp);
-  r.addValue = p.addValue;
-  r.prefsValue = p.prefsValue;
+  Tovi_Reward r = gs::RewardOf(p);
   if (p.prefsValue == "Coins" || p.prefsValue == Keys::CoinsFixed) r.prefsValue = store._coinsPref;
   if (p.prefsValue == "Crystals") r.prefsValue = store._gemsPref;
-  r.priority = p.priority;
   return r;
 }
 
@@ -91,12 +87,7 @@ void StepManagers(Build& b) {
   b.ui = b.managers->AddComponent<GameUiManager>();
   b.gm->pointslevel = b.content->points.pointslevel;
   b.gm->UseMeteor = true;
-  // The first currency store of the run survives; this one removes itself if one exists.
-  GameObject* currency = GameObject::Create("CurrencyManager");
-  auto* cm = currency->AddComponent<CurrencyManager>();
-  cm->_coinsPref = Keys::CoinsFixed;  // one coin balance for the whole game
-  cm->SetDefaults(500, 50);
-  b.currency = cm;
+  b.currency = AddCurrencyStore();
   AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
   b.managers->AddComponent<DamageShake>();

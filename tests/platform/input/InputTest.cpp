@@ -278,7 +278,7 @@ TEST(InputWithoutSystem, ReadsAsIdle) {
 }
 
 TEST(KeyNames, RoundTripAndUnknown) {
-  for (Key k : {Key::A, Key::Z, Key::Alpha5, Key::Space, Key::LeftShift, Key::UpArrow, Key::F12, Key::Slash})
+  for (Key k : {Key::A, Key::Z, Key::Alpha5, Key::Space, Key::LeftShift, Key::UpArrow, Key::F12, Key::Slash, Key::AppBack})
     EXPECT_EQ(KeyFromName(KeyName(k)), k) << KeyName(k);
   EXPECT_EQ(KeyName(Key::LeftShift), "left shift");
   EXPECT_EQ(KeyFromName("q"), Key::Q);

@@ -111,6 +111,8 @@ const BrokenCase kBroken[] = {
      "levels.json: /careers/0/levels/0/prizes/0/_name: must name the prize"},
     {"AdUnlockWithoutAds", "roster.json", "/factions/1/creatures/2/unlock/AdsToWatch", 0,
      "roster.json: /factions/1/creatures/2/unlock/AdsToWatch: must be at least 1"},
+    {"ShortPriceList", "roster.json", "/PlayerPrice", json::array({0, 1500, 3500, 6000}),
+     "roster.json: /PlayerPrice: holds 4 prices but a faction has 5 creatures"},
     {"OutsideColourFamily", "roster.json", "/factions/0/creatures/0/model/parts/0/color", "#FF0000",
      "roster.json: /factions/0/creatures/0/model/parts/0/color: hue 0 is outside the Vantor colour family 75 to 175"},
     {"BoneWithoutPivot", "roster.json", "/factions/0/creatures/0/model/bones/tail", nullptr,

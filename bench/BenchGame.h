@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/engine/TestApp.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
+#include "shell/IoSystems.h"
+
+namespace gs::bench {
+
+// The game set up in a headless App as `gigastomp` would with these flags; aborts when the
+// flags or the shipped content are bad, since no figure would mean anything then.
+inline void SetUpGameFor(TestApp& app, const std::vector<std::string>& args) {
+  InstallIoSystems(app);
+  ParseResult r = ParseCommandLine(args);
+  if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
+}
+
+}  // namespace gs::bench

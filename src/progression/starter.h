@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+// Brings up the main menu panel a second after the menu scene starts.
+class starter : public Component {
+ public:
+  Handle<GameObject> menuPanel;
+
+  void Start() override;
+  Routine ShowCo();
+};
+
+}  // namespace gs

@@ -1,0 +1,17 @@
+#include "scenes/CurrencySetup.h"
+
+#include "core/Keys.h"
+#include "platform/object/GameObject.h"
+#include "progression/CurrencyManager.h"
+
+namespace gs {
+
+CurrencyManager* AddCurrencyStore() {
+  GameObject* currency = GameObject::Create("CurrencyManager");
+  auto* cm = currency->AddComponent<CurrencyManager>();
+  cm->_coinsPref = Keys::CoinsFixed;
+  cm->SetDefaults(500, 50);
+  return cm;
+}
+
+}  // namespace gs

@@ -1,0 +1,144 @@
+#include "ads/RewardedAdManager.h"
+#include "core/Keys.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Outline.h"
+#include "progression/CurrencyUi.h"
+#include "progression/ExperienceManager.h"
+#include "progression/MenuBackKey.h"
+#include "progression/MenuManager.h"
+#include "progression/starter.h"
+#include "scenes/menu/MenuParts.h"
+
+namespace gs {
+
+namespace {
+
+using ui::Place;
+using namespace MenuStyle;
+
+void BuildProfile(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
+  GameObject* card = ui::AddPanel(panel, "Profile", Place::TopLeft({80, -110}, {660, 320}), kCard)->gameObject();
+  b.profileSlot = ui::AddNode(card, "Avatar", Place::TopLeft({24, -20}, {130, 130}));
+  ui::AddText(card, "NameLabel", Place::TopLeft({176, -16}, {200, 50}), "NAME", 36, TextAnchor::MiddleLeft, kGold);
+  ui::AddText(card, "NameRule", Place::TopRight({-24, -16}, {300, 50}), "up to 16 characters", 28,
+              TextAnchor::MiddleRight, Color::Hex(0xC9D6EA));
+  InputField* name = ui::AddInputField(card, "NameField", Place::TopLeft({176, -66}, {460, 96}), "Your name", 48);
+  name->characterLimit = MenuManager::kNameLimit;
+  name->onEndEdit.Subscribe([](const std::string&) {
+    if (MenuManager::Instance) MenuManager::Instance->SaveName();
+  });
+  b.menu->_nameField = name;
+
+  ui::AddText(card, "RankLabel", Place::TopLeft({24, -170}, {160, 60}), "RANK", 36, TextAnchor::MiddleLeft, kGold);
+  xp.xpLevelText = ui::AddText(card, "Rank", Place::TopLeft({176, -166}, {300, 66}), "", 52, TextAnchor::MiddleLeft);
+  ui::AddText(card, "LevelLabel", Place::TopRight({-130, -170}, {120, 60}), "LVL", 36, TextAnchor::MiddleRight, kGold);
+  xp.xpLevelNumberText =
+      ui::AddText(card, "Level", Place::TopRight({-24, -166}, {100, 66}), "1", 56, TextAnchor::MiddleRight);
+  xp.xpFillBar = ui::AddBar(card, "XpBar", Place::TopLeft({24, -238}, {612, 30}), kGold, Color::Hex(0x3A506B));
+  ui::AddText(card, "XpLabel", Place::TopLeft({24, -272}, {80, 44}), "XP", 32, TextAnchor::MiddleLeft, kGold);
+  xp.xpText = ui::AddText(card, "Xp", Place::TopRight({-194, -272}, {200, 44}), "0", 34, TextAnchor::MiddleRight);
+  ui::AddText(card, "XpSlash", Place::TopRight({-164, -272}, {30, 44}), "/", 34);
+  xp.xpNeededText = ui::AddText(card, "XpNeeded", Place::TopRight({-24, -272}, {140, 44}), "100", 34,
+                                TextAnchor::MiddleLeft);
+}
+
+void BuildCurrency(GameObject* panel) {
+  GameObject* card = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -110}, {520, 170}), kCard)->gameObject();
+  auto* balances = card->AddComponent<CurrencyUi>();
+  ui::AddText(card, "CoinsLabel", Place::TopLeft({30, -10}, {220, 70}), "COINS", 40, TextAnchor::MiddleLeft, kGold);
+  balances->_coinsText = ui::AddText(card, "Coins", Place::TopRight({-30, -10}, {240, 70}), "0", 52,
+                                     TextAnchor::MiddleRight, kGold);
+  ui::AddText(card, "CrystalsLabel", Place::TopLeft({30, -90}, {220, 70}), "CRYSTALS", 40, TextAnchor::MiddleLeft,
+              Color::Hex(0x9BF6FF));
+  balances->_gemsText = ui::AddText(card, "Crystals", Place::TopRight({-30, -90}, {240, 70}), "0", 52,
+                                    TextAnchor::MiddleRight, Color::Hex(0x9BF6FF));
+}
+
+void BuildRankNotice(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
+  GameObject* notice =
+      ui::AddPanel(panel, "RankAchieved", Place::Centre({70, -60}, {560, 320}), Color::Hex(0x3C096C, 0.95f))
+          ->gameObject();
+  ui::AddText(notice, "Title", Place::Top({0, -24}, {520, 100}), "NEW RANK!", 80, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(notice, "Line", Place::Centre({0, 4}, {520, 60}), "See your rank on the left", 34);
+  Button* ok = ui::AddButton(
+      notice, "RankOk", Place::Bottom({0, 30}, {260, 100}), "OK",
+      [h = Handle<GameObject>(notice)] {
+        if (MenuManager::Instance) MenuManager::Instance->ButtonClickSound();
+        SetActive(h, false);
+      },
+      kGood);
+  auto* fanfare = notice->AddComponent<AudioSource>();
+  fanfare->clip = AudioLibrary::Get(Sound::LevelUp);
+  fanfare->playOnAwake = true;
+  notice->SetActive(false);
+  xp.RankAchieved = notice;
+  b.backKey->layers.insert(b.backKey->layers.begin(), MenuBackKey::Layer{"rankNotice", notice, ok});
+}
+
+}  // namespace
+
+void MenuPanels::BuildMainPanel(MenuBuild& b) {
+  // Shown by the starter a second after the menu comes up.
+  GameObject* panel = ui::AddNode(b.canvas, "MainMenuPanel", Place::Fill());
+  panel->SetActive(false);
+  b.menu->MainMenuPanel = panel;
+  b.backKey->mainPanel = panel;
+  b.canvas->AddComponent<starter>()->menuPanel = panel;
+  auto* xp = panel->AddComponent<ExperienceManager>();
+
+  Text* title = ui::AddText(panel, "Title", Place::Top({70, -120}, {560, 130}), "GIGASTOMP", 96,
+                            TextAnchor::MiddleCenter, kGold);
+  title->bold = true;
+  auto* shadow = title->gameObject()->AddComponent<Outline>();
+  shadow->effectColor = Color::Hex(0x6A040F);
+  shadow->effectDistance = {5, -5};
+
+  BuildProfile(b, panel, *xp);
+  BuildCurrency(panel);
+
+  // The ways into play, down the left side under the profile. The top 100 units stay clear
+  // for the advertising banner.
+  ui::AddButton(panel, "PlayButton", Place::TopLeft({80, -450}, {660, 140}), "PLAY",
+                OnMenu(&MenuManager::PlayandNextButton), kGood, 88);
+  ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -604}, {660, 96}), "ARENA",
+                OnMenu(&MenuManager::FreeModeSelection), kHot, 60);
+
+  // Right of the creature: the roster, the shop, free coins, and room for the extras.
+  GameObject* side = ui::AddGrid(panel, "SideButtons", Place::TopRight({-80, -300}, {516, 362}), {250, 110}, {16, 16}, 2);
+  b.extrasButtons = side;
+  ui::AddButton(side, "CreaturesButton", Place::Centre({}, {250, 110}), "CREATURES",
+                OnMenu(&MenuManager::CharacterSelButton), kBlue, 40);
+  ui::AddButton(side, "ShopButton", Place::Centre({}, {250, 110}), "SHOP", OnMenu(&MenuManager::ShopButton), kWarm, 44);
+  ui::AddButton(side, "FreeCoins", Place::Centre({}, {250, 110}), "FREE COINS (AD)", [] {
+    if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
+  }, Color::Hex(0x9B5DE5), 30);
+  // The house banner lands in the bottom-left corner, the house icon right, below the grid.
+  b.houseAds = ui::AddNode(panel, "HouseAds", Place::Fill(0, 0, 0, 340));
+
+  // Store links along the bottom right, under the creature.
+  struct Link {
+    const char* name;
+    const char* label;
+    void (MenuManager::*op)();
+    Color color;
+  };
+  const Link links[] = {{"RateUs", "RATE US", &MenuManager::RateUs, kGrey},
+                        {"MoreGames", "MORE GAMES", &MenuManager::MoreGames, kGrey},
+                        {"Orvane", "ORVANE", &MenuManager::Orvane, Color::Hex(0x6A4C93)},
+                        {"Tesswick", "TESSWICK", &MenuManager::Tesswick, Color::Hex(0x1982C4)},
+                        {"PlunkWar", "PLUNK WAR", &MenuManager::PlunkWarAd, Color::Hex(0x5A8F29)}};
+  GameObject* row = ui::AddNode(panel, "Links", Place::BottomRight({-80, 80}, {1100, 100}));
+  float x = 0;
+  for (const Link& l : links) {
+    ui::AddButton(row, l.name, Place::Left({x, 0}, {208, 100}), l.label, OnMenu(l.op), l.color, 30);
+    x += 223;
+  }
+
+  BuildRankNotice(b, panel, *xp);
+}
+
+}  // namespace gs

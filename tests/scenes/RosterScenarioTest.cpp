@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "arena/xpAnimal.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "progression/MenuManager.h"
+#include "progression/PlayerSelManager.h"
+#include "platform/engine/Report.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+#include "play/GameManager.h"
+#include "progression/CurrencyManager.h"
+#include "progression/PowerupManager.h"
+#include "scenes/play/PlayScene.h"
+#include "support/MenuFixture.h"
+
+namespace gs {
+namespace {
+
+class RosterScenario : public test::MenuFixture {};
+
+TEST_F(RosterScenario, ACreatureBoughtAndSelectedInTheMenuIsTheOneThatPlays) {
+  LaunchMenu();
+  Press("ArenaButton");
+  Press("ZorboPlunkTab");
+  EXPECT_EQ(GameObject::Find("CreatureName")->GetComponent<Text>()->text, "Zibbit");
+  Press("NextCreature");
+  EXPECT_EQ(GameObject::Find("CreatureName")->GetComponent<Text>()->text, "Plonkar");
+  EXPECT_FALSE(Shown("SelectCreature"));
+  EXPECT_EQ(GameObject::Find("Price")->GetComponent<Text>()->text, "500");
+  Press("BuyCreature");
+  EXPECT_EQ(CurrencyManager::instance->GetCoins(), 0);
+  EXPECT_EQ(Report::Build()["unlockedCreatures"], nlohmann::json::parse("[[0], [0, 1]]"));
+  Press("SelectCreature");
+  EXPECT_EQ(Report::Build()["selectedFaction"], 1);
+  EXPECT_EQ(Report::Build()["selectedCreature"], 1);
+  Press("PlayFreeMode");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Play, 30));
+  app.seconds(1.5);
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(gm && gm->CurrentPlayer);
+  EXPECT_EQ(gm->CurrentPlayer.get(), gm->_zorboPlunkPlayers[1].get());
+  EXPECT_EQ(gm->CurrentPlayer->name(), "Plonkar");
+}
+
+TEST_F(RosterScenario, BoostsSwitchedOnInTheShopStartTheNextLevelBoosted) {
+  LaunchMenu();
+  Press("ShopButton");
+  Press("UseSpeedBottle");
+  Press("UseDmgBottle");
+  EXPECT_EQ(Report::Build()["boosts"], nlohmann::json::parse(R"({"speed": true, "damage": true})"));
+  EXPECT_EQ(Report::Build()["bottles"], nlohmann::json::parse(R"({"speed": 2, "damage": 2})"));
+  Press("Back");
+  Press("PlayButton");
+  Press("CareerButton");
+  Press("VantorCareer");
+  Press("PlayLevel");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Play, 30));
+  app.seconds(1);
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(gm && gm->CurrentPlayer);
+  auto* xp = gm->CurrentPlayer->GetComponent<xpAnimal>();
+  const CreatureDef& def = PlayContent::Get()->roster.factions[0].creatures[0];
+  EXPECT_GE(xp->points, 10);
+  EXPECT_EQ(xp->_damage, def._damage + 3);
+  EXPECT_FLOAT_EQ(xp->_speed, def._speed + 2);
+  EXPECT_EQ(Prefs::GetInt("speedbottleHeld"), 0) << "the run took the bottles";
+  EXPECT_EQ(Prefs::GetInt("speedbottles", 3), 2);
+}
+
+TEST_F(RosterScenario, AWatchedAdvertisementPaysTheCreatureItWasWatchedFor) {
+  Launch({"--headless", "--scene", "menu", "--ads", "fill"});
+  app.seconds(3);  // the menu is up and its rewarded advertisement loaded
+  LocalAdNetwork& net = *LocalAdNetwork::current();
+  PlayerSelManager* r = MenuManager::Instance->PlayerManager.get();
+  Press("CreaturesButton");
+  Press("NextCreature");
+  Press("WatchToUnlock");
+  ASSERT_TRUE(net.fullScreenShowing());
+  r->PreviousPlayer();  // paged back while it plays
+  for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
+  ASSERT_FALSE(net.fullScreenShowing());
+  EXPECT_EQ(Report::Build()["ads"]["rewardsPaid"]["9"], 1);
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch1"), 1) << "paid to creature 1, on show when it was asked for";
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch0"), 0);
+  EXPECT_EQ(r->SelectedPlayerNum, 0);
+
+  // A creature needing 2 (the test roster's default): the second one unlocks it.
+  Press("NextCreature");
+  app.seconds(2);
+  Press("WatchToUnlock");
+  for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
+  EXPECT_EQ(Prefs::GetInt("Cars10"), 1);
+  EXPECT_TRUE(Shown("SelectCreature"));
+  EXPECT_FALSE(Shown("WatchToUnlock"));
+}
+
+TEST_F(RosterScenario, WithoutAnAdvertisementTheWatchButtonSaysSo) {
+  Launch({"--headless", "--scene", "menu", "--ads", "nofill"});
+  app.seconds(3);
+  Press("CreaturesButton");
+  Press("NextCreature");
+  Press("WatchToUnlock");
+  EXPECT_TRUE(Shown("NoAdNotice"));
+  EXPECT_EQ(Prefs::GetInt("AdsToWatch1"), 0);
+  app.seconds(2.1);
+  EXPECT_FALSE(Shown("NoAdNotice"));
+}
+
+}  // namespace
+}  // namespace gs

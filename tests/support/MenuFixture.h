@@ -1,0 +1,60 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "shell/CommandLine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/GameSetup.h"
+#include "scenes/SceneRegistry.h"
+#include "support/IoFixture.h"
+
+namespace gs::test {
+
+// The game as `gigastomp` sets it up, on the small test content, driven through the
+// pointer like a player; store pages go to a recording opener. The ad network is offline
+// unless the flags say otherwise, since a full-screen advertisement takes every press.
+class MenuFixture : public IoTest {
+ protected:
+  void Launch(std::vector<std::string> args, const std::string& content = GS_FIXTURE_DIR "/content") {
+    if (std::find(args.begin(), args.end(), "--ads") == args.end()) args.insert(args.end(), {"--ads", "offline"});
+    ParseResult r = ParseCommandLine(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(SetUpGame(app, r.options, content), 0);
+    Application::SetUrlOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    SceneManager::LoadSceneNow(StartSceneFor(r.options));
+    frame();
+  }
+  // The menu, with its main panel up (the starter shows it after a second).
+  void LaunchMenu() {
+    Launch({"--scene", "menu"});
+    app.seconds(1.1);
+  }
+  bool Shown(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    return g && g->activeInHierarchy();
+  }
+  // Clicks the middle of a shown widget, found by name.
+  void Press(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    ASSERT_TRUE(g && g->activeInHierarchy()) << name << " is not on screen";
+    ClickAt(g->GetComponent<RectTransform>()->screenCenter());
+  }
+  // Frames until the scene is up, at most `seconds`.
+  bool WaitForScene(int index, double seconds = 10) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      if (SceneManager::GetActiveScene().buildIndex == index) return true;
+      frame();
+    }
+    return SceneManager::GetActiveScene().buildIndex == index;
+  }
+  std::vector<std::string> opened;
+};
+
+}  // namespace gs::test
