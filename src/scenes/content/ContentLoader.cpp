@@ -159,6 +159,7 @@ const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnim
       {"popup", "the play scene"},  // the HUD's objective texts
       {"rival", "the play scene"},  // rival creatures
       {"tank", "the play scene"},   // roaming tanks and tank guns
+      {"display", "the menu"},      // the creatures on the selection stage
       {"robotplayer", "the robot showcase"},
       {"robottarget", "the robot showcase"},
       {"robotdisplay", "the robot showcase"},
