@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
+#include "progression/MenuManager.h"
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
@@ -106,6 +107,24 @@ TEST_F(ArenaScenario, TheMenuButtonLeavesForSceneOne) {
   for (int i = 0; i < 60 && SceneManager::GetActiveScene().buildIndex != 1; ++i) app.frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
   EXPECT_EQ(Manager::Instance, nullptr);
+}
+
+// The menu's arena button starts the match; its way back returns to the menu.
+TEST_F(ArenaScenario, TheMenuStartsTheMatchAndTheMatchReturnsToIt) {
+  Start({"--scene", "menu"});
+  SceneManager::LoadSceneNow(SceneIndex::Menu);
+  app.frames(2);
+  ASSERT_NE(MenuManager::Instance, nullptr);
+  MenuManager::Instance->PlayFreeMode();  // the roster's PLAY ARENA button
+  for (int i = 0; i < 120 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Play; ++i) app.frames(1);
+  ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Play);
+  app.seconds(5);
+  ASSERT_NE(Manager::Instance, nullptr);
+  EXPECT_TRUE(Manager::Instance->_topScores->activeInHierarchy());
+  EXPECT_GE(Manager::Instance->scoreList.size(), 6u);
+  Manager::Instance->RestartGame();
+  for (int i = 0; i < 60 && SceneManager::GetActiveScene().buildIndex != SceneIndex::Menu; ++i) app.frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, SceneIndex::Menu);
 }
 
 }  // namespace
