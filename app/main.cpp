@@ -81,9 +81,6 @@ int main(int argc, char** argv) {
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
     InstallIoSystems(app);
-    // Headless runs make each sound when a scene first asks for it; a window makes them all
-    // up front so the first roar does not stall a frame.
-    if (!cl.headless) AudioLibrary::PreloadAll();
     status = SetUpGame(app, cl);
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/TestApp.h"
+#include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 
 namespace gs {
@@ -80,6 +81,91 @@ void BM_Resume10kRoutines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Resume10kRoutines);
+
+// The same wait two ways, 10,000 times over: every component waits a quarter second, counts
+// and waits again, the components' waits spread evenly over the quarter (as a scene's are),
+// so some end in every frame. A routine does it with WaitForSeconds; the hand-written state
+// machine counts its timer down in Update. One 1/60 s frame per iteration, only the phase
+// that does the work (routines or Update), so the two figures compare like for like.
+constexpr float kWait = 0.25f;
+constexpr int kPhases = 15;  // frames in a quarter second
+
+class RoutineWaiter : public Component {
+ public:
+  Routine Loop() {
+    co_await WaitForSeconds(kWait * static_cast<float>(phase) / kPhases);
+    for (;;) {
+      co_await WaitForSeconds(kWait);
+      ++ticks;
+    }
+  }
+  void Start() override { StartCoroutine(Loop()); }
+  int phase = 0;
+  long ticks = 0;
+};
+
+class TimerWaiter : public Component {
+ public:
+  void Start() override { timer = kWait + kWait * static_cast<float>(phase) / kPhases; }
+  void Update() override {
+    timer -= Time::deltaTime();
+    if (timer <= 0) {
+      timer += kWait;
+      ++ticks;
+    }
+  }
+  int phase = 0;
+  float timer = 0;
+  long ticks = 0;
+};
+
+void AdvanceOneFrame() {
+  TimeState& t = Time::state();
+  ++t.frameCount;
+  t.deltaTime = t.unscaledDeltaTime = 1.0f / 60.0f;
+  t.time += t.deltaTime;
+  t.unscaledTime += t.unscaledDeltaTime;
+}
+
+template <class T>
+std::vector<T*> MakeWaiters(TestApp& app) {
+  std::vector<T*> all;
+  for (int i = 0; i < 10000; ++i) {
+    all.push_back(GameObject::Create("w")->AddComponent<T>());
+    all.back()->phase = i % kPhases;
+  }
+  app.frames(1);
+  return all;
+}
+
+template <class T>
+void CountTicks(benchmark::State& state, const std::vector<T*>& all) {
+  long ticks = 0;
+  for (T* w : all) ticks += w->ticks;
+  state.counters["ticks/frame"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+}
+
+void BM_WaitingRoutines10k(benchmark::State& state) {
+  TestApp app;
+  auto all = MakeWaiters<RoutineWaiter>(app);
+  for (auto _ : state) {
+    AdvanceOneFrame();
+    app.routines().RunFrame();
+  }
+  CountTicks(state, all);
+}
+BENCHMARK(BM_WaitingRoutines10k);
+
+void BM_WaitingStateMachines10k(benchmark::State& state) {
+  TestApp app;
+  auto all = MakeWaiters<TimerWaiter>(app);
+  for (auto _ : state) {
+    AdvanceOneFrame();
+    app.world().RunUpdate();
+  }
+  CountTicks(state, all);
+}
+BENCHMARK(BM_WaitingStateMachines10k);
 
 }  // namespace
 }  // namespace gs

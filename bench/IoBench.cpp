@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AllocationCounter.h"
 #include "shell/IoSystems.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
@@ -57,6 +58,10 @@ void BM_CollectHudDrawList(benchmark::State& state) {
     benchmark::DoNotOptimize(list.commands.data());
   }
   state.counters["commands"] = static_cast<double>(list.commands.size());
+  // Heap allocations per collection once the list has its size, over 1,000 collections.
+  bench::AllocationCounter counter;
+  for (int i = 0; i < 1000; ++i) io.ui.CollectDrawList(list);
+  state.counters["allocs_per_collect"] = static_cast<double>(counter.count()) / 1000.0;
 }
 BENCHMARK(BM_CollectHudDrawList)->Unit(benchmark::kMicrosecond);
 

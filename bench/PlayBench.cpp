@@ -1,44 +1,85 @@
 #include <benchmark/benchmark.h>
 
-#include "BenchGame.h"
+#include <chrono>
 
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
+#include "BenchPlay.h"
 #include "platform/engine/TestApp.h"
-#include "platform/loop/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/object/World.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneManager.h"
-#include "play/AutoplayBot.h"
-#include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {
 namespace {
 
-// Building the play scene from content (all steps at once), the default city.
+// Building the play scene from content (all steps at once), the default city. The previous
+// play scene is torn down first, outside the timing.
 void BM_BuildPlayScene(benchmark::State& state) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "play"});
   for (auto _ : state) {
+    state.PauseTiming();
+    app.world().DestroySceneObjects();
+    state.ResumeTiming();
     SceneManager::LoadSceneNow(SceneIndex::Play);
     state.PauseTiming();
     app.frames(1);
     state.ResumeTiming();
   }
+  state.counters["objects"] = static_cast<double>(app.world().objectCount());
 }
 BENCHMARK(BM_BuildPlayScene)->Unit(benchmark::kMillisecond);
 
-// One headless frame of level play in the default city with the bot walking the creature.
-void BM_PlaySceneFrame(benchmark::State& state) {
+// One headless frame of level 30 in the default city, timed only while the level is
+// played: idle (nobody steers the creature) or busy (the bot walks it into what it wrecks).
+// A level that ends is started again outside the timing.
+void PlaySceneFrame(benchmark::State& state, bool bot) {
   TestApp app;
-  bench::SetUpGameFor(app, {"--scene", "play", "--autoplay"});
-  SceneManager::LoadSceneNow(SceneIndex::Play);
-  app.seconds(7);  // past the intro
-  for (auto _ : state) app.frames(1);
+  std::vector<std::string> args{"--scene", "play", "--level", "30", "--seed", "3"};
+  if (bot) args.push_back("--autoplay");
+  bench::SetUpGameFor(app, args);
+  bench::StartPlaying(app);
+  long restarts = 0;
+  for (auto _ : state) {
+    if (!bench::Playing()) {
+      state.PauseTiming();
+      bench::StartPlaying(app);
+      ++restarts;
+      state.ResumeTiming();
+    }
+    app.frames(1);
+  }
   state.counters["objects"] = static_cast<double>(app.world().objectCount());
+  state.counters["bodies"] = static_cast<double>(PhysicsSystem::current()->bodyCount());
+  state.counters["colliders"] = static_cast<double>(PhysicsSystem::current()->colliderCount());
+  state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+void BM_PlaySceneFrameIdle(benchmark::State& state) { PlaySceneFrame(state, false); }
+void BM_PlaySceneFrameBusy(benchmark::State& state) { PlaySceneFrame(state, true); }
+BENCHMARK(BM_PlaySceneFrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneFrameBusy)->Unit(benchmark::kMicrosecond);
+
+// Tearing down a played scene of the default city (1) and of one four times its size (4):
+// what loading the next scene pays first. `objects` is how many objects went.
+void BM_TeardownPlayScene(benchmark::State& state) {
+  TestApp app;
+  bench::SetUpGameFor(app, {"--scene", "play", "--level", "30"});
+  if (state.range(0) > 1) bench::UseScaledCity(static_cast<int>(state.range(0)));
+  double objects = 0;
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow(SceneIndex::Play);
+    app.frames(60);
+    const size_t before = app.world().objectCount();
+    const auto start = std::chrono::steady_clock::now();
+    app.world().DestroySceneObjects();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    objects = static_cast<double>(before - app.world().objectCount());
+  }
+  state.counters["objects"] = objects;
+}
+BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A whole career level played by the bot, from scene load to its result (or the end of
 // its countdown): wall time against the level's own time, reported as a counter.

@@ -1,27 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchPlay.h"
 #include "arena/xpAnimal.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "shell/CommandLine.h"
-#include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
+#include "platform/scene/SceneManager.h"
 #include "play/GameManager.h"
 #include "play/health.h"
-#include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/PlayPrefabs.h"
 #include "scenes/play/PlayScene.h"
-
 
 namespace gs {
 namespace {
@@ -56,9 +51,9 @@ void PoolHandOuts(benchmark::State& state, const std::vector<const char*>& tags,
   handOut(200);
   long allocations = 0;
   for (auto _ : state) {
-    bench::StartCountingAllocations();
+    bench::AllocationCounter counter;
     handOut(1000);
-    allocations = bench::StopCountingAllocations();
+    allocations = counter.count();
   }
   state.counters["allocations_per_1000"] = static_cast<double>(allocations);
   state.counters["per_handout"] =
@@ -77,9 +72,7 @@ struct PlayScene {
   TestApp app;
   bool ok = false;
   PlayScene() {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
-    if (!r.ok() || SetUpGame(app, r.options) != 0) return;
+    bench::SetUpGameFor(app, {"--scene", "play", "--level", "1"});
     SceneManager::LoadSceneNow(SceneIndex::Play);
     app.seconds(7);
     ok = GameManager::Instance && GameManager::Instance->CurrentPlayer;

@@ -19,7 +19,8 @@ float Hump(float t, float peak = 0.4f) {
 CreatureRig::Pose CreatureRig::Evaluate(const std::string& state, float t, bool walking, float walkPhase) {
   Pose p;
   const float swing = std::sin(walkPhase * 2.0f * Mathf::PI);
-  if (walking || state == "Walk") {
+  const bool running = state == "Run";
+  if (walking || state == "Walk" || running) {
     p.euler[LegL].x = 28 * swing;
     p.euler[LegR].x = -28 * swing;
     p.euler[ArmL].x = -18 * swing;
@@ -66,6 +67,26 @@ CreatureRig::Pose CreatureRig::Evaluate(const std::string& state, float t, bool 
     p.euler[ArmL].z = 60 * h;
     p.euler[ArmR].z = -60 * h;
     p.bodyPitch = -10 * h;
+  } else if (state == "BeamStart" || state == "Beam") {
+    // Head thrust forward, jaw wide, arms braced: the beam pours from the mouth.
+    const float k = state == "Beam" ? 1.0f : Mathf::Clamp01(t * 2);
+    p.euler[Head].x = 18 * k;
+    p.euler[Jaw].x = 42 * k;
+    p.euler[ArmL].x = p.euler[ArmR].x = -35 * k;
+    p.bodyPitch = 8 * k;
+  } else if (state == "JumpAttack") {
+    // Crouch, leap with arms raised, slam down.
+    const float crouch = Hump(t, 0.2f) * (t < 0.3f ? 1.0f : 0.0f);
+    const float air = t > 0.3f && t < 0.93f ? Hump((t - 0.3f) / 0.63f, 0.5f) : 0.0f;
+    p.euler[LegL].x = p.euler[LegR].x = -45 * crouch;
+    p.euler[ArmL].x = p.euler[ArmR].x = -150 * air;
+    p.bodyLift = -0.4f * crouch + 2.5f * air;
+    p.bodyPitch = t > 0.9f ? 14 * Hump((t - 0.9f) / 0.1f, 0.3f) : 0.0f;
+  } else if (running) {
+    p.euler[LegL].x *= 1.5f;
+    p.euler[LegR].x *= 1.5f;
+    p.bodyPitch = 16;
+    p.euler[Head].x = -10;
   } else if (state == "Death") {
     float fall = Mathf::SmoothStep(0, 1, t);
     p.bodyPitch = -85 * fall;

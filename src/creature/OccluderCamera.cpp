@@ -26,7 +26,8 @@ void OccluderCamera::FixedUpdate() {
   if (!player) return;
   const Vector3 from = transform().position();
   m_dist = std::max(Vector3::Distance(from, player->position()) - (m_radius + m_radiusOffset), 0.1f);
-  for (const RaycastHit& hit : Physics::SphereCastAll(from, m_radius, transform().forward(), m_dist, mask)) {
+  Physics::SphereCastAll(hits_, from, m_radius, transform().forward(), m_dist, mask);
+  for (const RaycastHit& hit : hits_) {
     if (!hit.collider) continue;
     if (auto* o = hit.collider->gameObject()->GetComponent<OccludeWhenPointed>()) o->ChangeMatAlpha(TransparentMaterial);
   }

@@ -27,6 +27,7 @@ class OccluderCamera : public Component {
 
  private:
   float m_dist = 1;
+  std::vector<RaycastHit> hits_;  // kept: the cast runs every physics step
   float m_radius = 3;
 };
 

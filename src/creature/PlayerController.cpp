@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "arena/xpAnimal.h"
+#include "creature/AbilityButton.h"
+#include "creature/FireBtn.h"
+#include "creature/JumpBtn.h"
+#include "creature/PlayerAbilities.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
 #include "platform/animation/Animator.h"
@@ -33,6 +37,7 @@ bool ClockRunning() { return TimeManager::Instance && TimeManager::Instance->_ti
 float PlayerController::ViewThreshold(int level) { return Mathf::Clamp(35.0f + 6.0f * static_cast<float>(level - 1), 0.0f, 75.0f); }
 
 void PlayerController::Start() {
+  PlayerAbility = GetComponent<PlayerAbilities>();
   _rb = GetComponent<Rigidbody>();
   _xpAnimal = GetComponent<xpAnimal>();
   FireBeam = false;
@@ -40,11 +45,42 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnEnable() {
-  // The ability and jump buttons add their subscriptions here as they come in.
+  fireOn_ = FireBtn::DoFire.Subscribe([this] { Dofire(); });
+  fireOff_ = FireBtn::StopFire.Subscribe([this] { Stopfire(); });
+  rageOn_ = AbilityButton::DoAbility.Subscribe([this] { DoRage(); });
+  rageOff_ = AbilityButton::StopAbility.Subscribe([this] { StopRage(); });
   lastRoarToken_ = GameManager::DoLastRoar.Subscribe([this] { LastRoar(); });
+  jumpOn_ = JumpBtn::DoJump.Subscribe([this] { Jump(); });
+  jumpOff_ = JumpBtn::StopJump.Subscribe([this] { Land(); });
 }
 
-void PlayerController::OnDisable() { GameManager::DoLastRoar.Unsubscribe(lastRoarToken_); }
+void PlayerController::OnDisable() {
+  FireBtn::DoFire.Unsubscribe(fireOn_);
+  FireBtn::StopFire.Unsubscribe(fireOff_);
+  AbilityButton::DoAbility.Unsubscribe(rageOn_);
+  AbilityButton::StopAbility.Unsubscribe(rageOff_);
+  GameManager::DoLastRoar.Unsubscribe(lastRoarToken_);
+  JumpBtn::DoJump.Unsubscribe(jumpOn_);
+  JumpBtn::StopJump.Unsubscribe(jumpOff_);
+}
+
+// The abilities are found at start; a press before it finds them here.
+PlayerAbilities* PlayerController::Abilities() {
+  if (!PlayerAbility) PlayerAbility = GetComponent<PlayerAbilities>();
+  return PlayerAbility;
+}
+void PlayerController::Dofire() {
+  if (PlayerAbilities* a = Abilities()) a->CheckingAbilityToDo();
+}
+void PlayerController::Stopfire() {
+  if (PlayerAbilities* a = Abilities()) a->CheckAndStopAbility();
+}
+void PlayerController::DoRage() {
+  if (PlayerAbilities* a = Abilities()) a->CheckingRageAbilityToDo();
+}
+void PlayerController::StopRage() {
+  if (PlayerAbilities* a = Abilities()) a->RunAbilityStop();
+}
 
 void PlayerController::SetWalking(bool on) {
   if (Animator* a = _anim.get()) a->SetBool("Walking", on);

@@ -10,6 +10,7 @@ namespace gs {
 class Animator;
 class AudioSource;
 class Collider;
+class PlayerAbilities;
 class FreeLookCamera;
 class Rigidbody;
 class xpAnimal;
@@ -42,6 +43,10 @@ class PlayerController : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   void IncreaseAnimSpeed();
+  void Dofire();
+  void Stopfire();
+  void DoRage();
+  void StopRage();
   void LastRoar();
   void Jump();
   void Land();
@@ -76,17 +81,19 @@ class PlayerController : public Component {
 
  private:
   void Steer(float dt);
+  PlayerAbilities* Abilities();
   void SetWalking(bool on);
   void Trigger(const char* name);
   void Recoil();
   void EndRecoil();
 
   float turnSmoothVelocity = 0;
+  PlayerAbilities* PlayerAbility = nullptr;
   xpAnimal* _xpAnimal = nullptr;
   bool changing = false;
   bool pushing = false;
   Handle<Collider> struck_;  // the building PushBack recoils from
-  EventToken lastRoarToken_;
+  EventToken fireOn_, fireOff_, rageOn_, rageOff_, lastRoarToken_, jumpOn_, jumpOff_;
 };
 
 }  // namespace gs

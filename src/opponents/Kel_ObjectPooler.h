@@ -33,6 +33,12 @@ class Kel_ObjectPooler : public Component {
   // Nullptr (logged) for a tag without a pool; callers cope with none.
   GameObject* SpawnFromPool(std::string_view tag, Vector3 position, Quaternion rotation);
   bool HasPool(std::string_view tag) const { return poolDictionary.find(tag) != poolDictionary.end(); }
+  // Whether a request for `tag` can be served (builds the rings first if need be).
+  bool CanSpawn(std::string_view tag) {
+    if (!built_) Build();
+    auto it = poolDictionary.find(tag);
+    return it != poolDictionary.end() && !it->second.entries.empty();
+  }
   // Whether the rings have been built (on the pool's first frame).
   bool built() const { return built_; }
 

@@ -69,7 +69,7 @@ Vector2 AutoplayBot::StickFor(Vector3 direction, float cameraYawDegrees) {
   return {local.x, local.z};
 }
 
-GameObject* AutoplayBot::Nearest(Vector3 from) const {
+GameObject* AutoplayBot::Nearest(Vector3 from) {
   GameObject* best = nullptr;
   float bestD = std::numeric_limits<float>::max();
   const LevelObjChecker* level = LevelObjChecker::Instance;
@@ -77,10 +77,12 @@ GameObject* AutoplayBot::Nearest(Vector3 from) const {
     // What the level still asks for looks twice as close.
     const bool wanted = level && prey.target && *prey.count < level->*prey.target;
     const float weight = wanted ? 0.25f : 1.0f;
-    for (GameObject* g : GameObject::FindGameObjectsWithTag(prey.tag)) {
+    for (const BotTargets::Target& target : targets_.Of(prey.tag)) {
+      GameObject* g = target.object;
+      if (!g->activeInHierarchy()) continue;
       Vector3 p = g->transform().position();
       if (p.y > from.y + kReachHeight) continue;
-      if (auto* hp = g->GetComponent<health>(); hp && (hp->_currenthealth <= 0 || !hp->enabled()))
+      if (const health* hp = target.hp.get(); hp && (hp->_currenthealth <= 0 || !hp->enabled()))
         continue;  // already going, or a wreck
       if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor && !t->_isdead) continue;
       float d = (p - from).sqrMagnitude() * weight;
@@ -91,15 +93,15 @@ GameObject* AutoplayBot::Nearest(Vector3 from) const {
     }
   }
   for (const char* tag : kPickupTags)
-    for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
+    GameObject::ForEachWithTag(tag, [&](GameObject* g) {
       Vector3 p = g->transform().position();
       const float d = (p - from).sqrMagnitude();
-      if (p.y > from.y + kReachHeight || d > kPickupDetour * kPickupDetour) continue;
+      if (p.y > from.y + kReachHeight || d > kPickupDetour * kPickupDetour) return;
       if (d * 0.1f < bestD) {
         bestD = d * 0.1f;
         best = g;
       }
-    }
+    });
   return best;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+#include "play/BotTargets.h"
 
 namespace gs {
 
@@ -28,7 +29,8 @@ class AutoplayBot : public Component {
   static Vector2 StickFor(Vector3 direction, float cameraYawDegrees);
 
  private:
-  GameObject* Nearest(Vector3 from) const;
+  GameObject* Nearest(Vector3 from);
+  BotTargets targets_;
   Handle<GameObject> target_;
   float nextRetarget_ = 0;
   bool wasEating_ = false;

@@ -38,9 +38,11 @@ void Show(const Handle<Text>& t, int v) {
 void GameUiManager::Awake() {
   if (Instance && Instance != this) Destroy(Instance->gameObject());
   Instance = this;
+  HookShopRewards(true);
 }
 
 void GameUiManager::OnDestroy() {
+  HookShopRewards(false);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -140,16 +142,8 @@ Routine GameUiManager::MultiplyRewardCo(int k) {
   CurrencyManager::instance->AddCoins(TotalReward);
 }
 
-namespace {
-void ShowCharges(Text* t, const std::string& key) {
-  if (!t) return;
-  const int n = Prefs::GetInt(key, 0);
-  t->text = n <= 0 ? " + " : std::to_string(n);
-}
-}  // namespace
-
-void GameUiManager::UpdateRageLimittext() { ShowCharges(RageLimitText.get(), Keys::RageAbility); }
-void GameUiManager::UpdateBeamLimittext() { ShowCharges(BeamLimitText.get(), Keys::BeamAbility); }
+// The charge counters (UpdateRageLimittext, UpdateBeamLimittext) are with the shop, in
+// GameUiManagerShop.cpp.
 
 void GameUiManager::AnimateBtnsGlow() {
   for (auto& g : AbilitiBtnsGlow)

@@ -76,6 +76,27 @@ class GameUiManager : public Component {
   void ResumeButton();
   void ShowIntstitial();
 
+  // The in-game shop (GameUiManagerShop.cpp): the ability offer, charges bought with
+  // crystals, coins exchanged for crystals, and the two charge counters.
+  void WatchVedioPanel(int num);
+  void WatchAdPanelBackButton();
+  void BuyAbilityWithPrice(int AbilityAmount);
+  void ConformAbilityPurchase();
+  void ExchageCurrency(int CoinsToExchange);
+  void ConformCurrencyExchange();
+  void OpenExchangeShop();
+  void CloseExchangeShop();
+  Routine CoinsWarning();
+  Routine purchaseSuccesfull();
+  // Further copies of the rage counter (the drone and transformation buttons spend it too).
+  std::vector<Handle<Text>> RageLimitMirrors;
+  // Crystals an exchange of `coins` gives, or -1 for an amount the exchange does not offer.
+  static int CrystalsForCoins(int coins);
+  // The rewarded charges close the offer and refresh the counters through these.
+  void HookShopRewards(bool on);
+  static constexpr int kRagePrice = 30;
+  static constexpr int kBeamPrice = 15;
+
   // Percentage shown for a load progress (0..1 of the 0..0.9 build phase).
   static int LoadingPercent(float progress);
 

@@ -35,7 +35,8 @@ MinimapMarkers::MinimapMarkers() {
 void MinimapMarkers::Gather(int kind) {
   auto& list = candidates_[static_cast<size_t>(kind)];
   list.clear();
-  for (GameObject* g : GameObject::FindGameObjectsWithTag(Kinds()[static_cast<size_t>(kind)].tag)) list.push_back(g);
+  GameObject::ForEachWithTag(Kinds()[static_cast<size_t>(kind)].tag,
+                             [&list](GameObject* g) { list.push_back({g, g->GetComponent<health>()}); });
   gathered_[static_cast<size_t>(kind)] = true;
 }
 
@@ -64,11 +65,11 @@ void MinimapMarkers::Update() {
       const Kind& kind = Kinds()[static_cast<size_t>(k)];
       if (level->*kind.target <= 0 || level->*kind.done) continue;
       if (!gathered_[static_cast<size_t>(k)] || (refresh && kind.tag == std::string_view("Pickups"))) Gather(k);
-      for (const Handle<GameObject>& h : candidates_[static_cast<size_t>(k)]) {
+      for (const Candidate& c : candidates_[static_cast<size_t>(k)]) {
         if (next >= markers.size()) break;
-        const GameObject* g = h.get();
+        const GameObject* g = c.object.get();
         if (!g || !g->activeInHierarchy()) continue;
-        if (const health* hp = g->GetComponent<health>(); hp && hp->_currenthealth <= 0) continue;
+        if (const health* hp = c.hp.get(); hp && hp->_currenthealth <= 0) continue;
         const Vector3 p = g->transform().position();
         const float u = (p.x - centre.x) / radius, v = (p.z - centre.z) / radius;
         if (std::fabs(u) > 0.92f || std::fabs(v) > 0.92f) continue;  // off the map

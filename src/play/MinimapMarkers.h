@@ -9,6 +9,8 @@
 
 namespace gs {
 
+class health;
+
 class Image;
 class LevelObjChecker;
 class MinimapCamera;
@@ -53,7 +55,12 @@ class MinimapMarkers : public Component {
  private:
   void Gather(int kind);
 
-  std::array<std::vector<Handle<GameObject>>, kKinds> candidates_;
+  // With their hit points looked up once, when gathered: no component search per frame.
+  struct Candidate {
+    Handle<GameObject> object;
+    Handle<health> hp;
+  };
+  std::array<std::vector<Candidate>, kKinds> candidates_;
   std::array<bool, kKinds> gathered_{};
   std::array<std::shared_ptr<Sprite>, kKinds> shapes_;
   float nextRefresh_ = 0;

@@ -23,6 +23,7 @@
 #include "progression/StoredProgressCheck.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
+#include "shell/AbilityReport.h"
 #include "scenes/menu/MenuReport.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuExtras.h"
@@ -110,6 +111,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (StartSceneFor(cl) == SceneIndex::Play) WriteHandOver(cl);
   AutoplayBot::enabled = cl.autoplay;
   AddPlayReport();
+  AddAbilityReport();
   AddMenuReport();
   AddRobotReport();
   CityLife::AddReport();

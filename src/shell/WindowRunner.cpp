@@ -7,6 +7,8 @@
 #include "shell/HeadlessRunner.h"
 #include "shell/WindowSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/AsyncAudioBackend.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Time.h"
@@ -30,7 +32,15 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   gw.system = &app.AddSystem(std::move(ws));
   // Sound comes with the window; headless runs keep the recording backend.
   if (AudioSystem* audio = AudioSystem::current()) {
-    audio->SetBackend(std::make_unique<SdlMixerBackend>());
+    // Opened beside the first frames: looking for a device must not delay the window. The
+    // same thread makes every sound up front (headless runs make each on first use), so
+    // the first roar does not stall a frame either.
+    audio->SetBackend(std::make_unique<AsyncAudioBackend>([] {
+      AudioLibrary::PreloadAll();
+      auto mixer = std::make_unique<SdlMixerBackend>();
+      SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
+      return mixer;
+    }));
     audio->SetMasterVolume(gw.options.volume);
   }
   return gw;

@@ -12,8 +12,9 @@ namespace gs {
 
 int enemy::AliveCount() {
   int n = 0;
-  for (GameObject* g : GameObject::FindGameObjectsWithTag("enemy"))
+  GameObject::ForEachWithTag("enemy", [&n](GameObject* g) {
     if (enemy* e = g->GetComponent<enemy>(); e && (e->alive || e->life > 0)) ++n;
+  });
   return n;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/camera/Camera.h"
+#include "play/AbilityBot.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/health.h"
@@ -98,6 +99,7 @@ TEST_F(BuildingContactScenario, HoldingTheStickIntoASmallBuildingStrikesItAgainA
 TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
   TestApp app;
   test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--autoplay"});
+  AbilityBot::enabled = false;  // walking only: with its abilities the bot wins before 30 s
   std::vector<Handle<BoxCollider>> boxes;  // toppled buildings go away
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Buildings")) boxes.push_back(g->GetComponent<BoxCollider>());
   int inside = 0, frames = 0;

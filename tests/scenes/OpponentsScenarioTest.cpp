@@ -11,6 +11,7 @@
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/loop/Time.h"
+#include "play/AbilityBot.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
@@ -116,6 +117,7 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
 TEST_F(OpponentsScenario, TheBotKeepsWreckingUnderFireAndKeepsClearOfTheDestroyer) {
   AutoplayBot::enabled = true;
   Start({"--scene", "play", "--level", "13", "--autoplay", "--ads", "offline"});
+  AbilityBot::enabled = false;  // the walking bot's own biting is what is counted
   GameObject* destroyer = nullptr;
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
     if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor) destroyer = g;

@@ -9,6 +9,7 @@
 #include "platform/engine/Report.h"
 #include "platform/engine/TestApp.h"
 #include "platform/input/InputInjector.h"
+#include "platform/store/Prefs.h"
 #include "play/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
@@ -83,6 +84,9 @@ TEST_F(PlaySceneScenario, IntroThenTheCreatureWalksIntoABuildingAndAttacks) {
 
 TEST_F(PlaySceneScenario, AutoplayWalksTheCreatureAndTheReportCarriesThePlayState) {
   StartLevel({"--scene", "play", "--autoplay", "--level", "2"});
+  // Charges in stock: the bot never stops the countdown in the ability offer.
+  Prefs::SetInt("BeamAbility", 5);
+  Prefs::SetInt("RageAbility", 5);
   app.frames(1);
   GameManager* gm = GameManager::Instance;
   ASSERT_TRUE(gm->CurrentPlayer);

@@ -331,26 +331,44 @@ void Animator::FireEventsBetween(int layer, double prev, double now) {
     double at;
     size_t event;
   };
-  std::vector<Pass> passes;
+  // A few passes in a frame: on the stack, a list only for many.
+  Pass local[16];
+  std::vector<Pass> many;
+  size_t count = 0;
+  auto add = [&](Pass p) {
+    if (count < 16) {
+      local[count++] = p;
+      return;
+    }
+    if (many.empty()) many.assign(local, local + 16);
+    many.push_back(p);
+    ++count;
+  };
   for (size_t i = 0; i < st.events.size(); ++i) {
     const double t = st.events[i].time;
     if (!st.loop) {
-      if (forward ? (prev < t && t <= now) : (now <= t && t < prev)) passes.push_back({t, i});
+      if (forward ? (prev < t && t <= now) : (now <= t && t < prev)) add({t, i});
       continue;
     }
     if (forward) {
       const double first = std::floor(prev - t) + 1, last = std::floor(now - t);
-      for (double k = first; k <= last && k < first + kMaxPassesPerUpdate; ++k) passes.push_back({t + k, i});
+      for (double k = first; k <= last && k < first + kMaxPassesPerUpdate; ++k) add({t + k, i});
     } else {
       const double first = std::ceil(prev - t) - 1, last = std::ceil(now - t);
-      for (double k = first; k >= last && k > first - kMaxPassesPerUpdate; --k) passes.push_back({t + k, i});
+      for (double k = first; k >= last && k > first - kMaxPassesPerUpdate; --k) add({t + k, i});
     }
   }
-  std::stable_sort(passes.begin(), passes.end(),
-                   [forward](const Pass& a, const Pass& b) { return forward ? a.at < b.at : a.at > b.at; });
+  Pass* passes = many.empty() ? local : many.data();
+  auto earlier = [forward](const Pass& a, const Pass& b) { return forward ? a.at < b.at : a.at > b.at; };
+  if (many.empty()) {
+    for (size_t i = 1; i < count; ++i)  // stable
+      for (size_t j = i; j > 0 && earlier(passes[j], passes[j - 1]); --j) std::swap(passes[j], passes[j - 1]);
+  } else {
+    std::stable_sort(many.begin(), many.end(), earlier);
+  }
   const uint64_t gen = ls.generation, epoch = epoch_;
-  for (const Pass& p : passes) {
-    Dispatch(layer, st.events[p.event]);
+  for (size_t i = 0; i < count; ++i) {
+    Dispatch(layer, st.events[passes[i].event]);
     if (epoch_ != epoch || layers_[static_cast<size_t>(layer)].generation != gen) return;
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioLibrary.h"
 
 #include <array>
+#include <mutex>
 #include <string>
 
 #include "platform/loop/Log.h"
@@ -15,8 +16,16 @@ std::array<std::shared_ptr<const AudioClip>, static_cast<size_t>(Sound::Count)>&
 }
 }  // namespace
 
+// The window makes every clip on its audio thread while the main thread may already ask
+// for one: a lookup waits for at most the clip being made.
+std::mutex& cacheMutex() {
+  static std::mutex m;
+  return m;
+}
+
 std::shared_ptr<const AudioClip> AudioLibrary::Get(Sound s) {
   if (s >= Sound::Count) return nullptr;
+  std::lock_guard<std::mutex> lock(cacheMutex());
   auto& slot = cache()[static_cast<size_t>(s)];
   if (!slot) slot = std::make_shared<const AudioClip>(Synthesize(s));
   return slot;

@@ -8,7 +8,7 @@
 namespace gs {
 
 // The synthesised clips, made once per process on first use (or all at once by
-// PreloadAll at start-up) and shared read-only.
+// PreloadAll at start-up) and shared read-only. Safe to use from more than one thread.
 class AudioLibrary {
  public:
   static std::shared_ptr<const AudioClip> Get(Sound s);

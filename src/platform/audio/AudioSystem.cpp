@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/audio/NullAudioBackend.h"
@@ -14,6 +16,7 @@ static float Level(float v) { return std::isfinite(v) ? Mathf::Clamp01(v) : 0.0f
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {
   current_ = this;
+  voices_.reserve(64);
 }
 
 AudioSystem::~AudioSystem() {
@@ -40,20 +43,29 @@ void AudioSystem::SetMasterVolume(float v) {
   backend_->SetMasterVolume(master_);
 }
 
+std::vector<std::pair<int, AudioSystem::Voice>>::iterator AudioSystem::Find(int voice) {
+  auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                             [](const std::pair<int, Voice>& v, int id) { return v.first < id; });
+  return it != voices_.end() && it->first == voice ? it : voices_.end();
+}
+
 int AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip) return 0;
   int id = nextVoice_++;
-  voices_[id] = {clip, Level(volume), loop};
+  voices_.push_back({id, {clip, Level(volume), loop}});
   backend_->StartVoice(id, std::move(clip), Level(volume), loop);
   return id;
 }
 
 void AudioSystem::StopVoice(int voice, bool audible) {
-  if (voices_.erase(voice) && audible) backend_->StopVoice(voice);
+  auto it = Find(voice);
+  if (it == voices_.end()) return;
+  voices_.erase(it);
+  if (audible) backend_->StopVoice(voice);
 }
 
 void AudioSystem::SetVoiceVolume(int voice, float volume) {
-  auto it = voices_.find(voice);
+  auto it = Find(voice);
   if (it == voices_.end()) return;
   it->second.volume = Level(volume);
   backend_->SetVoiceVolume(voice, it->second.volume);

@@ -1,5 +1,6 @@
 #pragma once
-#include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "platform/engine/EngineSystem.h"
@@ -46,7 +47,10 @@ class AudioSystem : public EngineSystem {
     bool loop;
   };
   std::unique_ptr<AudioBackend> backend_;
-  std::map<int, Voice> voices_;  // started and not stopped (one-shot voices may have ended)
+  // Started and not stopped (one-shot voices may have ended), by id. Ids only grow, so a
+  // flat list in id order stays sorted, and starting a sound in play allocates nothing.
+  std::vector<std::pair<int, Voice>> voices_;
+  std::vector<std::pair<int, Voice>>::iterator Find(int voice);
   int nextVoice_ = 1;
   float master_ = 1;
   bool paused_ = false;

@@ -41,15 +41,30 @@ class QuietStderr {
   int saved_ = -1;
 };
 
-bool OpenDevice(std::string& error) {
+// The default device, or else SDL's dummy driver (which plays silence at the right pace).
+// When a driver started but found no device, the dummy replaces it inside the running
+// audio subsystem; only when no driver starts at all (SDL_AUDIODRIVER naming none, which
+// fails at once) is the subsystem started again with the dummy named by a hint. The
+// dummy's short buffer lets it close quickly.
+bool OpenDevice(std::string& error, std::string& dummyError, bool& dummy) {
   QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return false;
+  dummy = false;
+  const bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (up && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  error = up ? Mix_GetError() : SDL_GetError();
+  dummy = true;
+  bool started;
+  if (up) {
+    SDL_AudioQuit();  // lets go of the driver that found no device
+    started = SDL_AudioInit("dummy") == 0;
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!started || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 256) != 0) {
+    dummyError = SDL_GetError();
+    if (started || up) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;
@@ -61,20 +76,15 @@ int Level(float volume) { return std::clamp(static_cast<int>(volume * MIX_MAX_VO
 
 SdlMixerBackend::SdlMixerBackend() {
   for (auto& o : owner_) o = 0;
-  std::string why;
-  open_ = OpenDevice(why);
-  if (!open_) {
-    // No sound card or sound server: the dummy driver keeps every sound path running.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    std::string dummyWhy;
-    open_ = OpenDevice(dummyWhy);
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    dummy_ = open_;
-    if (open_)
-      Log::Info("Audio: no output device (" + why + "); playing into a silent dummy device");
-    else
-      Log::Error("Audio: no output device (" + why + ") and no dummy device (" + dummyWhy + "); sound is off");
-  }
+  std::string why, dummyWhy;
+  bool dummy = false;
+  // No sound card or sound server: the dummy driver keeps every sound path running.
+  open_ = OpenDevice(why, dummyWhy, dummy);
+  dummy_ = open_ && dummy;
+  if (dummy_)
+    Log::Info("Audio: no output device (" + why + "); playing into a silent dummy device");
+  else if (!open_)
+    Log::Error("Audio: no output device (" + why + ") and no dummy device (" + dummyWhy + "); sound is off");
   if (!open_) return;
   const char* d = SDL_GetCurrentAudioDriver();
   driver_ = d ? d : "?";

@@ -14,7 +14,8 @@ namespace gs {
 
 // Sound through SDL_mixer, for the window front end. Opens the default output device;
 // when there is none (a server, a CI machine) it opens SDL's dummy driver instead, which
-// plays silence at the right pace, and says so in one log line. Clips are converted once
+// plays silence at the right pace, and says so in one log line. Opening may take a while
+// and is safe off the main thread (see AsyncAudioBackend). Clips are converted once
 // to the device format and kept while they live. One SDL_mixer channel per playing sound;
 // more channels are added when all are busy.
 class SdlMixerBackend : public AudioBackend {

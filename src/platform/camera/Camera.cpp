@@ -8,16 +8,33 @@
 
 namespace gs {
 
-// Asked every frame by the camera rigs: walks the tag's list in place rather than copying it.
+namespace {
+// The answer of the last lookup and what it depended on: the world, its tags, and the set
+// of enabled cameras (every change of which bumps the count).
+struct MainCache {
+  const World* world = nullptr;
+  uint64_t tagVersion = 0;
+  uint64_t cameraChanges = 0;
+  Camera* camera = nullptr;
+};
+MainCache gMain;
+uint64_t gCameraChanges = 1;
+}  // namespace
+
+void Camera::OnEnable() { ++gCameraChanges; }
+void Camera::OnDisable() { ++gCameraChanges; }
+
 Camera* Camera::main() {
-  static const std::string kTag = "MainCamera";
-  const std::vector<GameObject*>* tagged = World::current().Tagged(kTag);
-  if (!tagged) return nullptr;
-  for (GameObject* g : *tagged) {
-    if (!g->activeInHierarchy()) continue;
-    if (Camera* c = g->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  }
-  return nullptr;
+  World& w = World::current();
+  if (gMain.world == &w && gMain.tagVersion == w.tagVersion() && gMain.cameraChanges == gCameraChanges)
+    return gMain.camera;
+  Camera* found = nullptr;
+  GameObject::ForEachWithTag("MainCamera", [&found](GameObject* g) {
+    if (found) return;
+    if (Camera* c = g->GetComponent<Camera>(); c && c->isActiveAndEnabled()) found = c;
+  });
+  gMain = {&w, w.tagVersion(), gCameraChanges, found};
+  return found;
 }
 
 int Camera::pixelWidth() const {

@@ -24,8 +24,12 @@ class Camera : public Component {
   int targetWidth = 0, targetHeight = 0;
   int cullingMask = ~0;
 
-  // The first enabled camera tagged "MainCamera", or nullptr.
+  // The first enabled camera tagged "MainCamera", or nullptr. Cached until a camera is
+  // switched on or off or any object's tag changes.
   static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/object/ComponentAllocator.h"
+
 namespace gs {
 
 class Component;
@@ -52,6 +54,11 @@ struct RoutinePromise {
   uint32_t slot = 0, generation = 0;        // this routine's scheduler slot
   uint32_t parentSlot = 0, parentGeneration = 0;
   bool running = false;
+
+  // Frames come from the component pools, so starting a routine in a steady frame
+  // allocates nothing once the pools have grown.
+  static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { ComponentAllocator::Free(p, size); }
 
   Routine get_return_object() { return Routine(RoutineHandle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

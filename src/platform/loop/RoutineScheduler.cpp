@@ -1,6 +1,9 @@
 #include "platform/loop/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <type_traits>
 #include <string>
 
 #include "platform/loop/Log.h"
@@ -77,7 +80,20 @@ void WaitUntil::await_suspend(RoutineHandle h) {
 
 // --- scheduler -----------------------------------------------------------------------------
 
-RoutineScheduler::RoutineScheduler() : previous_(current_) { current_ = this; }
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+}
+
+RoutineScheduler::RoutineScheduler() : nextScaled_(kNever), nextReal_(kNever), previous_(current_) {
+  current_ = this;
+  // Room for a busy scene, so that the lists do not grow in the middle of play.
+  for (auto* l : {&fixed_, &frame_, &endOfFrame_, &batch_}) l->reserve(256);
+  timed_.reserve(256);
+  timedBatch_.reserve(256);
+  slots_.reserve(256);
+  owned_.reserve(256);
+  free_.reserve(256);
+}
 
 RoutineScheduler::~RoutineScheduler() {
   for (Slot& s : slots_)
@@ -85,10 +101,10 @@ RoutineScheduler::~RoutineScheduler() {
   current_ = previous_;
 }
 
-RoutineHandle RoutineScheduler::Resolve(Ref r) const {
-  if (r.slot >= slots_.size()) return {};
-  const Slot& s = slots_[r.slot];
-  return s.generation == r.generation ? s.handle : RoutineHandle{};
+RoutineHandle RoutineScheduler::Resolve(uint32_t slot, uint32_t generation) const {
+  if (slot >= slots_.size()) return {};
+  const Slot& s = slots_[slot];
+  return s.generation == generation ? s.handle : RoutineHandle{};
 }
 
 Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -101,44 +117,59 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   } else {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.push_back({});
+    owned_.push_back({});
   }
-  slots_[slot].handle = h;
+  Slot& s = slots_[slot];
+  s.handle = h;
   RoutinePromise& p = h.promise();
   p.owner = owner;
   p.slot = slot;
-  p.generation = slots_[slot].generation;
+  p.generation = s.generation;
   ++live_;
-  if (owner) ++owner->routineCount_;
+  if (owner) {
+    ++owner->routineCount_;
+    owned_[slot] = {-1, owner->firstRoutine_};
+    if (owner->firstRoutine_ >= 0) owned_[static_cast<size_t>(owner->firstRoutine_)].prev = static_cast<int32_t>(slot);
+    owner->firstRoutine_ = static_cast<int32_t>(slot);
+  }
   Coroutine token{slot, p.generation};
   Resume(h);
-  return Resolve({token.slot, token.generation}) ? token : Coroutine{};
+  return Resolve(token.slot, token.generation) ? token : Coroutine{};
 }
 
 void RoutineScheduler::Park(RoutineHandle h, WaitKind kind) {
   RoutinePromise& p = h.promise();
+  const int64_t frame = Time::state().frameCount;
   p.wait = kind;
-  p.waitFrame = Time::state().frameCount;
-  Ref r{p.slot, p.generation};
+  p.waitFrame = frame;
+  const Waiting w{p.slot, p.generation, static_cast<uint32_t>(frame), kind};
   switch (kind) {
-    case WaitKind::FixedStep: fixed_.push_back(r); break;
+    case WaitKind::FixedStep: fixed_.push_back(w); break;
     case WaitKind::ScaledTime:
-    case WaitKind::RealTime: timed_.push_back(r); break;
+    case WaitKind::RealTime: {
+      TimedWaiting& t = timed_.emplace_back();
+      static_cast<Waiting&>(t) = w;
+      t.wake = p.wakeTime;
+      double& next = kind == WaitKind::RealTime ? nextReal_ : nextScaled_;
+      next = std::min(next, p.wakeTime);
+      break;
+    }
     case WaitKind::NextFrame:
-    case WaitKind::Until: frame_.push_back(r); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back(r); break;
+    case WaitKind::Until: frame_.push_back(w); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(w); break;
     default: break;
   }
 }
 
 void RoutineScheduler::Resume(RoutineHandle h) {
   RoutinePromise& p = h.promise();
-  uint32_t gen = p.generation;
+  const uint32_t slot = p.slot, gen = p.generation;
   p.wait = WaitKind::None;
   p.running = true;
   h.resume();
   p.running = false;
-  bool killed = slots_[p.slot].generation != gen || slots_[p.slot].handle != h;
-  if (killed) {
+  const Slot& s = slots_[slot];
+  if (s.generation != gen || s.handle != h) {
     h.destroy();  // stopped while it was running; its slot is already free
   } else if (h.done()) {
     Finish(h);
@@ -146,9 +177,9 @@ void RoutineScheduler::Resume(RoutineHandle h) {
 }
 
 void RoutineScheduler::Finish(RoutineHandle h) {
-  Ref parent{h.promise().parentSlot, h.promise().parentGeneration};
+  const uint32_t parentSlot = h.promise().parentSlot, parentGeneration = h.promise().parentGeneration;
   Kill(h.promise().slot);
-  ResumeParent(parent);
+  ResumeParent(parentSlot, parentGeneration);
 }
 
 void RoutineScheduler::Kill(uint32_t slot) {
@@ -156,7 +187,16 @@ void RoutineScheduler::Kill(uint32_t slot) {
   RoutineHandle h = s.handle;
   if (!h) return;
   RoutinePromise& p = h.promise();
-  if (p.owner) --p.owner->routineCount_;
+  if (Component* owner = p.owner) {
+    --owner->routineCount_;
+    Owned& o = owned_[slot];
+    if (o.prev >= 0)
+      owned_[static_cast<size_t>(o.prev)].next = o.next;
+    else
+      owner->firstRoutine_ = o.next;
+    if (o.next >= 0) owned_[static_cast<size_t>(o.next)].prev = o.prev;
+    o = {};
+  }
   s.handle = {};
   ++s.generation;
   free_.push_back(slot);
@@ -165,59 +205,78 @@ void RoutineScheduler::Kill(uint32_t slot) {
   if (!p.running) h.destroy();
 }
 
-void RoutineScheduler::ResumeParent(Ref parentRef) {
-  if (parentRef.generation == 0) return;
-  RoutineHandle parent = Resolve(parentRef);
+void RoutineScheduler::ResumeParent(uint32_t slot, uint32_t generation) {
+  if (generation == 0) return;
+  RoutineHandle parent = Resolve(slot, generation);
   if (parent && parent.promise().wait == WaitKind::Child) Resume(parent);
 }
 
 void RoutineScheduler::Stop(Coroutine c) {
-  if (Resolve({c.slot, c.generation})) Kill(c.slot);
+  if (Resolve(c.slot, c.generation)) Kill(c.slot);
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-  if (!owner || owner->routineCount_ == 0) return;
-  for (uint32_t i = 0; i < slots_.size() && owner->routineCount_ > 0; ++i) {
-    RoutineHandle h = slots_[i].handle;
-    if (h && h.promise().owner == owner) Kill(i);
-  }
+  if (!owner) return;
+  while (owner->firstRoutine_ >= 0) Kill(static_cast<uint32_t>(owner->firstRoutine_));
 }
 
-bool RoutineScheduler::Ready(const RoutinePromise& p) const {
+namespace {
+// Frame counts compared modulo 2^32: right for waits shorter than a year of frames.
+bool Later(int64_t now, uint32_t frame) { return static_cast<int32_t>(static_cast<uint32_t>(now) - frame) > 0; }
+}  // namespace
+
+bool RoutineScheduler::Ready(const Waiting& w) const {
   const TimeState& t = Time::state();
-  switch (p.wait) {
-    case WaitKind::ScaledTime: return t.frameCount > p.waitFrame && t.time + kTimeEpsilon >= p.wakeTime;
-    case WaitKind::RealTime:
-      return t.frameCount > p.waitFrame && t.unscaledTime + kTimeEpsilon >= p.wakeTime;
-    case WaitKind::NextFrame: return t.frameCount > p.waitFrame;
-    case WaitKind::Until: return t.frameCount > p.waitFrame && p.until && p.until();
+  switch (w.kind) {
+    case WaitKind::NextFrame: return Later(t.frameCount, w.frame);
+    case WaitKind::Until: {
+      if (!Later(t.frameCount, w.frame)) return false;
+      const RoutinePromise& p = slots_[w.slot].handle.promise();
+      return p.until && p.until();
+    }
     case WaitKind::FixedStep:
     case WaitKind::EndOfFrame: return true;
     default: return false;
   }
 }
 
-void RoutineScheduler::RunList(std::vector<Ref>& list) {
-  // Routines that park again while this list runs land in the fresh list, not this pass.
-  batch_.swap(list);
-  for (Ref r : batch_) {
-    RoutineHandle h = Resolve(r);
-    if (!h) continue;
-    if (Ready(h.promise())) {
-      h.promise().until = nullptr;
-      Resume(h);
-    } else {
-      list.push_back(r);
-    }
-  }
-  batch_.clear();
+bool RoutineScheduler::Ready(const TimedWaiting& w) const {
+  const TimeState& t = Time::state();
+  const double now = w.kind == WaitKind::RealTime ? t.unscaledTime : t.time;
+  return Later(t.frameCount, w.frame) && now + kTimeEpsilon >= w.wake;
 }
 
-void RoutineScheduler::RunFixedStep() { RunList(fixed_); }
-void RoutineScheduler::RunFrame() {
-  RunList(timed_);
-  RunList(frame_);
+template <class W>
+void RoutineScheduler::RunList(std::vector<W>& list, std::vector<W>& batch) {
+  // Routines that park again while this list runs land in the fresh list, not this pass.
+  batch.swap(list);
+  constexpr bool timed = std::is_same_v<W, TimedWaiting>;
+  if constexpr (timed) nextScaled_ = nextReal_ = kNever;  // found again from what stays and what parks
+  for (size_t i = 0; i < batch.size(); ++i) {
+    const W& w = batch[i];
+    if (!Resolve(w.slot, w.generation)) continue;  // stopped since
+    if (!Ready(w)) {
+      list.push_back(w);
+      if constexpr (timed) (w.kind == WaitKind::RealTime ? nextReal_ : nextScaled_) =
+          std::min(w.kind == WaitKind::RealTime ? nextReal_ : nextScaled_, w.wake);
+      continue;
+    }
+    // An until predicate may have stopped it (or grown the slots).
+    RoutineHandle h = Resolve(w.slot, w.generation);
+    if (!h) continue;
+    if (w.kind == WaitKind::Until) h.promise().until = nullptr;
+    Resume(h);
+  }
+  batch.clear();
 }
-void RoutineScheduler::RunEndOfFrame() { RunList(endOfFrame_); }
+
+void RoutineScheduler::RunFixedStep() { RunList(fixed_, batch_); }
+void RoutineScheduler::RunFrame() {
+  const TimeState& t = Time::state();
+  if (!timed_.empty() && (t.time + kTimeEpsilon >= nextScaled_ || t.unscaledTime + kTimeEpsilon >= nextReal_))
+    RunList(timed_, timedBatch_);
+  RunList(frame_, batch_);
+}
+void RoutineScheduler::RunEndOfFrame() { RunList(endOfFrame_, batch_); }
 
 }  // namespace gs

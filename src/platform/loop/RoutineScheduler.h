@@ -32,21 +32,38 @@ class RoutineScheduler {
     RoutineHandle handle{};
     uint32_t generation = 1;
   };
-  struct Ref {
+  struct Owned {
+    int32_t prev = -1, next = -1;  // the owner's other routines, by slot
+  };
+  // One suspended routine in a wait list, with what decides its readiness, so that checking
+  // a wait touches only the list and not the routine's frame. Frames are kept modulo 2^32.
+  struct Waiting {
     uint32_t slot, generation;
+    uint32_t frame;  // frame in which the wait began
+    WaitKind kind;
+  };
+  struct TimedWaiting : Waiting {
+    double wake;  // scaled or real seconds, by kind
   };
 
-  RoutineHandle Resolve(Ref r) const;
   void Resume(RoutineHandle h);
   void Finish(RoutineHandle h);
   void Kill(uint32_t slot);
-  void ResumeParent(Ref parent);
-  bool Ready(const RoutinePromise& p) const;
-  void RunList(std::vector<Ref>& list);
+  void ResumeParent(uint32_t slot, uint32_t generation);
+  RoutineHandle Resolve(uint32_t slot, uint32_t generation) const;
+  bool Ready(const Waiting& w) const;
+  bool Ready(const TimedWaiting& w) const;
+  template <class W>
+  void RunList(std::vector<W>& list, std::vector<W>& batch);
 
   std::vector<Slot> slots_;
+  std::vector<Owned> owned_;  // by slot
   std::vector<uint32_t> free_;
-  std::vector<Ref> fixed_, timed_, frame_, endOfFrame_, batch_;
+  std::vector<Waiting> fixed_, frame_, endOfFrame_, batch_;
+  std::vector<TimedWaiting> timed_, timedBatch_;
+  // Earliest wake of the timed list in scaled and in real time: until one is reached the
+  // list is not even walked.
+  double nextScaled_, nextReal_;
   size_t live_ = 0;
   RoutineScheduler* previous_ = nullptr;
   static RoutineScheduler* current_;

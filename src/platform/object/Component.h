@@ -84,7 +84,15 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
   uint32_t hooks() const { return hooks_; }
+
+  // Which engine component this is, for systems that pick theirs out of an object's
+  // components without a cast.
+  enum class EngineKind : uint8_t { Other, Collider, Rigidbody };
+  EngineKind engineKind() const { return engineKind_; }
   uint64_t creationOrder() const { return sequence_; }
+
+ protected:
+  EngineKind engineKind_ = EngineKind::Other;
 
  private:
   friend class GameObject;
@@ -97,6 +105,7 @@ class Component : public Object {
   uint32_t hooks_ = 0;
   uint64_t sequence_ = 0;
   uint32_t routineCount_ = 0;
+  int32_t firstRoutine_ = -1;  // scheduler slot of one of its routines (they are linked)
   uint32_t invokeCount_ = 0;
   int32_t listIndex_[3] = {-1, -1, -1};  // position in the fixed/update/late dispatch lists
   bool enabled_ = true;

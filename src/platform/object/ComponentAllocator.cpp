@@ -42,7 +42,10 @@ Pools& pools() {
 
 void* ComponentAllocator::Allocate(std::size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
-  return ::operator new(size);  // let the sanitizer see every allocation
+  // Let the sanitizer see every allocation; from malloc, as the pool's slabs would be, so a
+  // count of operator new calls means the same with and without it.
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
 #else
   if (size == 0 || size > kMaxPooled) return ::operator new(size);
   std::size_t idx = (size + kGranule - 1) / kGranule - 1;
@@ -68,7 +71,7 @@ void* ComponentAllocator::Allocate(std::size_t size) {
 
 void ComponentAllocator::Free(void* p, std::size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
-  ::operator delete(p);
+  std::free(p);
 #else
   if (!p) return;
   if (size == 0 || size > kMaxPooled) {

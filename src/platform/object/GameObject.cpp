@@ -7,9 +7,10 @@
 
 namespace gs {
 
-GameObject::GameObject(std::string name, bool active) : name_(std::move(name)), activeSelf_(active) {}
+GameObject::GameObject(std::string name, bool active) : activeSelf_(active), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+// Components go before the transform and the names they may still read.
+GameObject::~GameObject() { components_.clear(); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, bool active) {
   World& w = World::current();
@@ -68,6 +69,8 @@ void GameObject::RefreshActive() {
   const size_t end = snapshots.size();
   for (size_t i = base; i < end; ++i) {
     Transform* c = snapshots[i];
+    if (i + 4 < end) __builtin_prefetch(snapshots[i + 4]);
+    if (i + 2 < end) __builtin_prefetch(snapshots[i + 2]->gameObject_);
     if (c->parent_ == &transform_) c->gameObject_->RefreshActive();
   }
   snapshots.resize(base);
@@ -138,7 +141,7 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  const auto* list = World::current().Tagged(std::string(tag));
+  const auto* list = World::current().Tagged(tag);
   if (!list) return nullptr;
   for (GameObject* g : *list)
     if (g->activeInHierarchy_) return g;
@@ -147,10 +150,13 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  if (const auto* list = World::current().Tagged(std::string(tag)))
-    for (GameObject* g : *list)
-      if (g->activeInHierarchy_) out.push_back(g);
+  FindGameObjectsWithTag(tag, out);
   return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  out.clear();
+  ForEachWithTag(tag, [&out](GameObject* g) { out.push_back(g); });
 }
 
 void GameObject::SendTriggerEnter(Collider& other) {

@@ -23,7 +23,12 @@ class GameObject : public Object {
   void setTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+  void setLayer(int l) {
+    const int clamped = l < 0 ? 0 : (l > 31 ? 31 : l);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    transform_.LogChange();  // physics moves its colliders to the new layer
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -53,6 +58,12 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
     return out;
   }
+  // Calls fn(T*) for each live component of type T, in order, without building a list.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyed_) fn(t);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -79,6 +90,12 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The same into the caller's buffer (replacing its contents), which keeps its memory.
+  static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
+  // Calls fn(GameObject*) for each active object with the tag, in creation order, without
+  // a list. The callback must not create, destroy or retag objects.
+  template <class Fn>
+  static void ForEachWithTag(std::string_view tag, Fn&& fn);
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false);
 
@@ -113,17 +130,21 @@ class GameObject : public Object {
       child->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // The fields every walk of the tree reads come first, next to the transform's links, so
+  // a walk touches as few cache lines per object as it can.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool kept_ = false;
   bool destroyed_ = false;
+  bool isRoot_ = false;    // in the world's root list
+  int layer_ = 0;
+  int32_t tagSlot_ = -1;   // place in its tag's bucket
   uint64_t sequence_ = 0;
-  std::string prefabName_;
-  Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_{this};
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::string prefabName_;
 };
 
 // Deferred to the end of the frame, or after `delay` seconds of scaled time.
@@ -149,6 +170,12 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
     if (!found.empty()) return found.front();
   }
   return nullptr;
+}
+template <class Fn>
+void GameObject::ForEachWithTag(std::string_view tag, Fn&& fn) {
+  if (const auto* list = World::current().Tagged(tag))
+    for (GameObject* g : *list)
+      if (g->activeInHierarchy_) fn(g);
 }
 template <class T>
 T* Component::GetComponent() const {

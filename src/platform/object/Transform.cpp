@@ -10,9 +10,37 @@ namespace {
 uint64_t gStampCounter = 1;
 }
 
+Transform::~Transform() {
+  // A transform that goes while logged leaves the log.
+  if (logSlot_ >= 0) {
+    watchers_ = 1;
+    Unwatch();
+  }
+}
+
+void Transform::LogChange() {
+  if (watchers_ == 0 || logSlot_ >= 0 || !changeLog_) return;
+  logSlot_ = static_cast<int32_t>(changeLog_->size());
+  changeLog_->push_back(this);
+}
+
+void Transform::Unwatch() {
+  if (watchers_ > 0) --watchers_;
+  if (watchers_ > 0 || logSlot_ < 0 || !changeLog_) return;
+  auto& log = *changeLog_;
+  const size_t i = static_cast<size_t>(logSlot_);
+  if (i < log.size() && log[i] == this) {
+    log[i] = log.back();
+    log[i]->logSlot_ = logSlot_;
+    log.pop_back();
+  }
+  logSlot_ = -1;
+}
+
 void Transform::MarkDirty() {
   worldDirty_ = true;
   stamp_ = ++gStampCounter;
+  if (watchers_ && logSlot_ < 0) LogChange();
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -104,7 +132,8 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  // Destruction takes children from the last one back: look from that end.
+  siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
   parent_ = nullptr;
 }
 

@@ -19,6 +19,7 @@ enum class Space { World, Self };
 class Transform : public Object {
  public:
   explicit Transform(GameObject* owner) : gameObject_(owner) {}
+  ~Transform() override;
 
   GameObject* gameObject() const { return gameObject_; }
 
@@ -74,6 +75,17 @@ class Transform : public Object {
 
   uint64_t changeStamp() const { return stamp_; }
 
+  // Physics watches the transforms of its colliders and bodies: the first change to a
+  // watched one (or to any of its parents) after a step puts it in the change log, which
+  // the next step reads instead of looking at every collider.
+  static void SetChangeLog(std::vector<Transform*>* log) { changeLog_ = log; }
+  void Watch() { ++watchers_; }
+  void Unwatch();
+  // Logs the transform (if watched) without changing it: its object's layer changed.
+  void LogChange();
+  // Called by the log's owner as it takes an entry out.
+  void ClearLogSlot() { logSlot_ = -1; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -88,7 +100,10 @@ class Transform : public Object {
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_;
   mutable bool worldDirty_ = true;
+  uint16_t watchers_ = 0;  // colliders and bodies of its object in the physics world
+  int32_t logSlot_ = -1;   // place in the change log
   uint64_t stamp_ = 1;
+  static inline std::vector<Transform*>* changeLog_ = nullptr;
 };
 
 }  // namespace gs

@@ -18,45 +18,82 @@ World::~World() {
 }
 
 void World::AddRoot(GameObject* go) {
-  if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+  if (go->isRoot_) return;
+  go->isRoot_ = true;
+  roots_.push_back(go);
 }
 
 void World::RemoveRoot(GameObject* go) {
-  auto it = std::find(roots_.begin(), roots_.end(), go);
-  if (it != roots_.end()) roots_.erase(it);
+  if (!go->isRoot_) return;
+  go->isRoot_ = false;
+  // Teardown goes from the last root back, so look from that end.
+  auto it = std::find(roots_.rbegin(), roots_.rend(), go);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 void World::Register(GameObject*) { ++objectCount_; }
 
 void World::Unregister(GameObject* go) {
   --objectCount_;
-  if (go->tag_ != "Untagged") {
-    auto& list = tags_[go->tag_];
-    list.erase(std::remove(list.begin(), list.end(), go), list.end());
+  RemoveFromTag(go, go->tag_);
+}
+
+void World::AddToTag(GameObject* go) {
+  if (go->tag_ == "Untagged") return;
+  auto it = tags_.find(std::string_view(go->tag_));
+  if (it == tags_.end()) it = tags_.emplace(go->tag_, TagBucket{}).first;
+  TagBucket& b = it->second;
+  if (!b.objects.empty() && b.objects.back() && b.objects.back()->sequence_ > go->sequence_) b.sorted = false;
+  go->tagSlot_ = static_cast<int32_t>(b.objects.size());
+  b.objects.push_back(go);
+  b.version = ++tagVersion_;
+}
+
+void World::RemoveFromTag(GameObject* go, const std::string& tag) {
+  if (go->tagSlot_ < 0) return;
+  auto it = tags_.find(std::string_view(tag));
+  if (it == tags_.end()) return;
+  TagBucket& b = it->second;
+  const size_t slot = static_cast<size_t>(go->tagSlot_);
+  go->tagSlot_ = -1;
+  b.version = ++tagVersion_;
+  if (slot >= b.objects.size() || b.objects[slot] != go) return;
+  if (slot + 1 == b.objects.size()) {
+    b.objects.pop_back();
+  } else {
+    b.objects[slot] = nullptr;
+    ++b.holes;
   }
+  if (b.holes > 16 && b.holes * 2 > b.objects.size()) Tidy(b);
+}
+
+void World::Tidy(TagBucket& b) {
+  if (b.holes > 0) std::erase(b.objects, nullptr);
+  b.holes = 0;
+  if (!b.sorted) {
+    std::sort(b.objects.begin(), b.objects.end(),
+              [](GameObject* x, GameObject* y) { return x->sequence_ < y->sequence_; });
+    b.sorted = true;
+  }
+  for (size_t i = 0; i < b.objects.size(); ++i) b.objects[i]->tagSlot_ = static_cast<int32_t>(i);
 }
 
 void World::TagChanged(GameObject* go, const std::string& oldTag) {
-  if (oldTag != "Untagged") {
-    auto& list = tags_[oldTag];
-    list.erase(std::remove(list.begin(), list.end(), go), list.end());
-  }
-  if (go->tag_ != "Untagged") {
-    tags_[go->tag_].push_back(go);
-    tagsSorted_[go->tag_] = false;
-  }
+  RemoveFromTag(go, oldTag);
+  AddToTag(go);
 }
 
-const std::vector<GameObject*>* World::Tagged(const std::string& tag) {
+uint64_t World::tagVersion(std::string_view tag) const {
+  auto it = tags_.find(tag);
+  return it == tags_.end() ? 0 : it->second.version;
+}
+
+const std::vector<GameObject*>* World::Tagged(std::string_view tag) {
   auto it = tags_.find(tag);
   if (it == tags_.end()) return nullptr;
-  bool& sorted = tagsSorted_[tag];
-  if (!sorted) {
-    std::sort(it->second.begin(), it->second.end(),
-              [](GameObject* a, GameObject* b) { return a->sequence_ < b->sequence_; });
-    sorted = true;
-  }
-  return &it->second;
+  TagBucket& b = it->second;
+  if (b.holes > 0 || !b.sorted) Tidy(b);
+  return &b.objects;
 }
 
 void World::Register(Component* c) {
@@ -211,7 +248,14 @@ void World::DestroyNow(GameObject* go) {
   if (go->destroyed_) return;
   go->destroyed_ = true;
   go->RefreshActive();  // OnDisable and routine stop for the whole subtree
-  while (!go->transform_.children_.empty()) DestroyNow(go->transform_.children_.back()->gameObject_);
+  auto& children = go->transform_.children_;
+  while (!children.empty()) {
+    // A big scene outgrows the caches: fetch the next siblings while this one goes.
+    const size_t n = children.size();
+    if (n > 4) __builtin_prefetch(children[n - 5]);
+    if (n > 2) __builtin_prefetch(children[n - 3]->gameObject_);
+    DestroyNow(children.back()->gameObject_);
+  }
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->destroyed_) continue;

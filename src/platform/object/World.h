@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,11 +60,33 @@ class World {
   void QueueStart(Component* c);
   void RefreshRunnable(Component* c);
   void TagChanged(GameObject* go, const std::string& oldTag);
-  const std::vector<GameObject*>* Tagged(const std::string& tag);
+  // Every object with the tag, in creation order (active or not), or nullptr for a tag no
+  // object ever had.
+  const std::vector<GameObject*>* Tagged(std::string_view tag);
+  // Bumped whenever an object joins or leaves a tag (created, destroyed or retagged): all
+  // tags, or one.
+  uint64_t tagVersion() const { return tagVersion_; }
+  uint64_t tagVersion(std::string_view tag) const;
 
  private:
   enum List { Fixed, Update, Late, ListCount };
   void Compact();
+
+  // Objects of one tag. Leaving is O(1): the slot is emptied (each object knows its slot)
+  // and the holes are closed at the next lookup, or once they are half the bucket.
+  struct TagBucket {
+    std::vector<GameObject*> objects;
+    size_t holes = 0;
+    bool sorted = true;
+    uint64_t version = 0;
+  };
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void AddToTag(GameObject* go);
+  void RemoveFromTag(GameObject* go, const std::string& tag);
+  static void Tidy(TagBucket& b);
 
   std::vector<GameObject*> roots_;
   std::vector<Component*> lists_[ListCount];
@@ -82,8 +105,8 @@ class World {
     int64_t frame;
   };
   std::vector<Invocation> invokes_;
-  std::unordered_map<std::string, std::vector<GameObject*>> tags_;
-  std::unordered_map<std::string, bool> tagsSorted_;
+  std::unordered_map<std::string, TagBucket, TagHash, std::equal_to<>> tags_;
+  uint64_t tagVersion_ = 0;
   Transform* buildParent_ = nullptr;
   GameObject* prefabHolder_ = nullptr;
   uint64_t sequence_ = 0;

@@ -5,7 +5,7 @@
 
 namespace gs {
 
-Collider::Collider() = default;
+Collider::Collider() { engineKind_ = EngineKind::Collider; }
 
 Collider::~Collider() {
   if (registry_ >= 0)

@@ -36,6 +36,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vec
   return s ? s->SphereCastAll(origin, radius, direction, maxDistance, layerMask, q) : std::vector<RaycastHit>{};
 }
 
+void Physics::SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                            float maxDistance, uint32_t layerMask, QueryTriggers q) {
+  if (PhysicsSystem* s = PhysicsSystem::current())
+    s->SphereCastAll(out, origin, radius, direction, maxDistance, layerMask, q);
+  else
+    out.clear();
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers q) {
   PhysicsSystem* s = PhysicsSystem::current();
   return s ? s->OverlapSphere(center, radius, layerMask, q) : std::vector<Collider*>{};

@@ -25,6 +25,11 @@ class Physics {
                                                float maxDistance = kInfiniteDistance,
                                                uint32_t layerMask = Layers::kDefaultRaycastLayers,
                                                QueryTriggers q = QueryTriggers::Collide);
+  // The same into the caller's buffer (its contents replaced), for per-step casts: a kept
+  // buffer stops allocating once it has its size.
+  static void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                            float maxDistance = kInfiniteDistance, uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                            QueryTriggers q = QueryTriggers::Collide);
   // Colliders overlapping the sphere, in the order they entered the world.
   // Whether any collider overlaps the sphere; allocates nothing (ground tests every frame).
   static bool CheckSphere(Vector3 center, float radius, uint32_t layerMask = Layers::kDefaultRaycastLayers,

@@ -71,11 +71,16 @@ PhysicsSystem::PhysicsSystem() {
   filter_ = std::make_unique<PairFilter>();
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   current_ = this;
+  Transform::SetChangeLog(&changes_);
 }
 
 PhysicsSystem::~PhysicsSystem() {
+  for (Transform* t : changes_) t->ClearLogSlot();
+  changes_.clear();
+  Transform::SetChangeLog(nullptr);
   // Whatever is still registered stays alive but leaves the world.
   for (Collider* c : colliders_) {
+    c->transform().Unwatch();
     if (c->object_) world_->removeCollisionObject(c->object_.get());
     c->object_.reset();
     c->registry_ = -1;
@@ -84,6 +89,7 @@ PhysicsSystem::~PhysicsSystem() {
     c->body_ = nullptr;
   }
   for (Rigidbody* rb : bodies_) {
+    rb->transform().Unwatch();
     RemoveBodyFromWorld(rb);
     rb->body_->setCollisionShape(EmptyShape());
     rb->compound_.reset();
@@ -104,11 +110,14 @@ void PhysicsSystem::AddCollider(Collider* c) {
   c->registry_ = static_cast<int>(colliders_.size());
   colliders_.push_back(c);
   c->presence_ = nextPresence_++;
+  c->transform().Watch();
   Attach(c);
 }
 
 void PhysicsSystem::RemoveCollider(Collider* c) {
   if (c->registry_ < 0) return;
+  c->transform().Unwatch();
+  if (!c->attached_) std::erase(unattached_, c);
   Detach(c);
   const int i = c->registry_;
   colliders_[static_cast<size_t>(i)] = colliders_.back();
@@ -265,10 +274,20 @@ void PhysicsSystem::ColliderTriggerChanged(Collider* c) {
   Attach(c);
 }
 
+// Every collider of the object and its active children, without building a list.
+template <class Fn>
+static void ForEachActiveCollider(GameObject* go, Fn&& fn) {
+  if (!go->activeInHierarchy()) return;
+  for (auto& comp : go->components())
+    if (comp->engineKind() == Component::EngineKind::Collider) fn(static_cast<Collider*>(comp.get()));
+  for (Transform* child : go->transform().children()) ForEachActiveCollider(child->gameObject(), fn);
+}
+
 void PhysicsSystem::AddBody(Rigidbody* rb) {
   if (rb->registry_ >= 0) return;
   rb->registry_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  rb->transform().Watch();
   rb->id_ = nextBodyId_++;
   const Transform& t = rb->transform();
   btRigidBody* b = rb->body_.get();
@@ -282,14 +301,18 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
   ApplyMode(rb);
   RebuildBody(rb);
   // Colliders already in the world below this object now move with it.
-  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+  ForEachActiveCollider(rb->gameObject(), [this](Collider* c) {
     if (c->registry_ >= 0 && c->attached_ && ResolveBody(c) != c->body_) Reattach(c);
+  });
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   if (rb->registry_ < 0) return;
   RemoveBodyFromWorld(rb);
-  std::vector<Collider*> owned = rb->solids_;
+  rb->transform().Unwatch();
+  // Pooled bodies come and go all through play: the list keeps its memory.
+  std::vector<Collider*>& owned = ownedScratch_;
+  owned.assign(rb->solids_.begin(), rb->solids_.end());
   for (Collider* c : rb->triggers_) {
     RemoveOwnObject(c);
     c->object_.reset();
@@ -314,8 +337,13 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   rb->hasMove_ = rb->hasTurn_ = false;
   // Colliders that stay on become static or join a body further up. Those whose object is
   // being switched off will leave on their own OnDisable.
-  for (Collider* c : owned)
-    if (c->registry_ >= 0 && StaysActive(c)) Attach(c);
+  for (Collider* c : owned) {
+    if (c->registry_ < 0) continue;
+    if (StaysActive(c))
+      Attach(c);
+    else
+      unattached_.push_back(c);  // attached at the next sync if it stays after all
+  }
 }
 
 void PhysicsSystem::RebuildBody(Rigidbody* rb) {
@@ -483,88 +511,114 @@ void PhysicsSystem::SyncTransforms() {
 }
 
 void PhysicsSystem::Sync(bool forQuery) {
-  for (Rigidbody* rb : bodies_) {
-    const Transform& t = rb->transform();
-    btRigidBody* b = rb->body_.get();
-    if (t.changeStamp() != rb->stamp_) {
-      // Moved by a script: teleport, without a velocity from the jump.
-      const btTransform pose = Pose(t.position(), t.rotation());
-      b->setWorldTransform(pose);
-      b->setInterpolationWorldTransform(pose);
-      rb->stamp_ = t.changeStamp();
-      if (rb->kinematic_) {
-        rb->movedThisStep_ = true;
-        b->forceActivationState(DISABLE_DEACTIVATION);
-      } else {
-        b->activate(true);
+  // Colliders left without a shape when their body went, and still on.
+  if (!unattached_.empty()) {
+    for (Collider* c : unattached_)
+      if (c->registry_ >= 0 && !c->attached_) Attach(c);
+    unattached_.clear();
+  }
+  if (changes_.empty()) return;
+  // Only the transforms changed since the last sync; the entries logged while this runs
+  // (none should be) wait for the next.
+  syncing_.swap(changes_);
+  for (Transform* t : syncing_) t->ClearLogSlot();
+  // Bodies first: their colliders' offsets are measured from them.
+  for (Transform* t : syncing_)
+    for (auto& comp : t->gameObject()->components())
+      if (comp->engineKind() == Component::EngineKind::Rigidbody) {
+        auto* rb = static_cast<Rigidbody*>(comp.get());
+        if (rb->registry_ >= 0) SyncBody(rb, forQuery);
       }
-      if (rb->inWorld_ && (forQuery || !b->isActive())) world_->updateSingleAabb(b);
+  for (Transform* t : syncing_)
+    for (auto& comp : t->gameObject()->components())
+      if (comp->engineKind() == Component::EngineKind::Collider) {
+        auto* c = static_cast<Collider*>(comp.get());
+        if (c->registry_ >= 0) SyncCollider(c);
+      }
+  syncing_.clear();
+}
+
+void PhysicsSystem::SyncBody(Rigidbody* rb, bool forQuery) {
+  const Transform& t = rb->transform();
+  btRigidBody* b = rb->body_.get();
+  if (t.changeStamp() != rb->stamp_) {
+    // Moved by a script: teleport, without a velocity from the jump.
+    const btTransform pose = Pose(t.position(), t.rotation());
+    b->setWorldTransform(pose);
+    b->setInterpolationWorldTransform(pose);
+    rb->stamp_ = t.changeStamp();
+    if (rb->kinematic_) {
+      rb->movedThisStep_ = true;
+      b->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      b->activate(true);
     }
-    if (rb->gameObject()->layer() != rb->layer_) {
-      RemoveBodyFromWorld(rb);
-      AddBodyToWorld(rb);
+    if (rb->inWorld_ && (forQuery || !b->isActive())) world_->updateSingleAabb(b);
+  }
+  if (rb->gameObject()->layer() != rb->layer_) {
+    RemoveBodyFromWorld(rb);
+    AddBodyToWorld(rb);
+  }
+}
+
+void PhysicsSystem::SyncCollider(Collider* c) {
+  if (!c->attached_) {
+    Attach(c);
+    return;
+  }
+  GameObject* go = c->gameObject();
+  const Transform& t = go->transform();
+  const uint64_t stamp = t.changeStamp();
+  if (stamp == c->stamp_ && go->layer() == c->layer_) return;
+  c->stamp_ = stamp;
+  Rigidbody* rb = c->body_;
+  // A collider on its body's own object cannot change bodies; others may have been
+  // moved under another body (or out from under this one).
+  if ((!rb || rb->gameObject() != go) && ResolveBody(c) != rb) {
+    Reattach(c);
+    return;
+  }
+  if (go->layer() != c->layer_) {
+    c->layer_ = go->layer();
+    if (c->object_) {
+      RemoveOwnObject(c);
+      AddObjectToWorld(c);
     }
   }
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i];
-    if (!c->attached_) {
-      Attach(c);
-      continue;
-    }
-    GameObject* go = c->gameObject();
-    const Transform& t = go->transform();
-    const uint64_t stamp = t.changeStamp();
-    if (stamp == c->stamp_ && go->layer() == c->layer_) continue;
-    c->stamp_ = stamp;
-    Rigidbody* rb = c->body_;
-    // A collider on its body's own object cannot change bodies; others may have been
-    // moved under another body (or out from under this one).
-    if ((!rb || rb->gameObject() != go) && ResolveBody(c) != rb) {
-      Reattach(c);
-      continue;
-    }
-    if (go->layer() != c->layer_) {
-      c->layer_ = go->layer();
-      if (c->object_) {
-        RemoveOwnObject(c);
-        AddObjectToWorld(c);
-      }
-    }
-    const Vector3 scale = t.lossyScale();
-    if (!SameVec(scale, c->scale_)) {
-      c->scale_ = scale;
-      if (rb) ComputeOffset(c);
-      RebuildShape(c);
-      continue;
-    }
-    if (rb) {
-      const Vector3 p = c->offsetPosition_;
-      const Quaternion r = c->offsetRotation_;
-      ComputeOffset(c);
-      if (SameVec(p, c->offsetPosition_) && SameRot(r, c->offsetRotation_)) continue;
-      if (c->object_) {
-        // Placed from the offset by PlaceTriggers; awake for a step even on a resting body.
-        MarkFresh(c);
-        continue;
-      }
-      if (rb->compound_) {
-        rb->compound_->updateChildTransform(c->childIndex_, Pose(c->offsetPosition_, c->offsetRotation_));
-        if (rb->kinematic_) {
-          rb->movedThisStep_ = true;
-          rb->body_->forceActivationState(DISABLE_DEACTIVATION);
-        } else {
-          rb->body_->activate(true);
-        }
-        world_->updateSingleAabb(rb->body_.get());
-      } else {
-        RebuildBody(rb);  // a bare shape cannot carry an offset
-      }
-    } else {
-      btCollisionObject* o = c->object_.get();
-      o->setWorldTransform(Pose(t.TransformPoint(c->center_), t.rotation()));
-      world_->updateSingleAabb(o);
+  const Vector3 scale = t.lossyScale();
+  if (!SameVec(scale, c->scale_)) {
+    c->scale_ = scale;
+    if (rb) ComputeOffset(c);
+    RebuildShape(c);
+    return;
+  }
+  if (rb) {
+    const Vector3 p = c->offsetPosition_;
+    const Quaternion r = c->offsetRotation_;
+    ComputeOffset(c);
+    if (SameVec(p, c->offsetPosition_) && SameRot(r, c->offsetRotation_)) return;
+    if (c->object_) {
+      // Placed from the offset by PlaceTriggers; awake for a step even on a resting body.
       MarkFresh(c);
+      return;
     }
+    if (rb->compound_) {
+      rb->compound_->updateChildTransform(c->childIndex_, Pose(c->offsetPosition_, c->offsetRotation_));
+      if (rb->kinematic_) {
+        rb->movedThisStep_ = true;
+        rb->body_->forceActivationState(DISABLE_DEACTIVATION);
+      } else {
+        rb->body_->activate(true);
+      }
+      world_->updateSingleAabb(rb->body_.get());
+    } else {
+      RebuildBody(rb);  // a bare shape cannot carry an offset
+    }
+  } else {
+    btCollisionObject* o = c->object_.get();
+    o->setWorldTransform(Pose(t.TransformPoint(c->center_), t.rotation()));
+    world_->updateSingleAabb(o);
+    MarkFresh(c);
   }
 }
 
@@ -768,7 +822,9 @@ void PhysicsSystem::GatherContacts() {
 
 void PhysicsSystem::Deliver() {
   if (entered_.empty()) return;
-  std::vector<Entered> batch;
+  // The two lists trade places each step, so both keep their memory.
+  std::vector<Entered>& batch = delivering_;
+  batch.clear();
   batch.swap(entered_);
   auto valid = [](const Handle<Collider>& h, uint64_t presence) {
     Collider* c = h.get();
@@ -911,6 +967,13 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, 
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers q) {
   std::vector<Collider*> found;
+  OverlapSphere(found, center, radius, mask, q);
+  return found;
+}
+
+void PhysicsSystem::OverlapSphere(std::vector<Collider*>& found, Vector3 center, float radius, uint32_t mask,
+                                  QueryTriggers q) {
+  found.clear();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -935,7 +998,6 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
   cb.found = &found;
   world_->contactTest(&probe, cb);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->presence_ < b->presence_; });
-  return found;
 }
 
 bool PhysicsSystem::CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers q) {
@@ -966,13 +1028,21 @@ bool PhysicsSystem::CheckSphere(Vector3 center, float radius, uint32_t mask, Que
 std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                      float maxDistance, uint32_t mask, QueryTriggers q) {
   std::vector<RaycastHit> out;
+  SphereCastAll(out, origin, radius, direction, maxDistance, mask, q);
+  return out;
+}
+
+void PhysicsSystem::SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                                  float maxDistance, uint32_t mask, QueryTriggers q) {
+  out.clear();
   const Vector3 dir = direction.normalized();
   radius = std::max(radius, 1e-4f);
   // Colliders the sphere already overlaps: distance 0, facing back along the cast.
-  for (Collider* c : OverlapSphere(origin, radius, mask, q)) out.push_back({origin, -dir, 0.0f, c});
+  OverlapSphere(overlapScratch_, origin, radius, mask, q);
+  for (Collider* c : overlapScratch_) out.push_back({origin, -dir, 0.0f, c});
   if (dir == Vector3::zero() || !(maxDistance > 0)) {
     SortHits(out);
-    return out;
+    return;
   }
   const float length = std::min(maxDistance, WorldReach(origin) + radius);
   btSphereShape sphere(radius);
@@ -1010,7 +1080,6 @@ std::vector<RaycastHit> PhysicsSystem::SphereCastAll(Vector3 origin, float radiu
   cb.length = length;
   world_->convexSweepTest(&sphere, from, to, cb);
   SortHits(out);
-  return out;
 }
 
 // --- install -------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ class PhysicsSystem : public EngineSystem {
   std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                         uint32_t mask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
+  // The same into the caller's buffer (replacing its contents), which keeps its memory.
+  void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                     float maxDistance, uint32_t mask, QueryTriggers triggers);
+  void OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
   bool CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
 
   size_t colliderCount() const { return colliders_.size(); }
@@ -108,6 +112,8 @@ class PhysicsSystem : public EngineSystem {
   void ReaddLayer(int layer);
   void PlaceTriggers(Rigidbody* rb, bool forQuery);
   void Sync(bool forQuery);
+  void SyncBody(Rigidbody* rb, bool forQuery);
+  void SyncCollider(Collider* c);
   void PrepareMoves(float dt);
   void AfterStep();
   void GatherContacts();
@@ -136,7 +142,10 @@ class PhysicsSystem : public EngineSystem {
   uint32_t layerMasks_[32];
   std::vector<Pair> pairs_, scratch_;
   std::vector<Collider*> fresh_;  // own objects kept awake for their first step
-  std::vector<Entered> entered_;
+  std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
+  std::vector<Collider*> unattached_;
+  std::vector<Collider*> overlapScratch_, ownedScratch_;
+  std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;
   Vector3 gravity_{0, -9.81f, 0};

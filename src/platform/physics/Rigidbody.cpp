@@ -14,6 +14,7 @@ namespace gs {
 using namespace bullet;
 
 Rigidbody::Rigidbody() {
+  engineKind_ = EngineKind::Rigidbody;
   btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, EmptyShape(), btVector3(0.1f, 0.1f, 0.1f));
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);

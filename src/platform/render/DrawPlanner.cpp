@@ -80,14 +80,16 @@ SceneLighting Lighting() {
 }  // namespace
 
 DrawPlanner::Bucket& DrawPlanner::BucketFor(const std::shared_ptr<const Mesh>& mesh) {
-  auto [it, inserted] = bucketIndex_.try_emplace(mesh->id(), 0);
-  if (inserted) {
-    // Reuse a bucket left from an earlier frame so its memory is kept.
-    it->second = bucketIndex_.size() - 1;
-    if (it->second == buckets_.size()) buckets_.emplace_back();
-    buckets_[it->second].mesh = mesh;
+  auto [it, inserted] = bucketIndex_.try_emplace(mesh->id(), buckets_.size());
+  if (inserted) buckets_.emplace_back();
+  Bucket& b = buckets_[it->second];
+  if (b.frame != build_) {
+    b.frame = build_;
+    b.mesh = mesh;
+    b.instances.clear();
+    order_.push_back(it->second);
   }
-  return buckets_[it->second];
+  return b;
 }
 
 void DrawPlanner::AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color,
@@ -105,6 +107,7 @@ void DrawPlanner::AddInstance(const std::shared_ptr<const Mesh>& mesh, const Mat
   if (transparent) {
     Blended b;
     b.depth = Vector3::Dot(c - view_->position, view_->forward);
+    if (!std::isfinite(b.depth)) b.depth = 0;  // a broken matrix must not break the sort
     b.mesh = &mesh;
     Fill(b.data, model, color, emission);
     blended_.push_back(b);
@@ -115,13 +118,27 @@ void DrawPlanner::AddInstance(const std::shared_ptr<const Mesh>& mesh, const Mat
   }
 }
 
+void DrawPlanner::DropStaleBuckets() {
+  std::vector<Bucket> kept;
+  std::unordered_map<uint32_t, size_t> index;
+  for (auto& [id, i] : bucketIndex_) {
+    if (build_ - buckets_[i].frame > 600) continue;
+    index.emplace(id, kept.size());
+    kept.push_back(std::move(buckets_[i]));
+  }
+  buckets_.swap(kept);
+  bucketIndex_.swap(index);
+}
+
 void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   out.Clear();
   out.camera = view;
   out.lighting = Lighting();
   view_ = &view;
-  for (auto& b : buckets_) b.instances.clear();
-  bucketIndex_.clear();
+  ++build_;
+  order_.clear();
+  // Meshes not drawn for a long while (gone with their scene) give their buckets back.
+  if (buckets_.size() > 64 && build_ % 600 == 0) DropStaleBuckets();
   blended_.clear();
   shadows_.clear();
 
@@ -162,7 +179,7 @@ void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   }
 
   // Opaque batches in the order their meshes were first met (stable for a given scene).
-  for (size_t i = 0; i < bucketIndex_.size(); ++i) {
+  for (size_t i : order_) {
     Bucket& b = buckets_[i];
     if (b.instances.empty()) continue;
     DrawBatch batch{b.mesh, DrawPass::Opaque, static_cast<uint32_t>(out.instances.size()),
@@ -198,8 +215,11 @@ void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   if (shadowCount > 0) out.batches.push_back({plane, DrawPass::Shadow, shadowFirst, shadowCount});
 
   // See-through things far to near, so each blends over what lies behind it.
-  std::stable_sort(blended_.begin(), blended_.end(),
-                   [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+  // Ties keep the order they were met in; std::sort with that key needs no scratch memory.
+  for (size_t i = 0; i < blended_.size(); ++i) blended_[i].order = static_cast<uint32_t>(i);
+  std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
   for (const Blended& b : blended_) {
     if (!out.batches.empty() && out.batches.back().pass == DrawPass::Transparent &&
         out.batches.back().mesh->id() == (*b.mesh)->id()) {
@@ -211,7 +231,7 @@ void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   }
 
   // Do not keep meshes alive through the scratch buckets.
-  for (auto& b : buckets_) b.mesh.reset();
+  for (size_t i : order_) buckets_[i].mesh.reset();
   blended_.clear();
   view_ = nullptr;
 }

@@ -76,21 +76,28 @@ class DrawPlanner {
   void Build(const CameraView& view, FramePlan& out);
 
  private:
+  // One per mesh ever drawn (ids are never reused), kept with its memory from frame to
+  // frame; `order_` lists this frame's in the order their meshes were first met.
   struct Bucket {
-    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Mesh> mesh;  // set only while a frame is being built
     std::vector<InstanceData> instances;
+    uint64_t frame = 0;                // the build that last used it
   };
   struct Blended {
     float depth;
+    uint32_t order;
     const std::shared_ptr<const Mesh>* mesh;
     InstanceData data;
   };
   Bucket& BucketFor(const std::shared_ptr<const Mesh>& mesh);
+  void DropStaleBuckets();
   void AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color, Color emission,
                    bool transparent, FramePlan& out);
 
   std::vector<Bucket> buckets_;
   std::unordered_map<uint32_t, size_t> bucketIndex_;
+  std::vector<size_t> order_;
+  uint64_t build_ = 0;
   std::vector<Blended> blended_;
   std::vector<InstanceData> shadows_;
   float frustum_[6][4] = {};

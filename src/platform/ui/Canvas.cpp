@@ -66,18 +66,26 @@ void Canvas::CollectDrawList(UiDrawList& out) const { UiWalk::Draw(this, out); }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   std::vector<Canvas*> roots;
+  RootCanvasesInDrawOrder(roots);
+  return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+  roots.clear();
   for (Canvas* c : canvases())
     if (c->isRootCanvas()) roots.push_back(c);
   const Camera* cam = Camera::main();
   auto depth = [cam](const Canvas* c) { return cam ? cam->WorldToScreenPoint(c->transform().position()).z : 0.0f; };
-  std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+  auto before = [&](const Canvas* a, const Canvas* b) {
     bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
     if (wa != wb) return wa;             // world canvases beneath the screen ones
     if (wa) return depth(a) > depth(b);  // far to near
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->creationOrder() < b->creationOrder();
-  });
-  return roots;
+  };
+  // A handful of canvases: a stable insertion sort, which needs no scratch memory.
+  for (size_t i = 1; i < roots.size(); ++i)
+    for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
 }
 
 }  // namespace gs

@@ -51,6 +51,8 @@ class Canvas : public Component {
   // Enabled root canvases in draw order: world-space first, then screen-space by sorting
   // order (ties in creation order).
   static std::vector<Canvas*> RootCanvasesInDrawOrder();
+  // The same into the caller's buffer (replacing its contents).
+  static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
   static const std::vector<Canvas*>& enabledCanvases();
 };
 

@@ -34,16 +34,20 @@ void GridLayout::Arrange() {
   if (!self) return;
   const UiRect r = self->rect();
   const int cols = ColumnCount();
-  std::vector<RectTransform*> cells;
-  for (Transform* child : transform().children())
-    if (child->gameObject()->activeSelf())
-      if (RectTransform* c = child->gameObject()->GetComponent<RectTransform>()) cells.push_back(c);
-  const int used = std::min(cols, static_cast<int>(cells.size()));
+  auto cell = [](Transform* child) -> RectTransform* {
+    return child->gameObject()->activeSelf() ? child->gameObject()->GetComponent<RectTransform>() : nullptr;
+  };
+  int count = 0;
+  for (Transform* child : transform().children()) count += cell(child) != nullptr;
+  const int used = std::min(cols, count);
   const float blockW = used * cellSize.x + std::max(0, used - 1) * spacing.x;
   const float left = centre ? -blockW * 0.5f + r.width * 0.5f : padding;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
-    RectTransform* c = cells[i];
+  int i = 0;
+  for (Transform* child : transform().children()) {
+    RectTransform* c = cell(child);
+    if (!c) continue;
+    const int col = i % cols, row = i / cols;
+    ++i;
     // Cells hang from the parent's top-left corner.
     c->anchorMin = c->anchorMax = {0, 1};
     c->pivot = {0.5f, 0.5f};

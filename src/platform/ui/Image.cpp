@@ -12,14 +12,16 @@ void Image::setFillAmount(float f) { fillAmount_ = std::isfinite(f) ? Mathf::Cla
 
 namespace {
 
+// Writes straight into the draw list's buffers; indices are relative to the first vertex.
 struct Builder {
   const UiElement& el;
   UiRect r;
   Vector2 uvMin, uvMax;
   Color color;
   Vector2 offset;
-  std::vector<UiVertex> v;
-  std::vector<uint16_t> idx;
+  std::vector<UiVertex>& v;
+  std::vector<uint16_t>& idx;
+  size_t base = v.size();
 
   // Normalised position in the rectangle (0..1 from the bottom-left) to a vertex.
   uint16_t Vertex(Vector2 n) {
@@ -27,11 +29,17 @@ struct Builder {
     // uv rows run top to bottom.
     Vector2 uv{uvMin.x + (uvMax.x - uvMin.x) * n.x, uvMin.y + (uvMax.y - uvMin.y) * (1.0f - n.y)};
     v.push_back({el.ToDraw(local, offset), uv, color});
-    return static_cast<uint16_t>(v.size() - 1);
+    return static_cast<uint16_t>(v.size() - 1 - base);
+  }
+  void Triangle(uint16_t a, uint16_t b, uint16_t c) {
+    idx.push_back(a);
+    idx.push_back(b);
+    idx.push_back(c);
   }
   void Quad(Vector2 n0, Vector2 n1) {
     uint16_t a = Vertex({n0.x, n0.y}), b = Vertex({n0.x, n1.y}), c = Vertex({n1.x, n1.y}), d = Vertex({n1.x, n0.y});
-    idx.insert(idx.end(), {a, b, c, a, c, d});
+    Triangle(a, b, c);
+    Triangle(a, c, d);
   }
 };
 
@@ -47,25 +55,31 @@ void Radial(Builder& b, float amount, int origin, bool clockwise) {
   static const float startDeg[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
   const float start = startDeg[std::clamp(origin, 0, 3)];
   const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
-  // Boundary points: the start, every square corner the wedge passes, the end.
-  std::vector<float> angles{start};
+  // Boundary points: the start, every square corner the wedge passes (at most four in a
+  // sweep under a full turn, five at exactly one), the end.
+  float angles[8];
+  size_t n = 0;
+  angles[n++] = start;
   const float corners[] = {45.0f, 135.0f, 225.0f, 315.0f};
-  std::vector<float> passed;
+  float passed[8];
+  size_t p = 0;
   for (float c : corners) {
     for (float k = -720.0f; k <= 720.0f; k += 360.0f) {
       float a = c + k;
-      if (clockwise ? (a < start && a > start + sweep) : (a > start && a < start + sweep)) passed.push_back(a);
+      if (p < 8 && (clockwise ? (a < start && a > start + sweep) : (a > start && a < start + sweep))) passed[p++] = a;
     }
   }
-  std::sort(passed.begin(), passed.end());
-  if (clockwise) std::reverse(passed.begin(), passed.end());
-  angles.insert(angles.end(), passed.begin(), passed.end());
-  angles.push_back(start + sweep);
+  // In sweep order (a few values: insertion sort).
+  for (size_t i = 1; i < p; ++i)
+    for (size_t j = i; j > 0 && (clockwise ? passed[j] > passed[j - 1] : passed[j] < passed[j - 1]); --j)
+      std::swap(passed[j], passed[j - 1]);
+  for (size_t i = 0; i < p && n < 7; ++i) angles[n++] = passed[i];
+  angles[n++] = start + sweep;
   uint16_t centre = b.Vertex({0.5f, 0.5f});
   uint16_t prev = b.Vertex(SquareEdge(angles[0]));
-  for (size_t i = 1; i < angles.size(); ++i) {
+  for (size_t i = 1; i < n; ++i) {
     uint16_t next = b.Vertex(SquareEdge(angles[i]));
-    b.idx.insert(b.idx.end(), {centre, prev, next});
+    b.Triangle(centre, prev, next);
     prev = next;
   }
 }
@@ -87,9 +101,11 @@ void Image::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offs
     }
   }
   if (r.width <= 0 || r.height <= 0) return;
-  Builder b{el, r, sprite ? sprite->uvMin : Vector2{0, 0}, sprite ? sprite->uvMax : Vector2{1, 1}, c, offsetPx, {}, {}};
   const float f = type == Type::Filled ? fillAmount_ : 1.0f;
   if (f <= 0) return;
+  const size_t firstVertex = out.vertices.size(), firstIndex = out.indices.size();
+  Builder b{el, r, sprite ? sprite->uvMin : Vector2{0, 0}, sprite ? sprite->uvMax : Vector2{1, 1}, c, offsetPx,
+            out.vertices, out.indices};
   if (type == Type::Simple || f >= 1.0f) {
     b.Quad({0, 0}, {1, 1});
   } else if (fillMethod == FillMethod::Horizontal) {
@@ -105,7 +121,7 @@ void Image::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offs
   } else {
     Radial(b, f, fillOrigin, fillClockwise);
   }
-  UiWalk::AddMesh(out, el, sprite, b.v, b.idx, outline);
+  UiWalk::AddMeshCommand(out, el, sprite, firstVertex, firstIndex, outline);
 }
 
 }  // namespace gs

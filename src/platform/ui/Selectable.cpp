@@ -9,11 +9,15 @@ namespace gs {
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) return true;
-    }
+    // Asked for every drawn button every frame: the groups are looked at in place.
+    enum { Open, Blocked, Stop } verdict = Open;
+    t->gameObject()->ForEachComponent<CanvasGroup>([&verdict](CanvasGroup* g) {
+      if (verdict != Open || !g->enabled()) return;
+      if (!g->interactable) verdict = Blocked;
+      else if (g->ignoreParentGroups) verdict = Stop;
+    });
+    if (verdict == Blocked) return false;
+    if (verdict == Stop) return true;
   }
   return true;
 }

@@ -19,35 +19,43 @@ float MeasureTextWidth(std::string_view text, float fontPx, bool bold) {
   return EstimateTextWidth(text, fontPx, bold);
 }
 
-std::vector<std::string> Text::Lines(float widthPx, float fontPx) const {
-  std::vector<std::string> lines;
+// Words are joined by the spaces between them, so every line is a piece of `text` itself
+// and can be handed out as a view, with nothing copied.
+template <class Fn>
+static void ForEachLine(const Text& t, float widthPx, float fontPx, Fn&& fn) {
+  const std::string& text = t.text;
   size_t start = 0;
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
     std::string_view para(text.data() + start, (nl == std::string::npos ? text.size() : nl) - start);
-    if (!wrap || widthPx <= 0 || MeasureTextWidth(para, fontPx, bold) <= widthPx) {
-      lines.emplace_back(para);
+    if (!t.wrap || widthPx <= 0 || MeasureTextWidth(para, fontPx, t.bold) <= widthPx) {
+      fn(para);
     } else {
-      std::string line;
+      size_t lineStart = 0, lineEnd = 0;  // the line so far: para[lineStart, lineEnd)
       size_t i = 0;
       while (i < para.size()) {
         size_t sp = para.find(' ', i);
-        std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && MeasureTextWidth(candidate, fontPx, bold) > widthPx) {
-          lines.push_back(line);
-          line = std::string(word);
-        } else {
-          line = std::move(candidate);
+        const size_t wordEnd = sp == std::string_view::npos ? para.size() : sp;
+        if (lineEnd == lineStart) {
+          lineStart = i;  // an empty line takes the word as it is
+        } else if (MeasureTextWidth(para.substr(lineStart, wordEnd - lineStart), fontPx, t.bold) > widthPx) {
+          fn(para.substr(lineStart, lineEnd - lineStart));
+          lineStart = i;
         }
+        lineEnd = wordEnd;
         if (sp == std::string_view::npos) break;
         i = sp + 1;
       }
-      lines.push_back(line);
+      fn(para.substr(lineStart, lineEnd - lineStart));
     }
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
+}
+
+std::vector<std::string> Text::Lines(float widthPx, float fontPx) const {
+  std::vector<std::string> lines;
+  ForEachLine(*this, widthPx, fontPx, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -77,25 +85,25 @@ void Text::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offse
   Vector2 centre = el.ToDraw(r.center(), offsetPx);
   float boxW = r.width * scale, boxH = r.height * scale;
   float left = centre.x - boxW * 0.5f, top = centre.y - boxH * 0.5f;
-  std::vector<std::string> lines = Lines(boxW, fontPx);
+  // Lines are views into `text`, gathered in a buffer kept from call to call.
+  static std::vector<std::string_view> lines;
+  lines.clear();
+  ForEachLine(*this, boxW, fontPx, [](std::string_view line) { lines.push_back(line); });
   const float lineH = fontPx * lineSpacing;
   const float blockH = lineH * static_cast<float>(lines.size());
   const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   float y = row == 0 ? top : row == 1 ? top + (boxH - blockH) * 0.5f : top + boxH - blockH;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     float w = MeasureTextWidth(line, fontPx, bold);
     float x = col == 0 ? left : col == 1 ? left + (boxW - w) * 0.5f : left + boxW - w;
     if (!line.empty()) {
-      UiDrawCommand cmd;
-      cmd.kind = UiDrawCommand::Kind::Text;
+      UiDrawCommand& cmd = out.AddCommand(UiDrawCommand::Kind::Text, el.go);
       cmd.outline = outline;
-      cmd.source = el.go;
-      cmd.text = line;
+      cmd.text.assign(line);
       cmd.position = {x, y};
       cmd.fontSize = fontPx;
       cmd.color = c;
       cmd.bold = bold;
-      out.commands.push_back(std::move(cmd));
     }
     y += lineH;
   }

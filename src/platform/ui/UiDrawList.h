@@ -49,10 +49,35 @@ struct UiDrawList {
   std::vector<uint16_t> indices;
   std::vector<UiDrawCommand> commands;
 
+  // Empties the list but keeps its memory, the text of its commands included, so a list
+  // collected frame after frame stops allocating once it has its size.
   void clear() {
     vertices.clear();
     indices.clear();
+    // Last first, so the next frame's first command gets this frame's first one's text.
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+      it->sprite.reset();
+      spare_.push_back(std::move(*it));
+    }
     commands.clear();
+  }
+  // A new command at the end, default but for its kind and source; its text is empty with
+  // room to spare.
+  UiDrawCommand& AddCommand(UiDrawCommand::Kind kind, const GameObject* source) {
+    if (spare_.empty()) {
+      commands.emplace_back();
+      commands.back().text.reserve(kTextRoom);
+    } else {
+      std::string text = std::move(spare_.back().text);
+      spare_.pop_back();
+      text.clear();
+      commands.emplace_back();
+      commands.back().text = std::move(text);
+    }
+    UiDrawCommand& c = commands.back();
+    c.kind = kind;
+    c.source = source;
+    return c;
   }
   // First text command showing exactly `text`, or nullptr.
   const UiDrawCommand* FindText(std::string_view text) const {
@@ -67,6 +92,10 @@ struct UiDrawList {
       if (c.source == source) out.push_back(&c);
     return out;
   }
+
+ private:
+  static constexpr size_t kTextRoom = 48;
+  std::vector<UiDrawCommand> spare_;  // cleared commands whose text buffers are reused
 };
 
 }  // namespace gs

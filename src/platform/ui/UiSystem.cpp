@@ -28,33 +28,37 @@ float UiSystem::MeasureText(std::string_view text, float fontPx, bool bold) cons
 }
 
 void UiSystem::ArrangeLayouts() const {
-  std::vector<GridLayout*> grids = GridLayout::enabledGrids();
-  for (GridLayout* g : grids) g->Arrange();
+  grids_.assign(GridLayout::enabledGrids().begin(), GridLayout::enabledGrids().end());
+  for (GridLayout* g : grids_) g->Arrange();
 }
 
 void UiSystem::CollectDrawList(UiDrawList& out) const {
   // Replaces what `out` held: a renderer reuses one list frame after frame.
   out.clear();
   ArrangeLayouts();
-  for (const Canvas* c : Canvas::RootCanvasesInDrawOrder()) c->CollectDrawList(out);
+  Canvas::RootCanvasesInDrawOrder(canvases_);
+  for (const Canvas* c : canvases_) c->CollectDrawList(out);
 }
 
 GameObject* UiSystem::Raycast(Vector2 screen) const {
-  std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
-  std::vector<UiWalk::Hit> hits;
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    hits.clear();
-    UiWalk::CollectHits(*it, hits);
-    for (auto h = hits.rbegin(); h != hits.rend(); ++h)
+  Canvas::RootCanvasesInDrawOrder(canvases_);
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+    hits_.clear();
+    UiWalk::CollectHits(*it, hits_);
+    for (auto h = hits_.rbegin(); h != hits_.rend(); ++h)
       if (QuadContains(h->quad, screen)) return h->go;
   }
   return nullptr;
 }
 
 PointerHandler* UiSystem::HandlerFor(GameObject* hit) {
-  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-    for (PointerHandler* h : t->gameObject()->GetComponents<PointerHandler>())
-      if (h->isActiveAndEnabled()) return h;
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+    PointerHandler* found = nullptr;
+    t->gameObject()->ForEachComponent<PointerHandler>([&found](PointerHandler* h) {
+      if (!found && h->isActiveAndEnabled()) found = h;
+    });
+    if (found) return found;
+  }
   return nullptr;
 }
 
@@ -130,25 +134,29 @@ void UiSystem::DeliverTyping() {
 void UiSystem::FixedStep(float) { UpdateTriggers(); }
 
 void UiSystem::UpdateTriggers() {
-  const std::vector<Collider2D*> cs = Collider2D::enabledColliders();
-  std::vector<Collider2D::Geometry> geo(cs.size());
-  std::vector<bool> ok(cs.size());
-  for (size_t i = 0; i < cs.size(); ++i) ok[i] = cs[i]->ComputeGeometry(geo[i]);
+  colliders2D_.assign(Collider2D::enabledColliders().begin(), Collider2D::enabledColliders().end());
+  const std::vector<Collider2D*>& cs = colliders2D_;
+  geometry_.resize(cs.size());
+  geometryOk_.resize(cs.size());
+  for (size_t i = 0; i < cs.size(); ++i) geometryOk_[i] = cs[i]->ComputeGeometry(geometry_[i]);
   auto key = [](const Collider2D* c) { return (static_cast<uint64_t>(c->handleSlot()) << 32) | c->handleGeneration(); };
-  std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<Handle<Collider2D>, Handle<Collider2D>>> entered;
+  touching_.clear();
+  entered_.clear();
   for (size_t i = 0; i < cs.size(); ++i)
     for (size_t j = i + 1; j < cs.size(); ++j) {
       Collider2D *a = cs[i], *b = cs[j];
-      if (!ok[i] || !ok[j] || (!a->isTrigger && !b->isTrigger) || a->gameObject() == b->gameObject()) continue;
-      if (!Collider2D::Overlap(geo[i], geo[j])) continue;
+      if (!geometryOk_[i] || !geometryOk_[j] || (!a->isTrigger && !b->isTrigger) || a->gameObject() == b->gameObject())
+        continue;
+      if (!Collider2D::Overlap(geometry_[i], geometry_[j])) continue;
       const uint64_t ka = key(a), kb = key(b);
       const std::pair<uint64_t, uint64_t> k{std::min(ka, kb), std::max(ka, kb)};
-      now.insert(k);
-      if (!overlaps_.count(k)) entered.emplace_back(a, b);
+      touching_.push_back(k);
+      if (!std::binary_search(overlaps_.begin(), overlaps_.end(), k)) entered_.emplace_back(a, b);
     }
-  overlaps_ = std::move(now);
-  for (auto& [ha, hb] : entered) {
+  std::sort(touching_.begin(), touching_.end());
+  touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+  overlaps_.swap(touching_);
+  for (auto& [ha, hb] : entered_) {
     if (!ha || !hb) continue;
     ha->gameObject()->SendTriggerEnter2D(*hb);
     if (ha && hb) hb->gameObject()->SendTriggerEnter2D(*ha);
@@ -156,9 +164,10 @@ void UiSystem::UpdateTriggers() {
 }
 
 void UiSystem::AfterLateUpdate() {
-  const std::vector<WaypointMarker*> markers = WaypointMarker::enabledMarkers();
+  // A snapshot: placing a marker may switch others on or off.
+  markers_.assign(WaypointMarker::enabledMarkers().begin(), WaypointMarker::enabledMarkers().end());
   const float dt = Time::unscaledDeltaTime();
-  for (WaypointMarker* m : markers)
+  for (WaypointMarker* m : markers_)
     if (m->isActiveAndEnabled()) m->Place(dt);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -8,13 +7,18 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Handle.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiWalk.h"
 
 namespace gs {
 
+class Canvas;
 class GameObject;
+class GridLayout;
 class InputField;
 class PointerHandler;
+class WaypointMarker;
 
 // The UI's place in the frame loop.
 //  - BeginFrame (after InputSystem has latched the frame's input): arranges grids, then
@@ -75,10 +79,20 @@ class UiSystem : public EngineSystem {
   void UpdateTriggers();
 
   TextMeasurer measurer_;
+  // Scratch lists kept from frame to frame, so a steady frame allocates nothing.
+  mutable std::vector<Canvas*> canvases_;
+  mutable std::vector<GridLayout*> grids_;
+  mutable std::vector<UiWalk::Hit> hits_;
+  std::vector<WaypointMarker*> markers_;
+  std::vector<Collider2D*> colliders2D_;
+  std::vector<Collider2D::Geometry> geometry_;
+  std::vector<uint8_t> geometryOk_;
+  std::vector<std::pair<uint64_t, uint64_t>> touching_;
+  std::vector<std::pair<Handle<Collider2D>, Handle<Collider2D>>> entered_;
   std::vector<Capture> captures_;
   Handle<InputField> focused_;
-  // Overlapping collider pairs, by handle slot and generation.
-  std::set<std::pair<uint64_t, uint64_t>> overlaps_;
+  // Overlapping collider pairs, by handle slot and generation, sorted.
+  std::vector<std::pair<uint64_t, uint64_t>> overlaps_;
   static UiSystem* current_;
 };
 

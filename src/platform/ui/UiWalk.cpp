@@ -19,12 +19,12 @@ struct GroupState {
 };
 
 GroupState ApplyGroups(const GameObject* go, GroupState st) {
-  for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go->ForEachComponent<CanvasGroup>([&st](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups) st = {};
     st.alpha *= g->alpha();
     st.blocks = st.blocks && g->blocksRaycasts;
-  }
+  });
   return st;
 }
 
@@ -57,18 +57,26 @@ void WalkCanvas(const Canvas* canvas, Visit& visit) {
 void UiWalk::AddMesh(UiDrawList& out, const UiElement& el, std::shared_ptr<const Sprite> sprite,
                      const std::vector<UiVertex>& vertices, const std::vector<uint16_t>& indices, bool outline) {
   if (vertices.empty() || indices.empty()) return;
-  UiDrawCommand cmd;
-  cmd.kind = UiDrawCommand::Kind::Mesh;
-  cmd.outline = outline;
-  cmd.source = el.go;
-  cmd.sprite = std::move(sprite);
-  cmd.firstVertex = static_cast<uint32_t>(out.vertices.size());
-  cmd.vertexCount = static_cast<uint32_t>(vertices.size());
-  cmd.firstIndex = static_cast<uint32_t>(out.indices.size());
-  cmd.indexCount = static_cast<uint32_t>(indices.size());
+  const size_t firstVertex = out.vertices.size(), firstIndex = out.indices.size();
   out.vertices.insert(out.vertices.end(), vertices.begin(), vertices.end());
   out.indices.insert(out.indices.end(), indices.begin(), indices.end());
-  out.commands.push_back(std::move(cmd));
+  AddMeshCommand(out, el, sprite, firstVertex, firstIndex, outline);
+}
+
+void UiWalk::AddMeshCommand(UiDrawList& out, const UiElement& el, const std::shared_ptr<const Sprite>& sprite,
+                            size_t firstVertex, size_t firstIndex, bool outline) {
+  if (out.vertices.size() <= firstVertex || out.indices.size() <= firstIndex) {
+    out.vertices.resize(firstVertex);
+    out.indices.resize(firstIndex);
+    return;
+  }
+  UiDrawCommand& cmd = out.AddCommand(UiDrawCommand::Kind::Mesh, el.go);
+  cmd.outline = outline;
+  cmd.sprite = sprite;
+  cmd.firstVertex = static_cast<uint32_t>(firstVertex);
+  cmd.vertexCount = static_cast<uint32_t>(out.vertices.size() - firstVertex);
+  cmd.firstIndex = static_cast<uint32_t>(firstIndex);
+  cmd.indexCount = static_cast<uint32_t>(out.indices.size() - firstIndex);
 }
 
 void UiWalk::Draw(const Canvas* canvas, UiDrawList& out) {
@@ -79,25 +87,23 @@ void UiWalk::Draw(const Canvas* canvas, UiDrawList& out) {
   auto visit = [&](GameObject* go, const UiFrame& frame, GroupState st) {
     if (st.alpha <= 0) return;
     const UiElement el{go, frame, &map, screenH};
-    std::vector<Outline*> outlines;
-    for (Outline* o : go->GetComponents<Outline>())
-      if (o->enabled()) outlines.push_back(o);
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-      if (!g->enabled()) continue;
+    go->ForEachComponent<Graphic>([&](Graphic* g) {
+      if (!g->enabled()) return;
       Color c = g->color;
       if (Selectable* s = g->tinter()) c = c * s->CurrentTint();
       c.a *= st.alpha;
-      if (c.a <= 0) continue;
+      if (c.a <= 0) return;
       const float px = el.pixelScale();
-      for (Outline* o : outlines) {
+      go->ForEachComponent<Outline>([&](Outline* o) {
+        if (!o->enabled()) return;
         Color oc = o->effectColor;
         oc.a *= st.alpha * (o->useGraphicAlpha ? g->color.a : 1.0f);
         Vector2 d = o->effectDistance * px;
         const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
         for (Vector2 off : offsets) g->Populate(out, el, oc, off, true);
-      }
+      });
       g->Populate(out, el, c, {}, false);
-    }
+    });
   };
   WalkCanvas(canvas, visit);
 }
@@ -107,15 +113,16 @@ void UiWalk::CollectHits(const Canvas* canvas, std::vector<Hit>& out) {
   CanvasMapping map(canvas);
   auto visit = [&](GameObject* go, const UiFrame& frame, GroupState st) {
     if (!st.blocks) return;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-      if (!g->enabled() || !g->raycastTarget) continue;
+    bool hit = false;  // one hit per object
+    go->ForEachComponent<Graphic>([&](Graphic* g) {
+      if (hit || !g->enabled() || !g->raycastTarget) return;
+      hit = true;
       UiRect r = frame.rect();
       const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
       Hit h{go, {}};
       for (int i = 0; i < 4; ++i) h.quad[i] = map.ToScreen(frame.toCanvas.Apply(local[i]));
       out.push_back(h);
-      break;  // one hit per object
-    }
+    });
   };
   WalkCanvas(canvas, visit);
 }

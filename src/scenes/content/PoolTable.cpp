@@ -12,6 +12,7 @@ const std::vector<std::string>& PoolTable::TemplateNames() {
       "Projectile/ChopperBullet", "Projectile/Rocket",   "Projectile/Boulder",    "Projectile/Crate",
       "Stickman/Blue",            "Stickman/Green",      "Stickman/Red",          "Stickman/Yellow",
       "Stickman/Red2",
+      "Projectile/DroneBullet",   "Projectile/ThrownBoulder", "Projectile/ThrownCrate",
   };
   return names;
 }

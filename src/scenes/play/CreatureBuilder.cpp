@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/health.h"
+#include "scenes/play/AbilityGear.h"
 #include "scenes/play/PlayLayout.h"
 
 namespace gs {
@@ -188,6 +189,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
     pc->contactReach = width * 0.25f;
     pc->JumpSound = AudioLibrary::Get(Sound::Jump);
     pc->LandSound = AudioLibrary::Get(Sound::Land);
+    AbilityGear::Fit(def, {root, pc, reach, height, width});
   }
   (void)index;
   return out;

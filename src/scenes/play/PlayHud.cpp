@@ -19,6 +19,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
+#include "scenes/play/AbilityHud.h"
 #include "platform/loop/Log.h"
 
 namespace gs {
@@ -104,21 +105,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   stick->SetActive(false);
   gm.Joystick = stick;
 
-  // Ability buttons bottom-right (their abilities join with the ability work).
-  GameObject* abilities = ui::AddNode(hud, "AbilityButtons", Place::BottomRight({-90, 90}, {520, 150}));
-  gm.RageBtn = ui::AddButton(abilities, "Rage", Place::Left({0, 0}, {150, 150}), "RAGE", {}, kHot, 36);
-  gm.BeamBtn = ui::AddButton(abilities, "Beam", Place::Centre({0, 0}, {150, 150}), "BEAM", {}, kWarm, 36);
-  gm.JumpBtn = ui::AddButton(abilities, "Jump", Place::Right({0, 0}, {150, 150}), "JUMP", {}, kGood, 36);
-  for (Button* b : {gm.RageBtn.get(), gm.BeamBtn.get(), gm.JumpBtn.get()}) {
-    GameObject* glow = ui::AddNode(b->gameObject(), "Glow", Place::Fill());
-    auto* tw = glow->AddComponent<UiTween>();
-    tw->kind = UiTween::Kind::ScalePulse;
-    tw->playOnEnable = false;
-    tw->duration = 0.6f;
-    u.AbilitiBtnsGlow.push_back(glow);
-  }
-  abilities->SetActive(false);
-  gm.AbilityButtons = abilities;
+  // Ability buttons bottom-right, and the in-game shop above the play screen.
+  AbilityHud::Build(hud, gm, u);
 
   // Objectives panel, top-left.
   GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 70 + 8 * (kRowHeight + 4)}), Color::clear());

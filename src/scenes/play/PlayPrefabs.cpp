@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "play/PooledEffect.h"
 #include "scenes/content/PoolTable.h"
+#include "scenes/play/AbilityGear.h"
 #include "scenes/play/CityLifePrefabs.h"
 #include "scenes/play/OpponentPrefabs.h"
 
@@ -123,6 +124,7 @@ GameObject* MakeProjectile(const ProjectileDef& d) {
 }  // namespace
 
 void PlayPrefabs::Register() {
+  AbilityGear::RegisterPrefabs();
   CityLifePrefabs::Register();
   for (const EffectDef& e : Effects()) {
     const EffectDef* def = &e;

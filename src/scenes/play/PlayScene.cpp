@@ -18,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
+#include "play/AbilityBot.h"
 #include "play/AutoplayBot.h"
 #include "play/DamageShake.h"
 #include "play/GameManager.h"
@@ -90,6 +91,7 @@ void StepManagers(Build& b) {
   b.currency = AddCurrencyStore();
   AddSceneAds(b.content->ads, false);
   b.managers->AddComponent<AutoplayBot>();
+  b.managers->AddComponent<AbilityBot>();
   b.managers->AddComponent<DamageShake>();
   PlaySounds::Wire(*b.gm);
   b.managers->AddComponent<PauseKeys>();

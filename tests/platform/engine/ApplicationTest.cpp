@@ -69,7 +69,11 @@ TEST(ApplicationTest, TheDesktopOpenerIsReapedOnceItExits) {
   for (int i = 0; i < 500 && (test::ReadFile(marker).size() < 2 * 22 || ZombieChildren() > before); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   setenv("PATH", oldPath.c_str(), 1);
-  EXPECT_EQ(test::ReadFile(marker), "https://example.org/a\nhttps://example.org/b\n");
+  // The two openers run side by side, so either may write first.
+  const std::string opened = test::ReadFile(marker);
+  EXPECT_TRUE(opened == "https://example.org/a\nhttps://example.org/b\n" ||
+              opened == "https://example.org/b\nhttps://example.org/a\n")
+      << opened;
   EXPECT_EQ(ZombieChildren(), before);
 }
 

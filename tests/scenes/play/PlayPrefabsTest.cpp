@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "creature/ThrownObject.h"
+#include "creature/hitBox.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "opponents/ProjectilePlaceholder.h"
 #include "opponents/bullet.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/Prefabs.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleBurst.h"
 #include "play/PooledEffect.h"
 #include "play/health.h"
@@ -41,6 +44,13 @@ TEST_F(PlayPrefabsTest, EveryTemplateThePoolTableMayNameIsMade) {
       EXPECT_NE(g->GetComponent<BoxCollider>(), nullptr);
       EXPECT_NE(g->GetComponent<npcController>(), nullptr) << "civilians wander";
       ASSERT_NE(g->GetComponent<Rigidbody>(), nullptr) << "the walker drives a body";
+    } else if (name == "Projectile/DroneBullet" || name.rfind("Projectile/Thrown", 0) == 0) {
+      // The creature's own shots: they fly, burst, and hurt through an unowned hit volume.
+      EXPECT_NE(g->GetComponent<ThrownObject>(), nullptr);
+      ASSERT_NE(g->GetComponent<hitBox>(), nullptr);
+      EXPECT_EQ(g->GetComponent<hitBox>()->owner(), nullptr);
+      ASSERT_NE(g->GetComponent<Collider>(), nullptr);
+      EXPECT_TRUE(g->GetComponent<Collider>()->isTrigger());
     } else if (name == "Projectile/ChopperBullet" || name == "Projectile/Rocket") {
       EXPECT_NE(g->GetComponent<bullet>(), nullptr);
       EXPECT_NE(g->GetComponent<Rigidbody>(), nullptr) << "the launch pushes a body";

@@ -1,0 +1,22 @@
+#include "creature/AbilityButton.h"
+
+#include "core/Keys.h"
+#include "platform/loop/Statics.h"
+#include "play/GameUiManager.h"
+
+namespace gs {
+
+AbilityButton::OnFireEvent AbilityButton::DoAbility;
+AbilityButton::OnFireEvent AbilityButton::StopAbility;
+
+GS_RESET_STATICS(AbilityButton) {
+  AbilityButton::DoAbility.Clear();
+  AbilityButton::StopAbility.Clear();
+}
+
+const CooldownButton::Traits& AbilityButton::traits() const {
+  static const Traits t{&Keys::RageAbility, 0, true, 0.011f, 0.1f, 0.01f, &DoAbility, &StopAbility, &GameUiManager::UpdateRageLimittext};
+  return t;
+}
+
+}  // namespace gs

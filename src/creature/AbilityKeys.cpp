@@ -1,0 +1,36 @@
+#include "creature/AbilityKeys.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGeometry.h"
+#include "platform/ui/UiSystem.h"
+
+namespace gs {
+
+bool AbilityKeys::Press(Button* b) {
+  if (!b || !b->IsInteractable()) return false;
+  UiSystem* ui = UiSystem::current();
+  UiFrame frame;
+  if (ui && ComputeUiFrame(b->gameObject(), frame) && frame.canvas) {
+    const Vector2 centre = CanvasMapping(frame.canvas).ToScreen(frame.toCanvas.Apply(frame.rect().center()));
+    GameObject* hit = ui->Raycast(centre);
+    if (!hit || UiSystem::HandlerFor(hit) != b) return false;  // covered by a panel
+    PointerEvent e;
+    e.position = e.pressPosition = centre;
+    b->OnPointerClick(e);
+    return true;
+  }
+  b->OnPointerClick(PointerEvent{});
+  return true;
+}
+
+void AbilityKeys::Update() {
+  for (const Binding& k : bindings) {
+    const bool down = (k.key != Key::None && Input::GetKeyDown(k.key)) ||
+                      (k.altKey != Key::None && Input::GetKeyDown(k.altKey)) ||
+                      (k.pad != PadButton::Count && Input::GetPadButtonDown(k.pad));
+    if (down) Press(k.button.get());
+  }
+}
+
+}  // namespace gs

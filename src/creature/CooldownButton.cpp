@@ -1,0 +1,86 @@
+#include "creature/CooldownButton.h"
+
+#include <algorithm>
+
+#include "platform/loop/Time.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+
+namespace gs {
+
+float CooldownButton::Step(float fill, float delta) { return std::clamp(fill + delta, 0.0f, 1.0f); }
+
+float CooldownButton::FillAmount() const {
+  const Image* f = _fill.get();
+  return f ? f->fillAmount() : 0.0f;
+}
+
+void CooldownButton::SetFill(float f) {
+  if (Image* i = _fill.get()) i->setFillAmount(f);
+}
+
+void CooldownButton::SetInteractable(bool on) {
+  if (Button* b = _Btn.get()) b->interactable = on;
+}
+
+void CooldownButton::Start() {
+  const Traits& t = traits();
+  if (t.updateText && GameUiManager::Instance) (GameUiManager::Instance->*t.updateText)();
+  firingFlag() = false;
+  SetInteractable(true);
+}
+
+void CooldownButton::Fire() {
+  const Traits& t = traits();
+  // A tap and a key in the same frame are one press: the second must neither spend a
+  // second charge nor open the offer because the first has just started the ability.
+  if (acceptedFrame_ == Time::frameCount()) return;
+  if (t.chargeKey && (firingFlag() || Prefs::GetInt(*t.chargeKey) <= 0)) {
+    if (GameUiManager::Instance) GameUiManager::Instance->WatchVedioPanel(t.offerNum);
+    return;
+  }
+  if (!gameObject()->activeInHierarchy()) return;
+  acceptedFrame_ = Time::frameCount();
+  if (t.locks && GameManager::Instance) GameManager::Instance->AbilityBtnOFf();
+  StartCoroutine(UseFire());
+}
+
+Routine CooldownButton::UseFire() {
+  const Traits& t = traits();
+  if (t.chargeKey) {
+    Prefs::SetInt(*t.chargeKey, std::max(0, Prefs::GetInt(*t.chargeKey) - 1));
+    if (t.updateText && GameUiManager::Instance) (GameUiManager::Instance->*t.updateText)();
+  }
+  t.start->Raise();
+  SetInteractable(false);
+  firingFlag() = true;
+  while (FillAmount() > 0) {
+    co_await WaitForSeconds(t.drainTick);
+    SetFill(Step(FillAmount(), -t.drainStep));
+  }
+  firingFlag() = false;
+  t.stop->Raise();
+  if (t.locks && GameManager::Instance) GameManager::Instance->AbilityBtnOn();
+  // The button stays spent until its refill has filled it: unlocking the others must not
+  // leave it pressable for the refill's first tick, where a press would spend a charge on
+  // an ability that ends at once.
+  if (FillAmount() < 1) SetInteractable(false);
+  if (!refilling) StartCoroutine(Refill());
+}
+
+Routine CooldownButton::Refill() {
+  refilling = true;
+  const float step = traits().refillStep;
+  while (_fill && FillAmount() < 1) {
+    co_await WaitForSeconds(0.1f);
+    SetFill(Step(FillAmount(), step));
+    SetInteractable(false);
+  }
+  refilling = false;
+  SetInteractable(true);
+}
+
+}  // namespace gs

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace gs {
+
+class AudioSource;
+struct AudioClip;
+
+// A companion drone: once switched on it charges for 2 s, then fires a pooled
+// "DroneBullets" shot every 0.1 s for as long as it stays on. While it is out the level's
+// meteor shower is held off; when it goes the shower is allowed again.
+class DroneGun : public Component {
+ public:
+  Handle<GameObject> SpawnPoint;
+  Handle<GameObject> InnerDrone;
+  Handle<AudioSource> _aSource;
+  std::shared_ptr<const AudioClip> EnergyAbzorb;
+  std::shared_ptr<const AudioClip> GunFire;
+  Handle<GameObject> EnergyPartical;
+
+  static constexpr const char* kBulletPool = "DroneBullets";
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Firing();
+  Routine StartFire();
+
+  int shotsFired() const { return shots_; }
+
+ private:
+  int shots_ = 0;
+};
+
+}  // namespace gs

@@ -1,0 +1,35 @@
+#include "creature/ThrownObject.h"
+
+#include "platform/loop/Time.h"
+#include "platform/physics/Collider.h"
+#include "play/health.h"
+
+namespace gs {
+
+void ThrownObject::OnEnable() {
+  age_ = 0;
+  burst_ = false;
+}
+
+void ThrownObject::Update() {
+  // The burst waits for this frame's update so the hit volume beside it has had the contact.
+  if (burst_) {
+    health::SpawnEffect("SmallExplosion", transform().position());
+    gameObject()->SetActive(false);
+    return;
+  }
+  const float dt = Time::deltaTime();
+  age_ += dt;
+  if (age_ >= lifetime) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  transform().Translate(transform().forward() * (speed * dt), Space::World);
+}
+
+void ThrownObject::OnTriggerEnter(Collider& other) {
+  if (other.isTrigger() || other.CompareTag("Player")) return;
+  burst_ = true;
+}
+
+}  // namespace gs

@@ -1,0 +1,24 @@
+#include "creature/TransformAbility.h"
+
+#include "core/Keys.h"
+#include "platform/loop/Statics.h"
+#include "play/GameUiManager.h"
+
+namespace gs {
+
+TransformAbility::OnFireEvent TransformAbility::DoTransform;
+TransformAbility::OnFireEvent TransformAbility::StopTransform;
+bool TransformAbility::_firing = false;
+
+GS_RESET_STATICS(TransformAbility) {
+  TransformAbility::DoTransform.Clear();
+  TransformAbility::StopTransform.Clear();
+  TransformAbility::_firing = false;
+}
+
+const CooldownButton::Traits& TransformAbility::traits() const {
+  static const Traits t{&Keys::RageAbility, 0, false, 0.022f, 0.2f, 0.01f, &DoTransform, &StopTransform, &GameUiManager::UpdateRageLimittext};
+  return t;
+}
+
+}  // namespace gs

@@ -1,0 +1,281 @@
+#include "scenes/play/AbilityHud.h"
+
+#include <functional>
+
+#include "ads/RewardedAdManager.h"
+#include "creature/AbilityButton.h"
+#include "creature/AbilityButtonSet.h"
+#include "creature/AbilityKeys.h"
+#include "creature/DroneAbility.h"
+#include "creature/FireBtn.h"
+#include "creature/JumpBtn.h"
+#include "creature/TransformAbility.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiTween.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "progression/CurrencyUi.h"
+
+namespace gs {
+
+namespace {
+
+using ui::Place;
+
+const Color kCard = Color::Hex(0x14213D, 0.96f);
+const Color kGood = Color::Hex(0x2A9D8F), kWarm = Color::Hex(0xF4A261), kHot = Color::Hex(0xE76F51);
+const Color kBlue = Color::Hex(0x2F6FE0), kViolet = Color::Hex(0x9B5DE5), kTeal = Color::Hex(0x00B4D8);
+const Color kGold = Color::Hex(0xFFD23F), kCrystal = Color::Hex(0x7DF9FF);
+
+Handle<Text> gShopNotice;
+
+// Calls the shop operation on the current interface manager.
+std::function<void()> Shop(void (GameUiManager::*op)()) {
+  return [op] {
+    if (GameUiManager::Instance) (GameUiManager::Instance->*op)();
+  };
+}
+std::function<void()> Shop(void (GameUiManager::*op)(int), int arg) {
+  return [op, arg] {
+    if (GameUiManager::Instance) (GameUiManager::Instance->*op)(arg);
+  };
+}
+
+struct BuiltButton {
+  Button* button;
+  Text* count;
+};
+
+// A round-cornered square button: its colour, a radial fill over it that drains while the
+// ability runs, the label on top and, for the charged ones, the count in a badge.
+template <class T>
+BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place, const char* label, Color c,
+                       bool charged, GameUiManager& u) {
+  // Dark when spent, the button's colour over the part of the cycle that is left.
+  Button* b = ui::AddButton(parent, name, place, "", {}, Color{c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, 0.92f}, 36);
+  GameObject* go = b->gameObject();
+  Image* fill = ui::AddImage(go, "Fill", Place::Fill(8), nullptr, c);
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Radial360;
+  fill->fillOrigin = 2;
+  fill->raycastTarget = false;
+  Text* t = ui::AddText(go, "Caption", Place::Fill(6), label, 34);
+  t->bold = true;
+  Text* count = nullptr;
+  if (charged) {
+    Image* badge = ui::AddPanel(go, "Badge", Place::TopRight({-4, -4}, {70, 50}), Color::Hex(0x0B132B, 0.92f));
+    badge->raycastTarget = false;
+    count = ui::AddText(badge->gameObject(), "Count", Place::Fill(), " + ", 34, TextAnchor::MiddleCenter, kGold);
+    count->bold = true;
+  }
+  auto* cycle = go->AddComponent<T>();
+  cycle->_fill = fill;
+  cycle->_Btn = b;
+  b->onClick.Subscribe([h = Handle<T>(cycle)] {
+    if (T* x = h.get()) x->Fire();
+  });
+  GameObject* glow = ui::AddNode(go, "Glow", Place::Fill());
+  auto* tw = glow->AddComponent<UiTween>();
+  tw->kind = UiTween::Kind::ScalePulse;
+  tw->playOnEnable = false;
+  tw->duration = 0.6f;
+  u.AbilitiBtnsGlow.push_back(glow);
+  return {b, count};
+}
+
+GameObject* Card(GameObject* parent, const char* name, Vector2 size, const char* title, Color titleColor) {
+  GameObject* dim = ui::AddPanel(parent, name, Place::Fill(), Color::Hex(0x000000, 0.6f))->gameObject();
+  GameObject* card = ui::AddPanel(dim, "Card", Place::Centre({}, size), kCard)->gameObject();
+  Text* t = ui::AddText(card, "Title", Place::Top({0, -20}, {size.x - 40, 90}), title, 64, TextAnchor::MiddleCenter,
+                        titleColor);
+  t->bold = true;
+  dim->SetActive(false);
+  return dim;
+}
+
+GameObject* CardOf(GameObject* dim) { return dim->transform().GetChild(0)->gameObject(); }
+
+GameObject* Banner(GameObject* parent, const char* name, const char* text, Color c) {
+  Image* b = ui::AddPanel(parent, name, Place::Top({0, -170}, {900, 110}), Color::Hex(0x0B132B, 0.95f));
+  b->raycastTarget = false;
+  ui::AddText(b->gameObject(), "Text", Place::Fill(), text, 56, TextAnchor::MiddleCenter, c)->bold = true;
+  b->gameObject()->SetActive(false);
+  return b->gameObject();
+}
+
+// One ability's offer: what it is, buy a charge with crystals, or a free one for an ad
+// (reward 0 is a rage charge, 1 a beam charge).
+GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int price, int reward, Color c) {
+  GameObject* g = ui::AddNode(card, name, Place::Centre({0, 40}, {1000, 300}));
+  ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), what, 52, TextAnchor::MiddleCenter, c)->bold = true;
+  ui::AddButton(g, "Buy", Place::Centre({-250, -40}, {460, 140}),
+                "1 CHARGE: " + std::to_string(price) + " CRYSTALS", Shop(&GameUiManager::BuyAbilityWithPrice, price),
+                kGood, 40);
+  ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), "FREE CHARGE (AD)", [reward] {
+    if (RewardedAdManager::instance)
+      RewardedAdManager::instance->ShowRewardedAd(reward);
+    else
+      AbilityHud::ShowShopNotice("No advertisement is available right now");
+  }, kViolet, 40);
+  g->SetActive(false);
+  return g;
+}
+
+void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
+  // A quarter circle around the bottom-right corner: the beam, the most used, nearest the
+  // thumb; the rest on an arc it reaches without moving the hand.
+  // The group is the buttons' own bounds, so the HUD's layout checks see what they cover.
+  GameObject* group = ui::AddNode(hud, "AbilityButtons", Place::BottomRight({-70, 64}, {560, 376}));
+  BuiltButton beam = AbilityBtn<FireBtn>(group, "Beam", Place::BottomRight({0, 0}, {200, 200}), "BEAM", kWarm, true, u);
+  BuiltButton jump = AbilityBtn<JumpBtn>(group, "Jump", Place::BottomRight({-230, 0}, {160, 160}), "JUMP", kGood, false, u);
+  BuiltButton rage = AbilityBtn<AbilityButton>(group, "Rage", Place::BottomRight({0, 216}, {160, 160}), "RAGE", kHot,
+                                               true, u);
+  BuiltButton drone = AbilityBtn<DroneAbility>(group, "Drone", Place::BottomRight({-205, 196}, {140, 140}), "DRONE",
+                                               kTeal, true, u);
+  BuiltButton transform = AbilityBtn<TransformAbility>(group, "Transform", Place::BottomRight({-420, 0}, {140, 140}),
+                                                       "MORPH", kViolet, true, u);
+  gm.BeamBtn = beam.button;
+  gm.JumpBtn = jump.button;
+  gm.RageBtn = rage.button;
+  u.BeamLimitText = beam.count;
+  u.RageLimitText = rage.count;
+  u.RageLimitMirrors = {drone.count, transform.count};
+  auto* set = group->AddComponent<AbilityButtonSet>();
+  set->droneButton = drone.button->gameObject();
+  set->transformButton = transform.button->gameObject();
+  auto* keys = group->AddComponent<AbilityKeys>();
+  keys->bindings = {
+      {beam.button, Key::Alpha1, Key::J, PadButton::X},
+      {rage.button, Key::Alpha2, Key::L, PadButton::B},
+      {jump.button, Key::Alpha3, Key::K, PadButton::A},
+      {drone.button, Key::Alpha4, Key::U, PadButton::Y},
+      {transform.button, Key::Alpha5, Key::I, PadButton::RightShoulder},
+  };
+  group->SetActive(false);
+  gm.AbilityButtons = group;
+}
+
+void BuildShop(GameUiManager& u) {
+  GameObject* shop = ui::CreateCanvas("Shop", 30);
+
+  // The ability offer.
+  GameObject* offer = Card(shop, "BuyAbilityPanel", {1200, 720}, "OUT OF CHARGES", kGold);
+  GameObject* card = CardOf(offer);
+  u.RageAbilityButtons = OfferGroup(card, "RageAbilityButtons", "RAGE RUN", GameUiManager::kRagePrice, 0, kHot);
+  u.BeamAbilityButtons = OfferGroup(card, "BeamAbilityButtons", "FIRE BEAM", GameUiManager::kBeamPrice, 1, kWarm);
+  auto* balance = card->AddComponent<CurrencyUi>();
+  ui::AddText(card, "CrystalsLabel", Place::Bottom({-330, 190}, {260, 70}), "CRYSTALS", 40, TextAnchor::MiddleRight);
+  balance->_gemsText = ui::AddText(card, "Crystals", Place::Bottom({-120, 190}, {160, 70}), "0", 48,
+                                   TextAnchor::MiddleLeft, kCrystal);
+  ui::AddText(card, "CoinsLabel", Place::Bottom({140, 190}, {200, 70}), "COINS", 40, TextAnchor::MiddleRight);
+  balance->_coinsText = ui::AddText(card, "Coins", Place::Bottom({330, 190}, {160, 70}), "0", 48,
+                                    TextAnchor::MiddleLeft, kGold);
+  ui::AddButton(card, "Exchange", Place::Bottom({-260, 40}, {460, 120}), "EXCHANGE COINS",
+                Shop(&GameUiManager::OpenExchangeShop), kBlue, 40);
+  ui::AddButton(card, "Back", Place::Bottom({260, 40}, {460, 120}), "BACK TO PLAY",
+                Shop(&GameUiManager::WatchAdPanelBackButton), kHot, 40);
+  u.BuyAbilityPanel = offer;
+
+  // Confirmation of a purchase.
+  GameObject* confirm = Card(shop, "ConformPurchase", {900, 460}, "BUY A CHARGE?", kGold);
+  GameObject* cc = CardOf(confirm);
+  ui::AddText(cc, "Spend", Place::Centre({-150, 40}, {240, 90}), "SPEND", 52, TextAnchor::MiddleRight);
+  u.CrystalsToSpendTxt = ui::AddText(cc, "Amount", Place::Centre({140, 40}, {420, 90}), "", 52,
+                                     TextAnchor::MiddleLeft, kCrystal);
+  ui::AddButton(cc, "Yes", Place::Bottom({-200, 50}, {340, 120}), "YES", Shop(&GameUiManager::ConformAbilityPurchase),
+                kGood);
+  Handle<GameObject> confirmH = confirm;
+  ui::AddButton(cc, "No", Place::Bottom({200, 50}, {340, 120}), "NO", [confirmH] { SetActive(confirmH, false); }, kHot);
+  u._conformPurchase2 = confirm;
+
+  // Crystals short: to the exchange.
+  GameObject* ask = Card(shop, "AskForExchange", {1000, 460}, "NOT ENOUGH CRYSTALS", kHot);
+  GameObject* ac = CardOf(ask);
+  ui::AddText(ac, "Ask", Place::Centre({0, 40}, {900, 90}), "Exchange coins for crystals?", 48);
+  Handle<GameObject> askH = ask;
+  ui::AddButton(ac, "Exchange", Place::Bottom({-220, 50}, {400, 120}), "EXCHANGE", [askH] {
+    SetActive(askH, false);
+    if (GameUiManager::Instance) GameUiManager::Instance->OpenExchangeShop();
+  }, kBlue);
+  ui::AddButton(ac, "Close", Place::Bottom({220, 50}, {400, 120}), "CLOSE", [askH] { SetActive(askH, false); }, kHot);
+  u._askForExchange = ask;
+
+  // The exchange: coins for crystals at four rates.
+  GameObject* exchange = Card(shop, "ExchangeShopPanel", {1100, 820}, "EXCHANGE", kCrystal);
+  GameObject* ec = CardOf(exchange);
+  const std::pair<int, int> rows[] = {{1000, 10}, {1875, 25}, {3750, 75}, {5000, 900}};
+  float y = 210;
+  for (auto [coins, crystals] : rows) {
+    GameObject* row = ui::AddPanel(ec, "Row", Place::Centre({0, y}, {960, 120}), Color::Hex(0x1F2E55))->gameObject();
+    ui::AddText(row, "Coins", Place::Left({30, 0}, {260, 110}), std::to_string(coins) + " COINS", 44,
+                TextAnchor::MiddleLeft, kGold);
+    ui::AddText(row, "Arrow", Place::Centre({-80, 0}, {80, 110}), "->", 44);
+    ui::AddText(row, "Crystals", Place::Centre({110, 0}, {300, 110}), std::to_string(crystals) + " CRYSTALS", 44,
+                TextAnchor::MiddleLeft, kCrystal);
+    ui::AddButton(row, "Exchange", Place::Right({-15, 0}, {230, 100}), "GET",
+                  Shop(&GameUiManager::ExchageCurrency, coins), kGood, 40);
+    y -= 135;
+  }
+  ui::AddButton(ec, "Close", Place::Bottom({0, 30}, {400, 110}), "CLOSE", Shop(&GameUiManager::CloseExchangeShop), kHot);
+  u._exchangeShopPanel = exchange;
+
+  GameObject* conform = Card(shop, "ConformExchange", {1000, 480}, "EXCHANGE?", kCrystal);
+  GameObject* xc = CardOf(conform);
+  u.CoinsToExchangeTxt = ui::AddText(xc, "Coins", Place::Centre({-230, 40}, {380, 90}), "", 50,
+                                     TextAnchor::MiddleCenter, kGold);
+  ui::AddText(xc, "For", Place::Centre({0, 40}, {100, 90}), "FOR", 44);
+  u.CrystalsToGetTxt = ui::AddText(xc, "Crystals", Place::Centre({240, 40}, {400, 90}), "", 50,
+                                   TextAnchor::MiddleCenter, kCrystal);
+  ui::AddButton(xc, "Yes", Place::Bottom({-200, 50}, {340, 120}), "YES", Shop(&GameUiManager::ConformCurrencyExchange),
+                kGood);
+  Handle<GameObject> conformH = conform;
+  ui::AddButton(xc, "No", Place::Bottom({200, 50}, {340, 120}), "NO", [conformH] { SetActive(conformH, false); }, kHot);
+  u._conformPanel = conform;
+
+  u._notEnoughCoins = Banner(shop, "NotEnoughCoins", "NOT ENOUGH COINS", kHot);
+  u._purchaseSuccess = Banner(shop, "PurchaseSuccess", "PURCHASE SUCCESSFUL", Color::Hex(0x80ED99));
+
+  Text* notice = ui::AddText(shop, "ShopNotice", Place::Top({0, -300}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,
+                             Color::Hex(0xFFE66D));
+  notice->raycastTarget = false;
+  auto* fade = notice->gameObject()->AddComponent<UiTween>();
+  fade->kind = UiTween::Kind::Fade;
+  fade->fromAlpha = 1;
+  fade->toAlpha = 0;
+  fade->duration = 2.5f;
+  notice->gameObject()->SetActive(false);
+  gShopNotice = notice;
+}
+
+}  // namespace
+
+void AbilityHud::ShowShopNotice(const std::string& text) {
+  Log::Info(text);
+  if (Text* t = gShopNotice.get()) {
+    t->text = text;
+    t->gameObject()->SetActive(true);
+    if (auto* tw = t->GetComponent<UiTween>()) tw->Restart();
+  }
+}
+
+void AbilityHud::Build(GameObject* hud, GameManager& gm, GameUiManager& u) {
+  BuildButtons(hud, gm, u);
+  BuildShop(u);
+  // The shop's sounds, unless the scene already has them.
+  const std::pair<Handle<AudioSource> GameManager::*, Sound> sounds[] = {{&GameManager::ButtonClick, Sound::Click},
+                                                                        {&GameManager::BuyWarning, Sound::Warning},
+                                                                        {&GameManager::NextPlayer, Sound::Chime},
+                                                                        {&GameManager::PurchaseSuccess, Sound::Coin}};
+  for (auto [field, sound] : sounds) {
+    if (gm.*field) continue;
+    auto* source = gm.gameObject()->AddComponent<AudioSource>();
+    source->clip = AudioLibrary::Get(sound);
+    gm.*field = source;
+  }
+}
+
+}  // namespace gs

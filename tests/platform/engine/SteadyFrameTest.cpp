@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestApp.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/DrawPlanner.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/WaypointMarker.h"
+#include "shell/IoSystems.h"
+#include "support/AllocationHook.h"
+
+namespace gs {
+namespace {
+
+// Walks its kinematic body round a circle through MovePosition, as a creature is steered.
+class Walker : public Component {
+ public:
+  void FixedUpdate() override {
+    angle += 1.5f * Time::deltaTime();
+    GetComponent<Rigidbody>()->MovePosition({std::cos(angle) * 6, 0.5f, std::sin(angle) * 6});
+  }
+  void OnTriggerEnter(Collider&) override { ++enters; }
+  float angle = 0;
+  int enters = 0;
+};
+
+// What game scripts do every frame: look things up by tag, ask for the main camera, switch
+// a pooled object off and on, write a number into a label.
+class Looker : public Component {
+ public:
+  void Update() override {
+    if (Camera::main()) ++seen;
+    if (GameObject::FindWithTag("Cars")) ++seen;
+    GameObject::FindGameObjectsWithTag("Cars", found);
+    GameObject::ForEachWithTag("Cars", [this](GameObject*) { ++seen; });
+    if (Time::frameCount() % 30 == 0) {
+      pooled->SetActive(!pooled->activeSelf());
+      const int n = static_cast<int>(Time::frameCount() % 1000);
+      label->text.assign("Wrecked ");
+      label->text.push_back(static_cast<char>('0' + n / 100));
+      label->text.push_back(static_cast<char>('0' + n / 10 % 10));
+      label->text.push_back(static_cast<char>('0' + n % 10));
+    }
+  }
+  GameObject* pooled = nullptr;
+  Text* label = nullptr;
+  std::vector<GameObject*> found;
+  long seen = 0;
+};
+
+// Every kind of wait, round and round, and now and then a short child routine.
+class Waiter : public Component {
+ public:
+  Routine Blink() {
+    co_await WaitForSeconds(0.05f);
+    ++blinks;
+  }
+  Routine Loop() {
+    for (;;) {
+      co_await WaitForSeconds(0.1f);
+      co_await NextFrame();
+      co_await WaitForFixedUpdate();
+      co_await EndOfFrame();
+      co_await WaitForSecondsRealtime(0.05f);
+      co_await Blink();
+      StartCoroutine(Blink());
+      ++rounds;
+    }
+  }
+  void Start() override { StartCoroutine(Loop()); }
+  int rounds = 0, blinks = 0;
+};
+
+// A small scene with a bit of everything a play frame runs: physics with a moving trigger
+// and a body at rest, routines, tag lookups, a camera rig, drawn meshes and a HUD with
+// images, text, outlines, a group and a marker. After warming up, its frames (and the
+// window's collection of what to draw) must not allocate at all.
+TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
+  TestApp app;
+  IoSystems io = InstallIoSystems(app);
+  InstallPhysics(app);
+  Screen::SetSize(1280, 720);
+
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->AddComponent<Camera>();
+  auto box = Mesh::Primitive(PrimitiveType::Box);
+  for (int i = 0; i < 12; ++i) {
+    GameObject* car = GameObject::Create("car");
+    car->setTag("Cars");
+    car->transform().SetPosition({static_cast<float>(i % 4) * 4 - 6, 0.5f, static_cast<float>(i / 4) * 4 - 4});
+    car->AddComponent<BoxCollider>(Vector3{1, 1, 2});
+    car->AddComponent<MeshRenderer>(box, Material::Create(Color::red()));
+  }
+  GameObject* ground = GameObject::Create("ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>(Vector3{40, 1, 40});
+  GameObject* crate = GameObject::Create("crate", nullptr, false);
+  crate->transform().SetPosition({10, 3, 10});
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>();
+  crate->SetActive(true);
+  GameObject* walker = GameObject::Create("walker", nullptr, false);
+  walker->AddComponent<Rigidbody>()->setIsKinematic(true);
+  walker->AddComponent<SphereCollider>(1.5f)->setIsTrigger(true);
+  auto* walk = walker->AddComponent<Walker>();
+  walker->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere), Material::Create(Color::green()));
+  walker->SetActive(true);
+  auto* rig = GameObject::Create("rig")->AddComponent<VirtualCamera>();
+  rig->follow = &walker->transform();
+  rig->lookAt = &walker->transform();
+
+  GameObject* hud = ui::CreateCanvas("HUD");
+  Image* bar = ui::AddBar(hud, "Time", ui::Place::Top({0, -64}, {900, 40}), Color::green(), Color::black());
+  Image* dial = ui::AddPanel(hud, "Dial", ui::Place::TopLeft({100, -100}, {120, 120}), Color::white());
+  dial->type = Image::Type::Filled;
+  Text* label = ui::AddText(hud, "Count", ui::Place::TopRight({-200, -100}, {300, 60}), "Wrecked 000", 40);
+  label->gameObject()->AddComponent<Outline>();
+  ui::AddText(hud, "Goal", ui::Place::Centre({0, 200}, {500, 200}),
+              "Wreck every car on the street before the countdown ends, then roar", 36);
+  ui::AddPanel(hud, "Faded", ui::Place::BottomLeft({0, 0}, {200, 100}), Color::blue())
+      ->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+  WaypointMarker* marker = ui::AddWaypointMarker(hud, "Pointer", Sprite::Named("rival"));
+  marker->target = &crate->transform();
+  marker->player = &walker->transform();
+
+  auto* looker = GameObject::Create("scripts")->AddComponent<Looker>();
+  looker->pooled = GameObject::Create("pooled");
+  looker->pooled->AddComponent<SphereCollider>(0.5f);
+  looker->label = label;
+  auto* waiter = looker->gameObject()->AddComponent<Waiter>();
+
+  DrawPlanner planner;
+  FramePlan plan;
+  UiDrawList list;
+  auto frame = [&](int i) {
+    bar->setFillAmount(0.5f + 0.5f * std::sin(static_cast<float>(i) * 0.05f));
+    dial->setFillAmount(static_cast<float>(i % 100) / 100.0f);
+    app.frames(1);
+    planner.Build(CameraView::From(*Camera::main()), plan);
+    io.ui.CollectDrawList(list);
+  };
+  for (int i = 0; i < 180; ++i) frame(i);  // warm-up: lists and pools reach their sizes
+  const int before = waiter->rounds, enters = walk->enters;
+  long allocations = 0;
+  {
+    test::AllocationCount count;
+    for (int i = 180; i < 480; ++i) frame(i);
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0) << "heap allocations in 300 steady frames";
+  // The frames did their work: routines went round, the trigger met the cars, the HUD drew.
+  EXPECT_GT(waiter->rounds, before + 5);
+  EXPECT_GT(waiter->blinks, 10);
+  EXPECT_GT(walk->enters, enters);
+  EXPECT_GT(looker->seen, 300 * 14);
+  EXPECT_NE(list.FindText(label->text), nullptr) << "the label's latest number is drawn";
+  EXPECT_GT(plan.visible, 10u);
+}
+
+}  // namespace
+}  // namespace gs
