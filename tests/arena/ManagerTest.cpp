@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "play/PlayFixture.h"
 #include "progression/PowerupManager.h"
+#include "support/AllocationHook.h"
 
 namespace gs {
 namespace {
@@ -412,6 +413,31 @@ TEST_F(ManagerTest, ArrowsStayOnlyForRivalsBeyondTheRim) {
   far->GetComponent<xpAnimal>()->_isdead = true;
   m->ShowArrows();
   EXPECT_FALSE(m->_arrows[1]->activeSelf()) << "a dead rival's arrow is hidden";
+}
+
+TEST_F(ManagerTest, TheBoardRefreshAndTheArrowsAllocateNothingOnceWarmedUp) {
+  Manager* m = MakeManager(10);
+  for (int i = 0; i < 9; ++i) {
+    GameObject* arrow = GameObject::Create("arrow", nullptr, false);
+    arrow->AddComponent<RectTransform>();
+    arrow->AddComponent<Image>();
+    m->_arrows.push_back(arrow);
+    m->_arrowLevel.push_back(MakeText("lvl"));
+  }
+  Begin(m);
+  for (size_t i = 0; i < m->scoreList.size(); ++i)
+    m->scoreList[i]._animal->transform().SetPosition({40.0f * static_cast<float>(i), 0, -30});
+  for (int i = 0; i < 50; ++i) {
+    m->FixedUpdate();
+    m->ShowArrows();
+  }
+  test::AllocationCount count;
+  for (int i = 0; i < 220; ++i) {  // twenty refreshes, with the points changing
+    m->scoreList[static_cast<size_t>(i) % m->scoreList.size()]._animal->GetComponent<xpAnimal>()->points += i % 7;
+    m->FixedUpdate();
+    m->ShowArrows();
+  }
+  EXPECT_EQ(count.count(), 0);
 }
 
 TEST_F(ManagerTest, ANewerManagerReplacesTheOlder) {
