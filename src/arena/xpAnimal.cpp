@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/Manager.h"
 #include "creature/PlayerController.h"
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
@@ -132,7 +133,7 @@ void xpAnimal::PlayDeathSound() {
 void xpAnimal::TakeDamage(xpAnimal* other) {
   if (!other || level >= other->level || _isdead) return;
   PlayDeathSound();
-  // The arena's kill board joins here with the arena match.
+  if (Manager::Instance) Manager::Instance->ShowKillStats(other->_name, _name);
   GameManager* gm = GameManager::Instance;
   if (CompareTag("Player") && gm && gm->GameStart) {
     gm->GameStart = false;

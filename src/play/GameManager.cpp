@@ -1,6 +1,7 @@
 #include "play/GameManager.h"
 
 #include "ads/AdsManager.h"
+#include "arena/Manager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
@@ -365,7 +366,7 @@ void GameManager::NoThanksReviveBtn() {
     // The arena match decides: a kill with more than 1 s left, time-up otherwise.
     bool death = TimeManager::Instance && TimeManager::Instance->_totalTime > 1;
     result = PlayResult::ArenaOver;
-    Log::Info(death ? "Arena: player killed" : "Arena: times up");
+    if (Manager* arena = Manager::Instance) death ? arena->PlayerKilled() : arena->TimesUp();
   }
 }
 

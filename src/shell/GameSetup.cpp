@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "arena/Manager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "platform/engine/App.h"
@@ -114,6 +115,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   AddMenuReport();
   AddRobotReport();
   CityLife::AddReport();
+  Manager::AddReport();
   MenuExtras::AddReport();
   OpponentSetup::AddReport();
   return 0;

@@ -253,6 +253,29 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
     }
   }
 
+  {
+    JsonValue list = root.Opt("arenaRivals");
+    if (list.present()) {
+      JsonArray a = list.AsArray(1);
+      for (size_t i = 0; i < a.size(); ++i) {
+        JsonObject o = a[i].AsObject();
+        const int f = o.Get("faction").AsInt(0, 1);
+        JsonValue c = o.Get("creature");
+        const int n = c.AsInt(0, 1000);
+        // An empty faction is reported on its own list; naming its creatures is not a second problem.
+        const size_t count = roster.factions[static_cast<size_t>(f)].creatures.size();
+        if (c.present() && count > 0 && n >= static_cast<int>(count))
+          r.Problem(c.path(), "faction " + std::to_string(f) + " has no creature " + std::to_string(n));
+        roster.arenaRivals.emplace_back(f, n);
+        o.Done();
+      }
+    } else {
+      for (int f = 0; f < 2; ++f)
+        for (size_t i = 0; i < roster.factions[static_cast<size_t>(f)].creatures.size(); ++i)
+          roster.arenaRivals.emplace_back(f, static_cast<int>(i));
+    }
+  }
+
   root.Done();
   return roster;
 }

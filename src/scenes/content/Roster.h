@@ -93,6 +93,9 @@ struct Roster {
   std::array<FactionRoster, 2> factions;  // 0 Vantor, 1 Zorbo/Plunk
   // Names the arena gives its rivals, each used once per match (`Manager._EnemyNames`).
   std::vector<std::string> _EnemyNames;
+  // The arena's rival templates (`Manager.enemy`): creatures of either faction, as
+  // (faction, creature number). Absent in the file: every creature of both factions.
+  std::vector<std::pair<int, int>> arenaRivals;
 
   // The pool tags every thrower needs, once each.
   std::vector<std::string> ThrowPoolTags() const;

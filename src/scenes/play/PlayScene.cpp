@@ -32,6 +32,7 @@
 #include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/content/PrizeReward.h"
+#include "scenes/play/ArenaSetup.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/CityLife.h"
 #include "scenes/play/CreatureBuilder.h"
@@ -273,6 +274,7 @@ void RegisterPlayScene(SceneManager& scenes) {
     sb.Step([b] { StepCreatures(*b); });
     sb.Step([b] { StepCityLife(*b); });
     sb.Step([b] { StepLevels(*b); });
+    sb.Step([b] { ArenaSetup::Wire(*b->gm->FreeModeManager, *b->content, b->city); });
   });
 }
 

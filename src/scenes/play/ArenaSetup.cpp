@@ -1,0 +1,25 @@
+#include "scenes/play/ArenaSetup.h"
+
+#include "arena/ArenaArrows.h"
+#include "arena/ArenaBot.h"
+#include "arena/Manager.h"
+#include "scenes/content/ContentLoader.h"
+#include "scenes/play/ArenaHud.h"
+#include "scenes/play/CityBuilder.h"
+#include "scenes/play/RivalPrefabs.h"
+
+namespace gs {
+
+std::string ArenaSetup::RivalPrefab(int faction, int creature) { return RivalPrefabs::Prefab(faction, creature); }
+
+void ArenaSetup::Wire(GameObject& host, const GameContent& content, const BuiltCity& city) {
+  auto* m = host.AddComponent<Manager>();
+  for (const auto& [faction, creature] : content.roster.arenaRivals) m->enemy.push_back({RivalPrefab(faction, creature)});
+  for (GameObject* s : city.rivalSpawns) m->_spawnPoints.push_back(s);
+  m->_EnemyNames = content.roster._EnemyNames;
+  ArenaHud::Build(*m);
+  host.AddComponent<ArenaArrows>();
+  host.AddComponent<ArenaBot>();
+}
+
+}  // namespace gs
