@@ -189,36 +189,24 @@ void PlayerSelManager::UnlockWithLevelsFun() {
 
 void PlayerSelManager::PlayerUnlockingWithCoins() {
   Log::Info("PlayerStatsUpdated");
-  if (IsUnlocked(SelectedPlayerNum, _PlayersType)) {
-    SetActive(SelectButton, true);
-    SetActive(BuyButton, false);
-    SetActive(UnlockWithAdBtn, false);
-    SetActive(UnlockWithLevelMsg, false);
-  } else {
-    SetActive(_playFreeModeBtn, false);
-    SetActive(SelectButton, false);
-    SetActive(UnlockWithLevelMsg, false);
-    SetActive(BuyButton, true);
-    SetActive(UnlockWithAdBtn, true);
-    SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
-    ShowAdProgress();
-  }
+  if (!IsUnlocked(SelectedPlayerNum, _PlayersType)) SetActive(_playFreeModeBtn, false);
+  ShowOffer();
 }
 
 void PlayerSelManager::PlayerUnlockingUiWithAd() {
   Log::Info("PlayerStatsUpdated");
   SetActive(_playFreeModeBtn, false);
-  if (IsUnlocked(SelectedPlayerNum, _PlayersType)) {
-    SetActive(BuyButton, false);
-    SetActive(SelectButton, true);
-    SetActive(UnlockWithAdBtn, false);
-    SetActive(UnlockWithLevelMsg, false);
-    return;
-  }
-  SetActive(SelectButton, false);
-  SetActive(BuyButton, true);
-  SetActive(UnlockWithAdBtn, true);
+  ShowOffer();
+}
+
+// The offer row for the creature on show: select it, or buy it and watch to unlock it.
+void PlayerSelManager::ShowOffer() {
+  const bool unlocked = IsUnlocked(SelectedPlayerNum, _PlayersType);
+  SetActive(SelectButton, unlocked);
+  SetActive(BuyButton, !unlocked);
+  SetActive(UnlockWithAdBtn, !unlocked);
   SetActive(UnlockWithLevelMsg, false);
+  if (unlocked) return;
   SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
   ShowAdProgress();
 }

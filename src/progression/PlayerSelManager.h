@@ -87,6 +87,7 @@ class PlayerSelManager : public Component {
   void PlayerUnlockingWithCoins();
   void PlayerUnlockingUiWithAd();
   void PlayerUnlockingWithLevels();
+  void ShowOffer();
   void ShowAdProgress();
   Routine buywarning();
   Routine NoAdWarning();

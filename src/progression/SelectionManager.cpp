@@ -15,9 +15,6 @@ bool SelectionManager::firstTime = false;
 GS_RESET_STATICS(SelectionManager) { SelectionManager::firstTime = false; }
 
 namespace {
-void Show(const Handle<GameObject>& h, bool on) {
-  if (GameObject* g = h.get()) g->SetActive(on);
-}
 void Priority(const Handle<VirtualCamera>& h, int p) {
   if (VirtualCamera* c = h.get()) c->SetPriority(p);
 }
@@ -32,7 +29,7 @@ int SelectionManager::WornSkin() const {
 }
 
 void SelectionManager::Start() {
-  Show(menuPanel, false);
+  SetActive(menuPanel, false);
   for (int k = 0; k < 4; ++k) Prefs::SetInt(Keys::SkinOwned(k), 1);
   Prefs::Save();
   CarNum = WornSkin();
@@ -41,8 +38,8 @@ void SelectionManager::Start() {
 }
 
 void SelectionManager::OpenSkinsPanel() {
-  Show(menuPanel, false);
-  Show(SelectionPanel, true);
+  SetActive(menuPanel, false);
+  SetActive(SelectionPanel, true);
   Priority(MenuCam, 8);
   Priority(SelectionCam, 12);
   updateStats();
@@ -85,14 +82,14 @@ void SelectionManager::PreCar() {
 
 void SelectionManager::updateStats() {
   if (Prefs::GetInt(Keys::SkinOwned(CarNum), 0) <= 0) {
-    Show(selectbtn, false);
-    Show(BuyBtn, true);
-    Show(_selected, false);
+    SetActive(selectbtn, false);
+    SetActive(BuyBtn, true);
+    SetActive(_selected, false);
   } else {
-    Show(BuyBtn, false);
+    SetActive(BuyBtn, false);
     const bool worn = CarNum == Prefs::GetInt(Keys::SelectedSkin, 0);
-    Show(_selected, worn);
-    Show(selectbtn, !worn);
+    SetActive(_selected, worn);
+    SetActive(selectbtn, !worn);
   }
   if (Text* t = _PriceText.get())
     t->text = "$ " + (CarNum < static_cast<int>(Price.size()) ? std::to_string(Price[static_cast<size_t>(CarNum)]) : "?");
@@ -103,14 +100,14 @@ void SelectionManager::Buy() {
   const int c = Prefs::GetInt(Keys::CoinsFixed, 100);
   const int price = CarNum < static_cast<int>(Price.size()) ? Price[static_cast<size_t>(CarNum)] : 0;
   if (c < price) {
-    Show(nocashD, false);
-    Show(nocashD, true);
+    SetActive(nocashD, false);
+    SetActive(nocashD, true);
   } else {
     Prefs::SetInt(Keys::SkinOwned(CarNum), 1);
     Prefs::Save();
     Prefs::SetInt(Keys::CoinsFixed, SaturatingSub(c, price));
     Prefs::Save();
-    Show(unlockedD, true);
+    SetActive(unlockedD, true);
   }
   updateStats();
 }
@@ -124,10 +121,10 @@ void SelectionManager::OnSelectPlayer() {
 void SelectionManager::BackBtn(int) {
   CarNum = WornSkin();
   UpdateChrs();
-  Show(menuPanel, true);
+  SetActive(menuPanel, true);
   Priority(SelectionCam, 8);
   Priority(MenuCam, 12);
-  Show(SelectionPanel, false);
+  SetActive(SelectionPanel, false);
 }
 
 }  // namespace gs

@@ -15,9 +15,6 @@
 namespace gs {
 
 namespace {
-void Show(const Handle<GameObject>& h, bool on) {
-  if (GameObject* g = h.get()) g->SetActive(on);
-}
 
 // The stored tick count, or nullopt when it is not a plain decimal number.
 bool ParseTicks(const std::string& s, uint64_t& out) {
@@ -62,9 +59,9 @@ void SpinManager::Start() {
     ShowFreeSpinReady();
   } else {
     if (UiTween* a = TimeAnimator.get()) a->setEnabled(false);
-    Show(FreeSpinBtn, false);
-    Show(SpinBtn, true);
-    Show(AdSpinBtn, true);
+    SetActive(FreeSpinBtn, false);
+    SetActive(SpinBtn, true);
+    SetActive(AdSpinBtn, true);
   }
 }
 
@@ -80,14 +77,19 @@ bool SpinManager::HasFreeSpin() {
   if (RemainingSeconds() < 0) {
     for (const Handle<Text>* t : {&timeText, &MainTimeTxt})
       if (Text* x = t->get()) x->text = "00:00:00";
+    shownSeconds_ = -1;
     return true;
   }
   return false;
 }
 
 void SpinManager::UpdateText() {
-  const long long s = static_cast<long long>(std::trunc(RemainingSeconds()));
-  const std::string text = CountdownText(s < 0 ? 0 : s);
+  long long s = static_cast<long long>(std::trunc(RemainingSeconds()));
+  if (s < 0) s = 0;
+  // The texts change once a second; rebuilding them every physics step is wasted work.
+  if (s == shownSeconds_) return;
+  shownSeconds_ = s;
+  const std::string text = CountdownText(s);
   for (const Handle<Text>* t : {&timeText, &MainTimeTxt})
     if (Text* x = t->get()) x->text = text;
 }
@@ -96,6 +98,7 @@ void SpinManager::ShowFreeSpinReady() {
   if (Text* t = MainTimeTxt.get()) {
     t->color = Color{0, 1, 0, 1};
     t->text = "SPIN NOW !";
+    shownSeconds_ = -1;
   }
   if (UiTween* a = TimeAnimator.get()) a->setEnabled(true);
 }
@@ -106,9 +109,9 @@ void SpinManager::FixedUpdate() {
   UpdateText();
   if (HasFreeSpin()) {
     ShowFreeSpinReady();
-    Show(FreeSpinBtn, true);
-    Show(SpinBtn, false);
-    Show(AdSpinBtn, false);
+    SetActive(FreeSpinBtn, true);
+    SetActive(SpinBtn, false);
+    SetActive(AdSpinBtn, false);
   }
 }
 
@@ -123,9 +126,10 @@ void SpinManager::UseFreeSpin() {
   if (wheel && wheel->isSpinning()) return;
   lastFreeSpinUsed = WallClock::NowTicks();
   StoreTicks(lastFreeSpinUsed);
-  Show(FreeSpinBtn, false);
-  Show(SpinBtn, true);
-  Show(AdSpinBtn, true);
+  shownSeconds_ = -1;
+  SetActive(FreeSpinBtn, false);
+  SetActive(SpinBtn, true);
+  SetActive(AdSpinBtn, true);
   if (Text* t = MainTimeTxt.get()) t->color = Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
   if (UiTween* a = TimeAnimator.get()) a->setEnabled(false);
   Prefs::SetInt(Keys::HasFreeSpin, 0);
@@ -141,13 +145,13 @@ void SpinManager::UsePaidSpin() {
 void SpinManager::OpenSpinPanel() {
   Click();
   isSpinPanelOpened = true;
-  Show(_spinPanel, true);
+  SetActive(_spinPanel, true);
 }
 
 void SpinManager::CloseSpinPanel() {
   Click();
   isSpinPanelOpened = false;
-  Show(_spinPanel, false);
+  SetActive(_spinPanel, false);
 }
 
 }  // namespace gs

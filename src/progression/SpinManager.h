@@ -48,6 +48,7 @@ class SpinManager : public Component {
 
   uint64_t lastFreeSpinUsed = 0;
   bool isSpinPanelOpened = false;
+  long long shownSeconds_ = -1;  // the countdown last written into the texts
 };
 
 }  // namespace gs

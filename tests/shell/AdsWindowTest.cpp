@@ -15,34 +15,17 @@
 #include "shell/IoSystems.h"
 #include "shell/WindowSystem.h"
 #include "support/Png.h"
+#include "support/TestWindow.h"
 
 namespace gs {
 namespace {
-
-// Share of pixels within a small distance of a colour.
-double ShareOf(const std::vector<uint8_t>& px, int r, int g, int b) {
-  size_t near = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4)
-    if (std::abs(px[i] - r) < 12 && std::abs(px[i + 1] - g) < 12 && std::abs(px[i + 2] - b) < 12) ++near;
-  return static_cast<double>(near) / static_cast<double>(px.size() / 4);
-}
 
 // The play scene drawn in a real (hidden) window: the pause button's interstitial covers it.
 TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeIsFrozen) {
   TestApp app;
   InstallIoSystems(app);
-  WindowOptions o;
-  o.hidden = true;
-  o.width = 640;
-  o.height = 360;
-  o.vsync = false;
   std::string error;
-  auto ws = WindowSystem::Create(o, error);
-  if (!ws && !std::getenv("DISPLAY")) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ws = WindowSystem::Create(o, error);
-    unsetenv("SDL_VIDEODRIVER");
-  }
+  auto ws = test::MakeTestWindow(640, 360, error);
   if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
   WindowSystem& window = app.AddSystem(std::move(ws));
   ParseResult r = ParseCommandLine({"--scene", "play", "--level", "1"});
@@ -63,7 +46,7 @@ TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeI
   ASSERT_TRUE(test::ReadPng(shot, w, h, px));
   if (const char* keep = std::getenv("GS_KEEP_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
   // The backdrop of the shown creative ("MOONBREW COCOA", #5A189A) fills most of the frame.
-  EXPECT_GT(ShareOf(px, 0x5A, 0x18, 0x9A), 0.6);
+  EXPECT_GT(test::ShareNear(px, 0x5A, 0x18, 0x9A, 12), 0.6);
   app.seconds(2.6);
   LocalAdNetwork::current()->PressClose();
   app.frames(2);
@@ -83,7 +66,7 @@ TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeI
   ASSERT_TRUE(window.captureOk()) << window.captureError();
   ASSERT_TRUE(test::ReadPng(notice, w, h, px));
   if (const char* keep = std::getenv("GS_KEEP_NOTICE")) std::filesystem::copy_file(notice, keep, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_GT(ShareOf(px, 0x38, 0xB0, 0x00), 0.05) << "the success notice is drawn";
+  EXPECT_GT(test::ShareNear(px, 0x38, 0xB0, 0x00, 12), 0.05) << "the success notice is drawn";
 }
 
 }  // namespace

@@ -13,34 +13,18 @@
 #include "shell/IoSystems.h"
 #include "shell/WindowSystem.h"
 #include "support/Png.h"
+#include "support/TestWindow.h"
 
 namespace gs {
 namespace {
-
-double ShareNear(const std::vector<uint8_t>& px, int r, int g, int b) {
-  size_t near = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4)
-    if (std::abs(px[i] - r) < 14 && std::abs(px[i + 1] - g) < 14 && std::abs(px[i + 2] - b) < 14) ++near;
-  return static_cast<double>(near) / static_cast<double>(px.size() / 4);
-}
 
 // An arena match in a real (hidden) window, cut short: the time runs out, the offer is
 // declined, and the results screen with its rewards strip is drawn.
 TEST(ArenaWindowTest, TheResultsScreenAndRewardsStripAreDrawn) {
   TestApp app;
   InstallIoSystems(app);
-  WindowOptions o;
-  o.hidden = true;
-  o.width = 640;
-  o.height = 360;
-  o.vsync = false;
   std::string error;
-  auto ws = WindowSystem::Create(o, error);
-  if (!ws && !std::getenv("DISPLAY")) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ws = WindowSystem::Create(o, error);
-    unsetenv("SDL_VIDEODRIVER");
-  }
+  auto ws = test::MakeTestWindow(640, 360, error);
   if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
   WindowSystem& window = app.AddSystem(std::move(ws));
   ParseResult r = ParseCommandLine({"--scene", "play", "--mode", "arena"});
@@ -71,9 +55,9 @@ TEST(ArenaWindowTest, TheResultsScreenAndRewardsStripAreDrawn) {
   std::vector<uint8_t> px;
   ASSERT_TRUE(test::ReadPng(shot, w, h, px));
   if (const char* keep = std::getenv("GS_KEEP_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_GT(ShareNear(px, 0x9B, 0x5D, 0xE5), 0.03) << "the double-reward button";
-  EXPECT_GT(ShareNear(px, 0x2F, 0x6F, 0xE0), 0.03) << "the menu button";
-  EXPECT_GT(ShareNear(px, 0xFF, 0xD2, 0x3F), 0.002) << "the gold title and reward";
+  EXPECT_GT(test::ShareNear(px, 0x9B, 0x5D, 0xE5, 14), 0.03) << "the double-reward button";
+  EXPECT_GT(test::ShareNear(px, 0x2F, 0x6F, 0xE0, 14), 0.03) << "the menu button";
+  EXPECT_GT(test::ShareNear(px, 0xFF, 0xD2, 0x3F, 14), 0.002) << "the gold title and reward";
 }
 
 }  // namespace

@@ -13,34 +13,18 @@
 #include "shell/IoSystems.h"
 #include "shell/WindowSystem.h"
 #include "support/Png.h"
+#include "support/TestWindow.h"
 
 namespace gs {
 namespace {
-
-double ShareNear(const std::vector<uint8_t>& px, int r, int g, int b) {
-  size_t near = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4)
-    if (std::abs(px[i] - r) < 14 && std::abs(px[i + 1] - g) < 14 && std::abs(px[i + 2] - b) < 14) ++near;
-  return static_cast<double>(near) / static_cast<double>(px.size() / 4);
-}
 
 // The menu in a real (hidden) window: C saves the frame with the prize wheel open into the
 // data folder's screenshots, numbered from 0, and the wheel's wedges are in it.
 TEST(MenuExtrasWindowTest, TheCKeySavesTheFrameWithTheWheelDrawn) {
   TestApp app;
   IoSystems io = InstallIoSystems(app);
-  WindowOptions o;
-  o.hidden = true;
-  o.width = 640;
-  o.height = 360;
-  o.vsync = false;
   std::string error;
-  auto ws = WindowSystem::Create(o, error);
-  if (!ws && !std::getenv("DISPLAY")) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ws = WindowSystem::Create(o, error);
-    unsetenv("SDL_VIDEODRIVER");
-  }
+  auto ws = test::MakeTestWindow(640, 360, error);
   if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
   app.AddSystem(std::move(ws));
   ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline"});
@@ -59,8 +43,8 @@ TEST(MenuExtrasWindowTest, TheCKeySavesTheFrameWithTheWheelDrawn) {
   std::vector<uint8_t> px;
   ASSERT_TRUE(test::ReadPng(shot, w, h, px));
   EXPECT_EQ(w, 640);
-  EXPECT_GT(ShareNear(px, 0xE6, 0x39, 0x46), 0.01) << "red wedges of the wheel";
-  EXPECT_GT(ShareNear(px, 0x2A, 0x9D, 0x8F), 0.01) << "green wedges and the free-spin button";
+  EXPECT_GT(test::ShareNear(px, 0xE6, 0x39, 0x46, 14), 0.01) << "red wedges of the wheel";
+  EXPECT_GT(test::ShareNear(px, 0x2A, 0x9D, 0x8F, 14), 0.01) << "green wedges and the free-spin button";
 }
 
 }  // namespace

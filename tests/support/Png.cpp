@@ -1,6 +1,7 @@
 #include "support/Png.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -38,6 +39,15 @@ ImageStats Measure(const std::vector<uint8_t>& rgba, double minShare) {
   s.lumaStdDev = std::sqrt(std::max(0.0, sumSq / static_cast<double>(n) - mean * mean));
   for (size_t b : bins) s.colourRegions += static_cast<double>(b) >= minShare * static_cast<double>(n);
   return s;
+}
+
+double ShareNear(const std::vector<uint8_t>& rgba, int r, int g, int b, int tolerance) {
+  if (rgba.size() < 4) return 0;
+  size_t near = 0;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+    if (std::abs(rgba[i] - r) < tolerance && std::abs(rgba[i + 1] - g) < tolerance && std::abs(rgba[i + 2] - b) < tolerance)
+      ++near;
+  return static_cast<double>(near) / static_cast<double>(rgba.size() / 4);
 }
 
 }  // namespace gs::test

@@ -16,4 +16,7 @@ struct ImageStats {
 };
 ImageStats Measure(const std::vector<uint8_t>& rgba, double minShare = 0.005);
 
+// Share of pixels within `tolerance` of a colour on every channel.
+double ShareNear(const std::vector<uint8_t>& rgba, int r, int g, int b, int tolerance);
+
 }  // namespace gs::test

@@ -16,6 +16,17 @@ MeshRenderer* AddModelPart(Transform& parent, const ModelPart& part) {
   return go->AddComponent<MeshRenderer>(Mesh::Primitive(part.shape), std::move(material));
 }
 
+MeshRenderer* AddModelPart(Transform& parent, PrimitiveType shape, std::shared_ptr<Material> material, Vector3 position,
+                           Vector3 scale, Vector3 euler) {
+  ModelPart part;
+  part.shape = shape;
+  part.material = std::move(material);
+  part.position = position;
+  part.scale = scale;
+  part.euler = euler;
+  return AddModelPart(parent, part);
+}
+
 GameObject* BuildModel(const std::string& name, const std::vector<ModelPart>& parts, Transform* parent) {
   GameObject* root = GameObject::Create(name, parent);
   std::vector<Transform*> made;

@@ -30,5 +30,8 @@ struct ModelPart {
 GameObject* BuildModel(const std::string& name, const std::vector<ModelPart>& parts, Transform* parent = nullptr);
 // Adds one part under `parent` and returns its renderer.
 MeshRenderer* AddModelPart(Transform& parent, const ModelPart& part);
+// The same for a part named "Part" given by its pose: the short form scene builders use.
+MeshRenderer* AddModelPart(Transform& parent, PrimitiveType shape, std::shared_ptr<Material> material, Vector3 position,
+                           Vector3 scale, Vector3 euler = {});
 
 }  // namespace gs

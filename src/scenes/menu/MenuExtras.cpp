@@ -50,9 +50,6 @@ AudioSource* Sound(GameObject* host, gs::Sound s) {
   return a;
 }
 
-void Show(const Handle<GameObject>& h, bool on) {
-  if (GameObject* g = h.get()) g->SetActive(on);
-}
 
 // A notice that pops in and stays until its OK is pressed.
 GameObject* Notice(GameObject* parent, const char* name, const std::string& text, Color color) {
@@ -60,7 +57,7 @@ GameObject* Notice(GameObject* parent, const char* name, const std::string& text
   GameObject* n = back->gameObject();
   ui::AddText(n, "Text", Place::Top({0, -30}, {700, 140}), text, 52);
   Handle<GameObject> self = n;
-  ui::AddButton(n, "Ok", Place::Bottom({0, 30}, {240, 96}), "OK", [self] { Show(self, false); }, kGood, 44);
+  ui::AddButton(n, "Ok", Place::Bottom({0, 30}, {240, 96}), "OK", [self] { SetActive(self, false); }, kGood, 44);
   auto* pop = n->AddComponent<UiTween>();
   pop->kind = UiTween::Kind::ScalePulse;
   pop->fromScale = {0.6f, 0.6f, 1};
@@ -163,7 +160,7 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
   wheel->rewardPaneltext = ui::AddText(notice->gameObject(), "Prize", Place::Centre({0, -100}, {680, 80}), "", 56);
   Handle<GameObject> noticeH = notice->gameObject();
   ui::AddButton(notice->gameObject(), "Collect", Place::Bottom({0, 24}, {300, 100}), "COLLECT",
-                [noticeH] { Show(noticeH, false); }, kGood, 48);
+                [noticeH] { SetActive(noticeH, false); }, kGood, 48);
   notice->gameObject()->SetActive(false);
   wheel->notEnoughCoins = Notice(panel, "NotEnoughCoins", "Not enough coins:\na spin costs 100", kRed);
   panel->SetActive(false);
@@ -298,7 +295,7 @@ void BuildSkins(const MenuExtrasParts& p, const GameContent& c, GameObject* root
   Handle<GameObject> panelH = panel;
   ui::AddButton(p.buttons, "Skins", Place::Centre({}, {300, 150}), "SKINS",
                 [panelH, s] {
-                  Show(panelH, true);
+                  SetActive(panelH, true);
                   if (s) s->OpenSkinsPanel();
                 },
                 Color::Hex(0x9B5DE5), 56);
@@ -325,13 +322,13 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
   Handle<GameObject> panelH = panel;
   ui::AddButton(panel, "Done", Place::Bottom({0, 60}, {320, 120}), "DONE",
                 [panelH, h] {
-                  Show(panelH, false);
+                  SetActive(panelH, false);
                   if (h) h->LoadStats();
                 },
                 kGood, 56);
   panel->SetActive(false);
   // The profile picture on the menu opens the picker.
-  Button* face = ui::AddButton(p.profile, "Profile", Place::Fill(), "", [panelH] { Show(panelH, true); }, t.frame);
+  Button* face = ui::AddButton(p.profile, "Profile", Place::Fill(), "", [panelH] { SetActive(panelH, true); }, t.frame);
   sel->profileImage1 = ui::AddImage(face->gameObject(), "Picture", Place::Fill(8), nullptr);
 }
 

@@ -36,11 +36,7 @@ std::shared_ptr<Material> Paint(Color c, Color emission = Color::black()) {
 
 MeshRenderer* Prim(Transform* parent, PrimitiveType shape, Color c, Vector3 pos, Vector3 scale, Vector3 euler = {},
                    Color emission = Color::black()) {
-  GameObject* go = GameObject::Create("Part", parent);
-  go->transform().SetLocalPosition(pos);
-  go->transform().SetLocalScale(scale);
-  if (euler != Vector3{}) go->transform().SetLocalEulerAngles(euler);
-  return go->AddComponent<MeshRenderer>(Mesh::Primitive(shape), Paint(c, emission));
+  return AddModelPart(*parent, shape, Paint(c, emission), pos, scale, euler);
 }
 
 const Color kDark = Color::Hex(0x2B2D42);

@@ -11,6 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "play/HoleDmg.h"
@@ -25,12 +26,7 @@ namespace {
 
 GameObject* Shape(Transform* parent, PrimitiveType type, Color c, Vector3 pos, Vector3 scale, Color glow,
                   Vector3 euler = {}) {
-  GameObject* g = GameObject::Create("Part", parent);
-  g->transform().SetLocalPosition(pos);
-  g->transform().SetLocalScale(scale);
-  if (euler != Vector3{}) g->transform().SetLocalEulerAngles(euler);
-  g->AddComponent<MeshRenderer>(Mesh::Primitive(type), Material::Create(c, glow));
-  return g;
+  return AddModelPart(*parent, type, Material::Create(c, glow), pos, scale, euler)->gameObject();
 }
 
 // A bottle: a glass body, a neck and a cork, glowing in the booster's colour.

@@ -28,14 +28,7 @@ const Color kTrack = Color::Hex(0x1E1E1E);
 
 Transform* Prim(Transform* parent, PrimitiveType shape, Color c, Vector3 pos, Vector3 scale, Vector3 euler = {},
                 Color glow = Color::black()) {
-  ModelPart part;
-  part.name = "Part";
-  part.shape = shape;
-  part.material = Material::Create(c, glow);
-  part.position = pos;
-  part.scale = scale;
-  part.euler = euler;
-  return &AddModelPart(*parent, part)->transform();
+  return &AddModelPart(*parent, shape, Material::Create(c, glow), pos, scale, euler)->transform();
 }
 
 GameObject* Node(const char* name, Transform* parent, Vector3 at) {

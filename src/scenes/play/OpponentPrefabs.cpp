@@ -26,14 +26,7 @@ namespace {
 
 Transform* Part(Transform* parent, PrimitiveType shape, Color c, Vector3 pos, Vector3 scale, Vector3 euler = {},
                 Color glow = Color::black()) {
-  ModelPart p;
-  p.name = "Part";
-  p.shape = shape;
-  p.material = Material::Create(c, glow);
-  p.position = pos;
-  p.scale = scale;
-  p.euler = euler;
-  return &AddModelPart(*parent, p)->transform();
+  return &AddModelPart(*parent, shape, Material::Create(c, glow), pos, scale, euler)->transform();
 }
 
 struct ProjectileDef {

@@ -11,6 +11,7 @@
 #include "platform/loop/Log.h"
 #include "platform/object/Prefabs.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MinimapCamera.h"
 #include "platform/render/ParticleBurst.h"
@@ -88,11 +89,7 @@ GameObject* MakeEffect(const EffectDef& def) {
 
 MeshRenderer* Part(Transform* parent, PrimitiveType shape, Color c, Vector3 pos, Vector3 scale, Vector3 euler = {},
                    Color emission = Color::black()) {
-  GameObject* go = GameObject::Create("Part", parent);
-  go->transform().SetLocalPosition(pos);
-  go->transform().SetLocalScale(scale);
-  if (euler != Vector3{}) go->transform().SetLocalEulerAngles(euler);
-  return go->AddComponent<MeshRenderer>(Mesh::Primitive(shape), Material::Create(c, emission));
+  return AddModelPart(*parent, shape, Material::Create(c, emission), pos, scale, euler);
 }
 
 struct ProjectileDef {
