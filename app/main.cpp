@@ -15,6 +15,7 @@
 #include "shell/SdlUrlOpener.h"
 #include "shell/WindowRunner.h"
 #include "platform/audio/AudioLibrary.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/loop/CrashHandler.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/StopSignals.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     CrashHandler::Install();
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
-    InstallIoSystems(app);
+    InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));  // nothing reads its record
     status = SetUpGame(app, cl);
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/TestApp.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
@@ -13,7 +14,7 @@ namespace gs::bench {
 // The game set up in a headless App as `gigastomp` would with these flags; aborts when the
 // flags or the shipped content are bad, since no figure would mean anything then.
 inline void SetUpGameFor(TestApp& app, const std::vector<std::string>& args) {
-  InstallIoSystems(app);
+  InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));
   ParseResult r = ParseCommandLine(args);
   if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
 }

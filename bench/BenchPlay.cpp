@@ -24,6 +24,11 @@ bool Playing() {
   return !ui->LevelCompletePanel->activeSelf() && !ui->ExtraLifePanel->activeSelf();
 }
 
+bool LevelOn() {
+  const GameManager* gm = GameManager::Instance;
+  return gm && GameUiManager::Instance && gm->result == PlayResult::Playing;
+}
+
 void UseScaledCity(int scale) {
   auto content = std::make_shared<GameContent>(*PlayContent::Get());
   CityConfig& c = content->city;

@@ -19,9 +19,11 @@ namespace {
 constexpr int kFrames = 1000;
 
 // Heap allocations per steady frame of level 30 played by the bot, over 1,000 frames after
-// the intro and a warm-up second, for the seed in range(0). Each pass also plans the main
-// camera's draw lists and collects the UI's draw list as the window does, and counts those
-// apart: "frame" is the headless frame, "draw" what the window front end adds to it.
+// the intro and a warm-up second, for the seed in range(0). Frames with the ability shop
+// open count too: the bot opens it whenever an ability is not charged, and stopping there
+// measured barely a second of play. Each pass also plans the main camera's draw lists and
+// collects the UI's draw list as the window does, and counts those apart: "frame" is the
+// headless frame, "draw" what the window front end adds to it.
 void BM_SteadyPlayFrameAllocations(benchmark::State& state) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", std::to_string(state.range(0))});
@@ -41,7 +43,7 @@ void BM_SteadyPlayFrameAllocations(benchmark::State& state) {
   long frame = 0, drawn = 0, framesWith = 0, played = 0;
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
-      if (!bench::Playing()) break;  // counted only while the level is played
+      if (!bench::LevelOn()) break;  // counted until the level ends
       long a;
       {
         bench::AllocationCounter c;
@@ -89,7 +91,7 @@ void BM_SteadyWindowFrameAllocations(benchmark::State& state) {
   app.frames(60);
   long total = 0, framesWith = 0, played = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kFrames && bench::Playing(); ++i) {
+    for (int i = 0; i < kFrames && bench::LevelOn(); ++i) {
       bench::AllocationCounter c;
       app.frames(1);
       total += c.count();

@@ -23,8 +23,8 @@ void MeteorDmg::OnCollisionEnter(Collision&) {
 void MeteorDmg::UpdateRayCast() {
   origin = transform().position();
   direction = transform().forward();
-  const std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, sphereRadius, direction, maxDistance, layerMask);
-  for (const RaycastHit& hit : hits) {
+  Physics::SphereCastAll(hits_, origin, sphereRadius, direction, maxDistance, layerMask);
+  for (const RaycastHit& hit : hits_) {
     if (!hit.collider) continue;
     // Once per collider: a target with several colliders takes the blast several times.
     if (auto* hp = hit.collider->gameObject()->GetComponent<health>()) {

@@ -21,6 +21,8 @@ class MeteorDmg : public Component {
   Handle<MeteorController> MController;
   int meteorDmg = 50;
 
+  MeteorDmg() { hits_.reserve(kHitRoom); }
+
   void OnEnable() override;
   void FixedUpdate() override;
   void OnCollisionEnter(Collision& collision) override;
@@ -33,6 +35,10 @@ class MeteorDmg : public Component {
  private:
   Vector3 origin;
   Vector3 direction;
+  // Kept for the rock's strikes, with room from the start: a blast meets a handful of
+  // colliders, and a strike must not allocate in the middle of play.
+  static constexpr size_t kHitRoom = 32;
+  std::vector<RaycastHit> hits_;
   float CurrrentHitDistance = 0;
   bool struck_ = false;
 };

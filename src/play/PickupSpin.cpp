@@ -6,6 +6,11 @@
 
 namespace gs {
 
+void PickupSpin::OnEnable() {
+  phase_ = 0;
+  transform().SetLocalRotation(Quaternion::identity());
+}
+
 void PickupSpin::Update() {
   const float dt = Time::deltaTime();
   transform().Rotate({0, degreesPerSecond * dt, 0}, Space::World);

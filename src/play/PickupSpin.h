@@ -10,6 +10,8 @@ class PickupSpin : public Component {
   float bobHeight = 0.25f;
   float bobPeriod = 1.2f;
 
+  // A pickup switched on again (reused for another drop) starts its turn and bob afresh.
+  void OnEnable() override;
   void Update() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Random.h"
+#include "play/PickupPool.h"
 
 namespace gs {
 
@@ -40,7 +41,7 @@ void SpawnPickUps::instantiateItem(int index) {
     return;
   }
   const Vector3 at = transform().position() + Vector3{kDropOffset, kDropOffset, kDropOffset};
-  Instantiate(row._itemPrefab, at, Quaternion::identity());
+  PickupPool::Spawn(row._itemPrefab, at);
 }
 
 }  // namespace gs

@@ -30,7 +30,7 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
-  // Sound comes with the window; headless runs keep the recording backend.
+  // Sound comes with the window; headless runs keep the silent backend.
   if (AudioSystem* audio = AudioSystem::current()) {
     // Opened beside the first frames: looking for a device must not delay the window. The
     // same thread makes every sound up front (headless runs make each on first use), so

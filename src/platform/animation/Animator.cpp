@@ -387,8 +387,8 @@ void Animator::Dispatch(int layer, const AnimationEventDef& e) {
   for (size_t i = 0; i < n && i < handlers_.size(); ++i) {
     if (!handlers_[i].fn || handlers_[i].name != e.function) continue;
     if (handlers_[i].owned && !handlers_[i].owner) continue;
-    auto fn = handlers_[i].fn;
-    fn(ev);
+    const auto fn = handlers_[i].fn;
+    (*fn)(ev);
   }
 }
 
@@ -397,7 +397,9 @@ int Animator::AddEventHandler(std::string name, std::function<void(const Animati
                                  [](const Handler& h) { return !h.fn || (h.owned && !h.owner); }),
                   handlers_.end());
   const int token = nextToken_++;
-  handlers_.push_back({token, std::move(name), std::move(fn), owner, owner != nullptr});
+  handlers_.push_back({token, std::move(name),
+                       fn ? std::make_shared<const std::function<void(const AnimationEvent&)>>(std::move(fn)) : nullptr,
+                       owner, owner != nullptr});
   return token;
 }
 

@@ -134,7 +134,9 @@ class Animator : public Component {
   struct Handler {
     int token;
     std::string name;
-    std::function<void(const AnimationEvent&)> fn;
+    // Shared so that a dispatch can hold on to the handler it calls (the handler may remove
+    // itself or add others) without copying the function, which would allocate.
+    std::shared_ptr<const std::function<void(const AnimationEvent&)>> fn;
     Handle<Component> owner;
     bool owned;
   };

@@ -7,7 +7,7 @@ namespace gs {
 AsyncAudioBackend::AsyncAudioBackend(Opener open) {
   opener_ = std::thread([this, open = std::move(open)] {
     backend_ = open ? open() : nullptr;
-    if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
+    if (!backend_) backend_ = std::make_unique<NullAudioBackend>(false);
     opened_.store(true, std::memory_order_release);
   });
 }

@@ -7,9 +7,13 @@
 
 namespace gs {
 
-// Headless backend: plays nothing, records every call in order for tests.
+// Headless backend: plays nothing. Recording (the default, for tests) writes every call
+// down in order and tracks the looping voices; the headless game runs without it, since its
+// log would grow all through play.
 class NullAudioBackend : public AudioBackend {
  public:
+  explicit NullAudioBackend(bool record = true) : record_(record) {}
+
   struct Call {
     enum Kind { OneShot, Start, Stop, Volume, Master, Pause, Resume } kind;
     std::string clip;   // OneShot, Start
@@ -35,6 +39,7 @@ class NullAudioBackend : public AudioBackend {
   bool paused() const { return paused_; }
 
  private:
+  bool record_;
   std::vector<Call> calls_;
   std::map<int, std::string> loops_;
   float master_ = 1;

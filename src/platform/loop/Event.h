@@ -17,12 +17,18 @@ template <class... Args>
 class Event {
  public:
   EventToken Subscribe(std::function<void(Args...)> fn) {
-    subs_.push_back({++nextId_, std::move(fn), true});
+    // A slot freed by an earlier unsubscribe is reused: objects switched on and off subscribe
+    // all through play, and must not allocate once the list has grown.
+    if (count_ < subs_.size())
+      subs_[count_] = {++nextId_, std::move(fn), true};
+    else
+      subs_.push_back({++nextId_, std::move(fn), true});
+    ++count_;
     return {nextId_};
   }
   void Unsubscribe(EventToken t) {
-    for (auto& s : subs_)
-      if (s.id == t.id && s.alive) {
+    for (size_t i = 0; i < count_; ++i)
+      if (Sub& s = subs_[i]; s.id == t.id && s.alive) {
         s.alive = false;
         dirty_ = true;
       }
@@ -30,8 +36,9 @@ class Event {
   }
   void Raise(Args... args) {
     ++raising_;
-    const size_t n = subs_.size();
-    // std::deque keeps elements in place on push_back, so a handler may subscribe safely.
+    const size_t n = count_;
+    // std::deque keeps elements in place on push_back, and slots at or past n are not
+    // called, so a handler may subscribe safely.
     for (size_t i = 0; i < n; ++i)
       if (subs_[i].alive) subs_[i].fn(args...);
     --raising_;
@@ -39,31 +46,38 @@ class Event {
   }
   void operator()(Args... args) { Raise(args...); }
   void Clear() {
-    for (auto& s : subs_) s.alive = false;
+    for (size_t i = 0; i < count_; ++i) subs_[i].alive = false;
     dirty_ = true;
     Compact();
   }
   size_t subscriberCount() const {
     size_t n = 0;
-    for (auto& s : subs_) n += s.alive ? 1 : 0;
+    for (size_t i = 0; i < count_; ++i) n += subs_[i].alive ? 1 : 0;
     return n;
   }
 
  private:
   struct Sub {
-    uint64_t id;
+    uint64_t id = 0;
     std::function<void(Args...)> fn;
-    bool alive;
+    bool alive = false;
   };
+  // In place, keeping the order; the freed slots stay for later subscribers, their
+  // functions (and what those hold) released now.
   void Compact() {
     if (raising_ || !dirty_) return;
-    std::deque<Sub> kept;
-    for (auto& s : subs_)
-      if (s.alive) kept.push_back(std::move(s));
-    subs_.swap(kept);
+    size_t kept = 0;
+    for (size_t i = 0; i < count_; ++i)
+      if (subs_[i].alive) {
+        if (i != kept) subs_[kept] = std::move(subs_[i]);
+        ++kept;
+      }
+    for (size_t i = kept; i < count_; ++i) subs_[i] = Sub{};
+    count_ = kept;
     dirty_ = false;
   }
-  std::deque<Sub> subs_;
+  std::deque<Sub> subs_;  // [0, count_) in use
+  size_t count_ = 0;
   uint64_t nextId_ = 0;
   int raising_ = 0;
   bool dirty_ = false;

@@ -21,6 +21,9 @@ Rigidbody::Rigidbody() {
   body_->setUserIndex(kBodyObject);
   ApplyDamping();
   setSleepThreshold(sleepThreshold_);
+  // Nearly every body has one solid collider; room for it now means a body that first
+  // switches on in the middle of play (a falling meteor) does not allocate then.
+  solids_.reserve(1);
 }
 
 Rigidbody::~Rigidbody() {

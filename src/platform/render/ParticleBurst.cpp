@@ -30,9 +30,20 @@ const std::array<BurstStyle, 5> kStyles = {{
     {PrimitiveType::Sphere, 14, 1, 3, 0.6f, 1.5f, 1.0f, 1.5f, 2.8f, 0.8f, 1.4f, 2.6f, Color::Hex(0x9A9A9A),
      Color::Hex(0x5C5C5C), 0, true, false, 30},
 }};
+
+int LargestStyleCount() {
+  int n = 0;
+  for (const BurstStyle& s : kStyles) n = s.count > n ? s.count : n;
+  return n;
+}
 }  // namespace
 
 GS_RESET_STATICS(ParticleBurst) { bursts.Clear(); }
+
+ParticleBurst::ParticleBurst() {
+  static const int largest = LargestStyleCount();
+  particles_.reserve(static_cast<size_t>(largest));
+}
 
 const BurstStyle& ParticleBurst::Style(BurstKind kind) { return kStyles[static_cast<size_t>(kind)]; }
 const std::vector<ParticleBurst*>& ParticleBurst::active() { return bursts.items(); }

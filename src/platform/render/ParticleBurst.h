@@ -32,9 +32,10 @@ struct BurstStyle {
 
 // A one-shot burst of small pieces: explosion flame, debris stones, a colour splash,
 // electric sparks or smoke. Simulated in Update (scaled time, seeded Random), so it runs
-// the same headless and in the window; the renderer only draws the particles. Pooled
-// effect objects reuse it: every activation plays a fresh burst without allocating once
-// the first one has sized the buffer.
+// the same headless and in the window; the renderer only draws the particles. The buffer
+// is sized for the largest kind when the burst is made, since most bursts wait switched off
+// (pooled effects, a meteor's blast) and their first play comes in the middle of a level;
+// only a `count` above that sizes it again, once.
 class ParticleBurst : public Component {
  public:
   struct Particle {
@@ -53,6 +54,8 @@ class ParticleBurst : public Component {
 
   static constexpr int kMaxParticles = 256;
   static const BurstStyle& Style(BurstKind kind);
+
+  ParticleBurst();
 
   // Starts a new burst at the object's position (a running one is replaced).
   void Play();

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -323,11 +324,11 @@ void SettingsStore::LoadAll() {
     if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
       long long v = sqlite3_column_int64(s, 2);
       if (v >= INT_MIN && v <= INT_MAX) {
-        values_[key] = static_cast<int>(v);
+        values_[key].value = static_cast<int>(v);
         return;
       }
     } else if (kind == kKindString && sqlite3_column_type(s, 3) != SQLITE_NULL) {
-      values_[key] = ColumnString(s, 3);
+      values_[key].value = ColumnString(s, 3);
       return;
     }
     ++unreadable;
@@ -371,8 +372,8 @@ int SettingsStore::GetInt(const std::string& key) const { return GetInt(key, 0);
 
 int SettingsStore::GetInt(const std::string& key, int def) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  const int* v = std::get_if<int>(&it->second);
+  if (it == values_.end() || !it->second.present) return def;
+  const int* v = std::get_if<int>(&it->second.value);
   return v ? *v : def;
 }
 
@@ -380,8 +381,8 @@ void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value);
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  const std::string* v = std::get_if<std::string>(&it->second);
+  if (it == values_.end() || !it->second.present) return def;
+  const std::string* v = std::get_if<std::string>(&it->second.value);
   return v ? *v : def;
 }
 
@@ -389,27 +390,50 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
   Set(key, value);
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool SettingsStore::HasKey(const std::string& key) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.present;
+}
+
+void SettingsStore::MarkPending(Entry& e) {
+  if (e.pending) return;
+  e.pending = true;
+  ++pending_;
+}
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) pending_.insert(key);
+  auto it = values_.find(key);
+  if (it == values_.end() || !it->second.present) return;
+  it->second.present = false;
+  it->second.value = Value{};
+  MarkPending(it->second);
 }
 
 void SettingsStore::DeleteAll() {
-  for (const auto& [key, value] : values_) pending_.insert(key);
-  values_.clear();
+  for (auto& [key, e] : values_)
+    if (e.present) {
+      e.present = false;
+      e.value = Value{};
+      MarkPending(e);
+    }
 }
 
 void SettingsStore::Set(const std::string& key, Value value) {
   auto it = values_.find(key);
+  if (it == values_.end()) {
+    MarkPending(values_.emplace(key, Entry{std::move(value)}).first->second);
+    return;
+  }
+  Entry& e = it->second;
   // Menus re-apply unchanged values a lot; those must not make the next save do work.
-  if (it != values_.end() && it->second == value) return;
-  values_.insert_or_assign(key, std::move(value));
-  pending_.insert(key);
+  if (e.present && e.value == value) return;
+  e.value = std::move(value);
+  e.present = true;
+  MarkPending(e);
 }
 
 bool SettingsStore::Save() {
-  if (pending_.empty()) return true;
+  if (pending_ == 0) return true;
   if (access_ != Access::ReadWrite) return false;  // said once, when the store was opened
   if (!db_) {
     Log::Error("SettingsStore: cannot save " + path_.string() + ": no database is open");
@@ -420,17 +444,17 @@ bool SettingsStore::Save() {
   if (!Exec("BEGIN IMMEDIATE")) {
     error = LastError();
   } else {
-    for (const std::string& key : pending_) {
-      auto it = values_.find(key);
-      sqlite3_stmt* stmt = it == values_.end() ? erase_ : upsert_;
+    for (const auto& [key, e] : values_) {
+      if (!e.pending) continue;
+      sqlite3_stmt* stmt = e.present ? upsert_ : erase_;
       sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      if (it != values_.end()) {
-        if (const int* i = std::get_if<int>(&it->second)) {
+      if (e.present) {
+        if (const int* i = std::get_if<int>(&e.value)) {
           sqlite3_bind_int(stmt, 2, kKindInt);
           sqlite3_bind_int(stmt, 3, *i);
           sqlite3_bind_null(stmt, 4);
         } else {
-          const auto& s = std::get<std::string>(it->second);
+          const auto& s = std::get<std::string>(e.value);
           sqlite3_bind_int(stmt, 2, kKindString);
           sqlite3_bind_null(stmt, 3);
           sqlite3_bind_text(stmt, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
@@ -450,7 +474,11 @@ bool SettingsStore::Save() {
     Log::Error("SettingsStore: saving " + path_.string() + " failed: " + error);
     return false;
   }
-  pending_.clear();
+  for (auto it = values_.begin(); it != values_.end();) {
+    it->second.pending = false;
+    it = it->second.present ? std::next(it) : values_.erase(it);
+  }
+  pending_ = 0;
   return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <variant>
 
@@ -47,12 +46,20 @@ public:
 
   std::filesystem::path path() const { return path_; }
   // Keys set or deleted since the last successful save.
-  size_t pendingCount() const { return pending_.size(); }
+  size_t pendingCount() const { return pending_; }
   // Where an unusable file found at path() was moved to; empty if none was.
   std::filesystem::path movedAsidePath() const { return movedAside_; }
 
 private:
   using Value = std::variant<int, std::string>;
+  // A changed key is marked in place rather than listed apart, so that changing a value
+  // the store already holds allocates nothing (play writes charges and balances). A
+  // deleted key stays, absent, until the save that removes it from the file.
+  struct Entry {
+    Value value;
+    bool present = true;
+    bool pending = false;
+  };
 
   void Open();
   void OpenReadOnly();
@@ -64,6 +71,7 @@ private:
   void LoadAll();
   void MoveAside(const std::string& reason);
   void Set(const std::string& key, Value value);
+  void MarkPending(Entry& e);
   bool Exec(const char* sql);
   std::string LastError() const;
 
@@ -73,8 +81,8 @@ private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
-  std::map<std::string, Value> values_;
-  std::set<std::string> pending_;
+  std::map<std::string, Entry> values_;
+  size_t pending_ = 0;  // entries marked pending
 };
 
 }  // namespace gs

@@ -85,8 +85,14 @@ void Text::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offse
   Vector2 centre = el.ToDraw(r.center(), offsetPx);
   float boxW = r.width * scale, boxH = r.height * scale;
   float left = centre.x - boxW * 0.5f, top = centre.y - boxH * 0.5f;
-  // Lines are views into `text`, gathered in a buffer kept from call to call.
-  static std::vector<std::string_view> lines;
+  // Lines are views into `text`, gathered in a buffer kept from call to call, with room from
+  // the start for more lines than a screen's text box holds: a long notice that first shows
+  // in the middle of play must not grow it.
+  static std::vector<std::string_view> lines = [] {
+    std::vector<std::string_view> v;
+    v.reserve(64);
+    return v;
+  }();
   lines.clear();
   ForEachLine(*this, boxW, fontPx, [](std::string_view line) { lines.push_back(line); });
   const float lineH = fontPx * lineSpacing;
