@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
+#include "platform/loop/Event.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -66,6 +69,29 @@ class Looker : public Component {
   long seen = 0;
 };
 
+// Listens to a game-wide event while its object is on, as HUD counters listen to the
+// balances; its object is the pooled one, switched off and on all through the frames.
+Event<int> scoreChanged;
+class Listener : public Component {
+ public:
+  void OnEnable() override {
+    token = scoreChanged.Subscribe([this](int v) { last = v; });
+  }
+  void OnDisable() override { scoreChanged.Unsubscribe(token); }
+  EventToken token;
+  int last = 0;
+};
+
+// A looping clip with an event twice a loop, as a creature's footsteps.
+std::shared_ptr<const AnimatorController> Steps() {
+  AnimatorControllerLoad load = ParseAnimatorController(nlohmann::json::parse(R"({
+    "layers": [{"name": "Base", "states": [{"name": "Walk", "length": 0.5, "loop": true,
+      "events": [{"time": 0.25, "function": "Step"}, {"time": 0.75, "function": "Step"}]}]}]})"),
+                                                         "steps.json");
+  EXPECT_TRUE(load.ok());
+  return load.controller;
+}
+
 // Every kind of wait, round and round, and now and then a short child routine.
 class Waiter : public Component {
  public:
@@ -90,13 +116,15 @@ class Waiter : public Component {
 };
 
 // A small scene with a bit of everything a play frame runs: physics with a moving trigger
-// and a body at rest, routines, tag lookups, a camera rig, drawn meshes and a HUD with
-// images, text, outlines, a group and a marker. After warming up, its frames (and the
-// window's collection of what to draw) must not allocate at all.
+// and a body at rest, routines, tag lookups, a camera rig, an animation with events, an
+// event listener switched off and on, drawn meshes and a HUD with images, text, outlines, a
+// group and a marker. After warming up, its frames (and the window's collection of what to
+// draw) must not allocate at all.
 TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   TestApp app;
   IoSystems io = InstallIoSystems(app);
   InstallPhysics(app);
+  InstallAnimation(app);
   Screen::SetSize(1280, 720);
 
   GameObject* cam = GameObject::Create("Main Camera");
@@ -123,6 +151,8 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   walker->AddComponent<SphereCollider>(1.5f)->setIsTrigger(true);
   auto* walk = walker->AddComponent<Walker>();
   walker->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere), Material::Create(Color::green()));
+  int steps = 0;
+  walker->AddComponent<Animator>(Steps())->AddEventHandler("Step", [&steps] { ++steps; });
   walker->SetActive(true);
   auto* rig = GameObject::Create("rig")->AddComponent<VirtualCamera>();
   rig->follow = &walker->transform();
@@ -145,6 +175,7 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   auto* looker = GameObject::Create("scripts")->AddComponent<Looker>();
   looker->pooled = GameObject::Create("pooled");
   looker->pooled->AddComponent<SphereCollider>(0.5f);
+  auto* listener = looker->pooled->AddComponent<Listener>();
   looker->label = label;
   auto* waiter = looker->gameObject()->AddComponent<Waiter>();
 
@@ -154,12 +185,13 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   auto frame = [&](int i) {
     bar->setFillAmount(0.5f + 0.5f * std::sin(static_cast<float>(i) * 0.05f));
     dial->setFillAmount(static_cast<float>(i % 100) / 100.0f);
+    scoreChanged.Raise(i);
     app.frames(1);
     planner.Build(CameraView::From(*Camera::main()), plan);
     io.ui.CollectDrawList(list);
   };
   for (int i = 0; i < 180; ++i) frame(i);  // warm-up: lists and pools reach their sizes
-  const int before = waiter->rounds, enters = walk->enters;
+  const int before = waiter->rounds, enters = walk->enters, stepsBefore = steps;
   long allocations = 0;
   {
     test::AllocationCount count;
@@ -171,6 +203,8 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   EXPECT_GT(waiter->rounds, before + 5);
   EXPECT_GT(waiter->blinks, 10);
   EXPECT_GT(walk->enters, enters);
+  EXPECT_GE(steps, stepsBefore + 19) << "four steps a second for five seconds";
+  EXPECT_GT(listener->last, 180) << "the listener heard the event between its switches";
   EXPECT_GT(looker->seen, 300 * 14);
   EXPECT_NE(list.FindText(label->text), nullptr) << "the label's latest number is drawn";
   EXPECT_GT(plan.visible, 10u);
