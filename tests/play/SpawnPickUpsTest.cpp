@@ -5,6 +5,10 @@
 
 #include "platform/engine/TestApp.h"
 #include "platform/object/Prefabs.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "play/PickupPool.h"
 #include "play/SpawnPickUps.h"
 #include "play/destroyMe.h"
 
@@ -91,6 +95,47 @@ TEST_F(SpawnPickUpsTest, ADropAppearsTenUnitsOffOnEveryAxisUnparented) {
   ASSERT_TRUE(g);
   EXPECT_EQ(g->transform().position(), (Vector3{13, 10, 6}));
   EXPECT_EQ(g->transform().parent(), nullptr);
+}
+
+// Drops of one kind reuse a pickup that was collected or timed out (switched off), placed
+// and at rest as a fresh one; one still out is never taken, and a destroyed one is replaced.
+TEST_F(SpawnPickUpsTest, ASwitchedOffPickupIsUsedAgainForTheNextDropOfItsKind) {
+  InstallPhysics(app);
+  Prefabs::Register("Drop/ball", [] {
+    GameObject* g = GameObject::Create("ball");
+    g->AddComponent<Rigidbody>()->setUseGravity(false);
+    g->AddComponent<SphereCollider>(1.0f);
+    return g;
+  });
+  auto t = std::make_shared<SpawnItems>();
+  t->_pickupItems = {{PickupType::Coins, 1, PrefabRef{"Drop/ball"}}, {PickupType::Coins, 0, PrefabRef{}}};
+  drop->spawnItems = t;
+  const PrefabRef ball{"Drop/ball"};
+
+  drop->SpawnPickableItem();
+  drop->SpawnPickableItem();
+  EXPECT_EQ(PickupPool::made(ball), 2) << "the first is still out";
+  GameObject* first = GameObject::Find("ball");
+  ASSERT_TRUE(first);
+  auto* rb = first->GetComponent<Rigidbody>();
+  rb->setVelocity({4, 0, 0});
+  app.frames(3);
+  first->SetActive(false);  // collected
+
+  building->transform().SetPosition({-20, 0, 5});
+  const size_t objects = app.world().objectCount();
+  drop->SpawnPickableItem();
+  EXPECT_EQ(app.world().objectCount(), objects) << "no new object for the drop";
+  EXPECT_EQ(PickupPool::made(ball), 2);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->transform().position(), (Vector3{-10, 10, 15}));
+  EXPECT_EQ(rb->velocity(), Vector3::zero()) << "at rest, as a fresh one";
+  app.frames(2);
+  EXPECT_EQ(first->transform().position(), (Vector3{-10, 10, 15})) << "it stays where it was dropped";
+
+  DestroyImmediate(first);
+  drop->SpawnPickableItem();
+  EXPECT_EQ(PickupPool::made(ball), 2) << "the destroyed one left the pool, a new one took its place";
 }
 
 TEST_F(SpawnPickUpsTest, AMissingTableOrTemplateIsLoggedAndDropsNothing) {

@@ -175,26 +175,28 @@ void SdlMixerBackend::PlayOneShot(std::shared_ptr<const AudioClip> clip, float v
   if (Mix_Chunk* chunk = ChunkFor(clip)) Play(chunk, false, volume, -1);
 }
 
+int SdlMixerBackend::ChannelOf(int voice) const {
+  if (voice <= 0) return -1;
+  for (int ch = 0; ch < kMaxChannels; ++ch)
+    if (owner_[ch] == voice) return ch;
+  return -1;
+}
+
 void SdlMixerBackend::StartVoice(int voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!open_ || voice <= 0) return;
   StopVoice(voice);
-  if (Mix_Chunk* chunk = ChunkFor(clip)) {
-    int ch = Play(chunk, loop, volume, voice);
-    if (ch >= 0) voiceChannel_[voice] = ch;
-  }
+  if (Mix_Chunk* chunk = ChunkFor(clip)) Play(chunk, loop, volume, voice);
 }
 
 void SdlMixerBackend::StopVoice(int voice) {
-  auto it = voiceChannel_.find(voice);
-  if (it == voiceChannel_.end()) return;
-  // The channel may already carry another sound if this voice ended by itself.
-  if (owner_[it->second] == voice) Mix_HaltChannel(it->second);
-  voiceChannel_.erase(it);
+  const int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  owner_[ch] = 0;
+  Mix_HaltChannel(ch);
 }
 
 void SdlMixerBackend::SetVoiceVolume(int voice, float volume) {
-  auto it = voiceChannel_.find(voice);
-  if (it != voiceChannel_.end() && owner_[it->second] == voice) Mix_Volume(it->second, Level(volume));
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, Level(volume));
 }
 
 void SdlMixerBackend::SetMasterVolume(float volume) {
@@ -210,8 +212,8 @@ void SdlMixerBackend::ResumeAll() {
 }
 
 bool SdlMixerBackend::IsVoicePlaying(int voice) const {
-  auto it = voiceChannel_.find(voice);
-  return it != voiceChannel_.end() && owner_[it->second] == voice && Mix_Playing(it->second);
+  const int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Playing(ch);
 }
 
 int SdlMixerBackend::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,6 +53,8 @@ class SdlMixerBackend : public AudioBackend {
   int Play(Mix_Chunk* chunk, bool loop, float volume, int owner);
   void Forget(std::unordered_map<const AudioClip*, Converted>::iterator it);
   static void OnChannelFinished(int channel);
+  // The channel playing the voice, or -1 once it ended or was stopped.
+  int ChannelOf(int voice) const;
 
   bool open_ = false, dummy_ = false;
   std::string driver_;
@@ -61,9 +62,9 @@ class SdlMixerBackend : public AudioBackend {
   uint16_t format_ = 0;
   int allocated_ = 0;
   std::unordered_map<const AudioClip*, Converted> chunks_;
-  std::map<int, int> voiceChannel_;
   // Which voice each channel plays (0 none, -1 a one-shot); cleared from the mixer thread
-  // when a sound ends.
+  // when a sound ends. A voice is found by its channel, so starting one allocates nothing
+  // and a voice that ended by itself leaves nothing behind.
   std::atomic<int> owner_[kMaxChannels];
   static std::atomic<SdlMixerBackend*> instance_;
 };

@@ -113,12 +113,26 @@ void DrawPlanner::AddInstance(const std::shared_ptr<const Mesh>& mesh, const Mat
     blended_.push_back(b);
   } else {
     Bucket& bucket = BucketFor(mesh);
+    if (bucket.instances.size() == bucket.instances.capacity()) MakeRoom(bucket);
     bucket.instances.emplace_back();
     Fill(bucket.instances.back(), model, color, emission);
   }
 }
 
+void DrawPlanner::MakeRoom(Bucket& bucket) const {
+  const uint32_t id = bucket.mesh->id();
+  size_t most = 0;
+  for (const MeshRenderer* r : MeshRenderer::active())
+    if (r->mesh && r->mesh->id() == id) ++most;
+  if (id == Mesh::Primitive(PrimitiveType::Box)->id() || id == Mesh::Primitive(PrimitiveType::Sphere)->id())
+    for (const ParticleBurst* b : ParticleBurst::active()) most += b->particles().size();
+  bucket.instances.reserve(std::max(most, bucket.instances.size() * 2));
+}
+
 void DrawPlanner::DropStaleBuckets() {
+  // Rebuilt only when some bucket did go stale: a scene with many meshes keeps them all.
+  if (std::none_of(buckets_.begin(), buckets_.end(), [this](const Bucket& b) { return build_ - b.frame > 600; }))
+    return;
   std::vector<Bucket> kept;
   std::unordered_map<uint32_t, size_t> index;
   for (auto& [id, i] : bucketIndex_) {
