@@ -79,7 +79,7 @@ void BM_TeardownPlayScene(benchmark::State& state) {
   }
   state.counters["objects"] = objects;
 }
-BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A whole career level played by the bot, from scene load to its result (or the end of
 // its countdown): wall time against the level's own time, reported as a counter.
