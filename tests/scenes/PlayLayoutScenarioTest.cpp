@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/Brax_Prromo.h"
 #include "ads/RewardAdPanels.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -153,6 +155,24 @@ TEST_P(PlayLayoutScenario, EveryPanelKeepsItsButtonsOnScreenApartAndPressable) {
     RewardAdPanels::instance->failed->SetActive(false);
     panel->SetActive(false);
   }
+}
+
+TEST_P(PlayLayoutScenario, ThePromotionKeepsItsPictureNameIconAndButtonsApart) {
+  app.seconds(7);
+  Brax_Prromo* promo = Brax_Prromo::_instance;
+  ASSERT_NE(promo, nullptr);
+  promo->ShowRandomAd();
+  app.frames(1);
+  ASSERT_TRUE(promo->adPanel->activeInHierarchy());
+  std::vector<Box> boxes = Buttons(promo->adPanel.get());
+  EXPECT_EQ(boxes.size(), 2u) << "DOWNLOAD and X";
+  for (GameObject* g : {promo->adImageComponent->gameObject(), promo->adiconComponent->gameObject(),
+                        promo->gameNameText->gameObject()}) {
+    boxes.push_back(ScreenBox(g));
+    ExpectInside(boxes.back());
+  }
+  ExpectApart(boxes);
+  promo->HideAd();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayLayoutScenario,
