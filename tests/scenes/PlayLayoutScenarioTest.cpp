@@ -18,27 +18,13 @@
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLayout.h"
 #include "support/PlaySceneStart.h"
+#include "support/ScreenBox.h"
 
 namespace gs {
 namespace {
 
-struct Box {
-  std::string name;
-  float x0, y0, x1, y1;  // screen pixels
-};
-
-Box ScreenBox(GameObject* g) {
-  Vector2 c[4];
-  g->GetComponent<RectTransform>()->GetScreenCorners(c);
-  Box b{g->name(), c[0].x, c[0].y, c[0].x, c[0].y};
-  for (Vector2 p : c) {
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
-}
+using test::Box;
+using test::ScreenBox;
 
 bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 - 0.5f && b.x0 < a.x1 - 0.5f && a.y0 < b.y1 - 0.5f && b.y0 < a.y1 - 0.5f; }
 
