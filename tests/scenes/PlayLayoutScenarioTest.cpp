@@ -19,6 +19,7 @@
 #include "scenes/play/PlayLayout.h"
 #include "support/PlaySceneStart.h"
 #include "support/ScreenBox.h"
+#include "support/TidyLayout.h"
 
 namespace gs {
 namespace {
@@ -159,6 +160,24 @@ TEST_P(PlayLayoutScenario, ThePromotionKeepsItsPictureNameIconAndButtonsApart) {
   }
   ExpectApart(boxes);
   promo->HideAd();
+}
+
+TEST_P(PlayLayoutScenario, EveryPanelsWordsAndButtonsStayClearInTheDrawnFont) {
+  test::RealFontMeasure fonts;
+  app.seconds(7);
+  const float w = static_cast<float>(GetParam().w), h = static_cast<float>(GetParam().h);
+  ui->ExtraLifeBtn->SetActive(false);  // the offer shows one of its two paid buttons
+  for (const Handle<GameObject>& panel :
+       {ui->LevelCompletePanel, ui->LevelFailedPanel, ui->PausePanel, ui->ExtraLifePanel}) {
+    Show(panel);
+    app.frames(2);
+    for (const std::string& f : test::UntidyParts(panel.get(), w, h)) ADD_FAILURE() << panel->name() << ": " << f;
+    panel->SetActive(false);
+  }
+  Brax_Prromo::_instance->ShowRandomAd();
+  app.frames(2);
+  for (const std::string& f : test::UntidyParts(Brax_Prromo::_instance->adPanel.get(), w, h))
+    ADD_FAILURE() << "promotion: " << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayLayoutScenario,
