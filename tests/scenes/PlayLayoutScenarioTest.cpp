@@ -168,7 +168,8 @@ TEST_P(PlayLayoutScenario, EveryPanelsWordsAndButtonsStayClearInTheDrawnFont) {
   const float w = static_cast<float>(GetParam().w), h = static_cast<float>(GetParam().h);
   ui->ExtraLifeBtn->SetActive(false);  // the offer shows one of its two paid buttons
   for (const Handle<GameObject>& panel :
-       {ui->LevelCompletePanel, ui->LevelFailedPanel, ui->PausePanel, ui->ExtraLifePanel}) {
+       {ui->LevelCompletePanel, ui->LevelFailedPanel, ui->PausePanel, ui->ExtraLifePanel, ui->BuyAbilityPanel,
+        ui->_conformPurchase2, ui->_askForExchange, ui->_exchangeShopPanel, ui->_conformPanel}) {
     Show(panel);
     app.frames(2);
     for (const std::string& f : test::UntidyParts(panel.get(), w, h)) ADD_FAILURE() << panel->name() << ": " << f;
