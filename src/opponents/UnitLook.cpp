@@ -34,20 +34,35 @@ void LimbSwing::Update() {
     if (Transform* x = t.get()) x->SetLocalEulerAngles({-angle, 0, 0});
 }
 
+namespace {
+const std::shared_ptr<Material>& Charred() {
+  static const auto charred = Material::Create(Color::Hex(0x2B2622));
+  return charred;
+}
+
+// The T components of the object and its children that are switched on, walked in place:
+// a tank is wrecked in the middle of play, where building a list would allocate.
+template <class T, class Fn>
+void ForEachActiveInTree(GameObject* g, Fn& fn) {
+  if (!g->activeInHierarchy()) return;
+  g->ForEachComponent<T>(fn);
+  for (Transform* c : g->transform().children()) ForEachActiveInTree<T>(c->gameObject(), fn);
+}
+}  // namespace
+
 void TankWreck::Awake() {
+  Charred();  // made with the scene, not at the first wreck
   if (auto* a = GetComponent<Animator>()) a->AddEventHandler("Wrecked", [this] { Wreck(); }, this);
 }
 
 void TankWreck::Wreck() {
   if (wrecked_) return;
   wrecked_ = true;
-  static const auto charred = Material::Create(Color::Hex(0x2B2622));
-  if (GameObject* m = model.get())
-    for (MeshRenderer* r : m->GetComponentsInChildren<MeshRenderer>()) r->material = charred;
-  if (GameObject* s = smoke.get()) {
-    s->SetActive(true);
-    for (ParticleBurst* b : s->GetComponentsInChildren<ParticleBurst>()) puffs_.push_back(b);
+  if (GameObject* m = model.get()) {
+    auto charr = [](MeshRenderer* r) { r->material = Charred(); };
+    ForEachActiveInTree<MeshRenderer>(m, charr);
   }
+  if (GameObject* s = smoke.get()) s->SetActive(true);
 }
 
 void TankWreck::Update() {
@@ -55,8 +70,10 @@ void TankWreck::Update() {
   sinceSmoke_ += Time::deltaTime();
   if (sinceSmoke_ < smokeEvery) return;
   sinceSmoke_ = 0;
-  for (const auto& p : puffs_)
-    if (ParticleBurst* b = p.get()) b->Play();
+  if (GameObject* s = smoke.get()) {
+    auto play = [](ParticleBurst* b) { b->Play(); };
+    ForEachActiveInTree<ParticleBurst>(s, play);
+  }
 }
 
 }  // namespace gs

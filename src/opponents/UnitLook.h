@@ -56,7 +56,6 @@ class TankWreck : public Component {
  private:
   bool wrecked_ = false;
   float sinceSmoke_ = 0;
-  std::vector<Handle<ParticleBurst>> puffs_;
 };
 
 }  // namespace gs

@@ -41,16 +41,24 @@ void Log::Info(std::string_view line) { Write({}, line); }
 void Log::Error(std::string_view line) { Write("ERROR: ", line); }
 
 void Log::Write(std::string_view prefix, std::string_view line) {
-  std::string text;
-  text.reserve(prefix.size() + line.size() + 1);
-  text.append(prefix).append(line);
-
   std::lock_guard lock(gMutex);
-  for (Capture* capture : gCaptures) capture->lines_.push_back(text);
-  text.push_back('\n');
-  if (gEcho) WriteAll(STDERR_FILENO, text.data(), text.size());
+  for (Capture* capture : gCaptures) capture->lines_.emplace_back(std::string(prefix).append(line));
+  // A line is put together in a buffer kept under the lock (a longer one in a string of its
+  // own), so logging in the middle of play allocates nothing, and goes out in one write.
+  static char buffer[1024];
+  const size_t size = prefix.size() + line.size() + 1;
+  std::string longer;
+  char* text = buffer;
+  if (size > sizeof buffer) {
+    longer.resize(size);
+    text = longer.data();
+  }
+  if (!prefix.empty()) std::memcpy(text, prefix.data(), prefix.size());
+  if (!line.empty()) std::memcpy(text + prefix.size(), line.data(), line.size());
+  text[size - 1] = '\n';
+  if (gEcho) WriteAll(STDERR_FILENO, text, size);
   int fd = gFd.load();
-  if (fd >= 0) WriteAll(fd, text.data(), text.size());
+  if (fd >= 0) WriteAll(fd, text, size);
 }
 
 void Log::OpenFile(const std::filesystem::path& dataDir) {
