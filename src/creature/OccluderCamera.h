@@ -27,7 +27,14 @@ class OccluderCamera : public Component {
 
  private:
   float m_dist = 1;
-  std::vector<RaycastHit> hits_;  // kept: the cast runs every physics step
+  // Kept, the cast runs every physics step, with room from the start for more buildings
+  // than stand between the camera and the creature: a view down a dense street must not
+  // grow it in the middle of play.
+  std::vector<RaycastHit> hits_ = [] {
+    std::vector<RaycastHit> v;
+    v.reserve(32);
+    return v;
+  }();
   float m_radius = 3;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/loop/Time.h"
+#include "platform/object/World.h"
 #include "platform/render/MinimapCamera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -30,6 +31,14 @@ const std::array<MinimapMarkers::Kind, MinimapMarkers::kKinds>& MinimapMarkers::
 MinimapMarkers::MinimapMarkers() {
   for (size_t k = 0; k < Kinds().size(); ++k)
     if (*Kinds()[k].shape) shapes_[k] = Sprite::Named(Kinds()[k].shape);
+}
+
+// Room for every object each kind's tag holds now, switched off ones too (pooled people come
+// and go): a kind first looked at late in the level, or a look when more people are out
+// than before, then does not grow a list in the middle of play.
+void MinimapMarkers::Start() {
+  for (size_t k = 0; k < Kinds().size(); ++k)
+    if (const auto* tagged = World::current().Tagged(Kinds()[k].tag)) candidates_[k].reserve(tagged->size());
 }
 
 void MinimapMarkers::Gather(int kind) {

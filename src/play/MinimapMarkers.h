@@ -47,6 +47,7 @@ class MinimapMarkers : public Component {
   float refreshInterval = 1.0f;  // seconds between looks for newly spawned people
 
   MinimapMarkers();
+  void Start() override;
   void Update() override;
 
   // Markers shown now.

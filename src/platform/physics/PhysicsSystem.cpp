@@ -54,6 +54,9 @@ bool SameRot(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b
 
 PhysicsSystem::PhysicsSystem() {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), Layers::kAll);
+  // Sphere casts gather the overlaps at their start here every step (the camera's
+  // occlusion test, a meteor's blast): room for more than a blast meets from the start.
+  overlapScratch_.reserve(64);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   // Spheres against boxes (trigger volumes against buildings) with the closed-form test

@@ -89,6 +89,7 @@ DrawPlanner::Bucket& DrawPlanner::BucketFor(const std::shared_ptr<const Mesh>& m
     b.instances.clear();
     order_.push_back(it->second);
   }
+  if (inserted) MakeRoom(b);
   return b;
 }
 

@@ -92,8 +92,8 @@ class DrawPlanner {
   Bucket& BucketFor(const std::shared_ptr<const Mesh>& mesh);
   void DropStaleBuckets();
   // Room for every active renderer of the bucket's mesh (and every live particle, which
-  // share the primitives), so that the camera taking in more of them than before does not
-  // grow the bucket again.
+  // share the primitives): made when the mesh is first met and whenever the bucket fills,
+  // so that the camera taking in more of them than before does not grow it.
   void MakeRoom(Bucket& bucket) const;
   void AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color, Color emission,
                    bool transparent, FramePlan& out);
