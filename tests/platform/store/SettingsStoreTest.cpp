@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "platform/loop/Log.h"
+#include "support/AllocationHook.h"
 #include "support/TempDir.h"
 
 namespace gs {
@@ -242,6 +243,28 @@ TEST_F(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(store.pendingCount(), 0u);
   EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 2);
+}
+
+// Play spends charges and balances under keys the store already holds, with saves between.
+TEST_F(SettingsStoreTest, ChangingAStoredValueAndSavingAllocatesNothing) {
+  const std::string key = "RageAbility-charges-left";  // longer than a short string's room
+  {
+    SettingsStore store(file);
+    store.SetInt(key, 0);
+    ASSERT_TRUE(store.Save());
+    long allocations = 0;
+    {
+      test::AllocationCount count;
+      for (int i = 1; i <= 50; ++i) {
+        store.SetInt(key, i);
+        EXPECT_EQ(store.pendingCount(), 1u);
+        EXPECT_TRUE(store.Save());
+      }
+      allocations = count.count();
+    }
+    EXPECT_EQ(allocations, 0);
+  }
+  EXPECT_EQ(SettingsStore(file).GetInt(key), 50);
 }
 
 TEST_F(SettingsStoreTest, SaveWithNothingPendingTakesNoLock) {
