@@ -31,6 +31,7 @@ const Route kRoutes[] = {
     {"ShopPanel", {"ShopButton"}},
     {"SpinPanel", {"Spin"}},
     {"SkinPanel", {"Skins"}},
+    {"AvatarPanel", {"ProfilePicture"}},
     {"ModeSelectionPanel", {"PlayButton"}},
     {"VantorLevelSelPanel", {"PlayButton", "CareerButton", "VantorCareer"}},
 };
