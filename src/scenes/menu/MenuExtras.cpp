@@ -332,7 +332,7 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
                 kGood, 56);
   panel->SetActive(false);
   // The profile picture on the menu opens the picker.
-  Button* face = ui::AddButton(p.profile, "Profile", Place::Fill(), "", [panelH] { SetActive(panelH, true); }, t.frame);
+  Button* face = ui::AddButton(p.profile, "ProfilePicture", Place::Fill(), "", [panelH] { SetActive(panelH, true); }, t.frame);
   sel->profileImage1 = ui::AddImage(face->gameObject(), "Picture", Place::Fill(8), nullptr);
 }
 
