@@ -97,8 +97,10 @@ TEST_F(SpawnPickUpsTest, ADropAppearsTenUnitsOffOnEveryAxisUnparented) {
   EXPECT_EQ(g->transform().parent(), nullptr);
 }
 
-// Drops of one kind reuse a pickup that was collected or timed out (switched off), placed
-// and at rest as a fresh one; one still out is never taken, and a destroyed one is replaced.
+// Drops of one kind reuse a pickup that was collected or timed out (switched off) in an
+// earlier frame, placed and at rest as a fresh one; one still out is never taken, nor one
+// collected in this frame (another contact of that physics step may still reach it), and a
+// destroyed one is replaced.
 TEST_F(SpawnPickUpsTest, ASwitchedOffPickupIsUsedAgainForTheNextDropOfItsKind) {
   InstallPhysics(app);
   Prefabs::Register("Drop/ball", [] {
@@ -113,20 +115,25 @@ TEST_F(SpawnPickUpsTest, ASwitchedOffPickupIsUsedAgainForTheNextDropOfItsKind) {
   const PrefabRef ball{"Drop/ball"};
 
   drop->SpawnPickableItem();
-  drop->SpawnPickableItem();
-  EXPECT_EQ(PickupPool::made(ball), 2) << "the first is still out";
   GameObject* first = GameObject::Find("ball");
   ASSERT_TRUE(first);
+  drop->SpawnPickableItem();
+  EXPECT_EQ(PickupPool::made(ball), 2) << "the first is still out";
   auto* rb = first->GetComponent<Rigidbody>();
   rb->setVelocity({4, 0, 0});
   app.frames(3);
-  first->SetActive(false);  // collected
 
+  first->SetActive(false);  // collected
+  drop->SpawnPickableItem();
+  EXPECT_FALSE(first->activeSelf()) << "not in the frame it was collected in";
+  EXPECT_EQ(PickupPool::made(ball), 3);
+
+  app.frames(1);
   building->transform().SetPosition({-20, 0, 5});
   const size_t objects = app.world().objectCount();
   drop->SpawnPickableItem();
   EXPECT_EQ(app.world().objectCount(), objects) << "no new object for the drop";
-  EXPECT_EQ(PickupPool::made(ball), 2);
+  EXPECT_EQ(PickupPool::made(ball), 3);
   EXPECT_TRUE(first->activeSelf());
   EXPECT_EQ(first->transform().position(), (Vector3{-10, 10, 15}));
   EXPECT_EQ(rb->velocity(), Vector3::zero()) << "at rest, as a fresh one";
@@ -135,7 +142,7 @@ TEST_F(SpawnPickUpsTest, ASwitchedOffPickupIsUsedAgainForTheNextDropOfItsKind) {
 
   DestroyImmediate(first);
   drop->SpawnPickableItem();
-  EXPECT_EQ(PickupPool::made(ball), 2) << "the destroyed one left the pool, a new one took its place";
+  EXPECT_EQ(PickupPool::made(ball), 3) << "the destroyed one left the pool, a new one took its place";
 }
 
 TEST_F(SpawnPickUpsTest, AMissingTableOrTemplateIsLoggedAndDropsNothing) {
