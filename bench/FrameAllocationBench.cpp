@@ -12,6 +12,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/DrawPlanner.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "shell/WindowRunner.h"
 
 namespace gs {
 namespace {
@@ -66,9 +68,10 @@ void BM_SteadyPlayFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyPlayFrameAllocations)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same play through the real window front end (hidden window, Mesa): operator new calls
-// per frame of the whole frame, rendering included. The GL driver allocates with malloc, so
-// what is counted is the game's and the engine's own.
+// The same play through the real window front end (hidden window, Mesa, and the window's
+// sound through SDL_mixer, on SDL's dummy driver where there is no device): operator new
+// calls per frame of the whole frame, rendering and sound included. The GL driver and SDL
+// allocate with malloc, so what is counted is the game's and the engine's own.
 void BM_SteadyWindowFrameAllocations(benchmark::State& state) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "play", "--level", "30", "--autoplay", "--seed", "1"});
@@ -87,6 +90,7 @@ void BM_SteadyWindowFrameAllocations(benchmark::State& state) {
     return;
   }
   app.AddSystem(std::move(ws));
+  AudioSystem::current()->SetBackend(OpenWindowAudio());
   bench::StartPlaying(app);
   app.frames(60);
   long total = 0, framesWith = 0, played = 0;

@@ -32,18 +32,20 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   gw.system = &app.AddSystem(std::move(ws));
   // Sound comes with the window; headless runs keep the silent backend.
   if (AudioSystem* audio = AudioSystem::current()) {
-    // Opened beside the first frames: looking for a device must not delay the window. The
-    // same thread makes every sound up front (headless runs make each on first use), so
-    // the first roar does not stall a frame either.
-    audio->SetBackend(std::make_unique<AsyncAudioBackend>([] {
-      AudioLibrary::PreloadAll();
-      auto mixer = std::make_unique<SdlMixerBackend>();
-      SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
-      return mixer;
-    }));
+    audio->SetBackend(OpenWindowAudio());
     audio->SetMasterVolume(gw.options.volume);
   }
   return gw;
+}
+
+std::unique_ptr<AudioBackend> OpenWindowAudio() {
+  return std::make_unique<AsyncAudioBackend>([] {
+    auto mixer = std::make_unique<SdlMixerBackend>();
+    for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i)
+      mixer->Prepare(AudioLibrary::Get(static_cast<Sound>(i)));
+    SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
+    return mixer;
+  });
 }
 
 int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {

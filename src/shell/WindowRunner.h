@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace gs {
 
 class App;
+class AudioBackend;
 class WindowSystem;
 struct CommandLine;
 
@@ -23,6 +25,12 @@ struct GameWindow {
 // command line) and plugs it into the frame loop. Empty with `error` set when there is
 // no display or no OpenGL 3.3.
 std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::string& error);
+
+// The window's sound: SDL_mixer, opened beside the first frames (looking for a device must
+// not delay the window). The same thread makes every sound of the library and converts it
+// to the device's format (headless runs make each on first use), so neither the first roar
+// nor any first play stalls or allocates in a frame.
+std::unique_ptr<AudioBackend> OpenWindowAudio();
 
 // Runs real-time frames until the game quits or `--seconds` of unscaled time have
 // passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a

@@ -40,8 +40,4 @@ std::shared_ptr<const AudioClip> AudioLibrary::Get(std::string_view name) {
   return Get(s);
 }
 
-void AudioLibrary::PreloadAll() {
-  for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i) Get(static_cast<Sound>(i));
-}
-
 }  // namespace gs

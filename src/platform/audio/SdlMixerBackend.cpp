@@ -158,6 +158,10 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
   return chunk;
 }
 
+void SdlMixerBackend::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+  if (open_) ChunkFor(clip);
+}
+
 int SdlMixerBackend::Play(Mix_Chunk* chunk, bool loop, float volume, int owner) {
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 && allocated_ < kMaxChannels) {

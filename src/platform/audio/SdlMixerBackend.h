@@ -37,6 +37,9 @@ class SdlMixerBackend : public AudioBackend {
   void PauseAll() override;
   void ResumeAll() override;
 
+  // Converts the clip to the device's format now rather than at its first play.
+  void Prepare(const std::shared_ptr<const AudioClip>& clip);
+
   // The voice is still sounding (false once it ended by itself or was stopped).
   bool IsVoicePlaying(int voice) const;
   int playingCount() const;

@@ -4,6 +4,7 @@
 
 #include "shell/IoSystems.h"
 #include "platform/engine/TestApp.h"
+#include "support/AllocationHook.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -72,6 +73,33 @@ TEST_F(MixerTest, VoicesStartStopAndKeepTheirChannel) {
   EXPECT_EQ(backend.convertedClips(), 2u);
   backend.StartVoice(3, loop, 1.0f, true);
   EXPECT_EQ(backend.convertedClips(), 2u) << "a clip is converted once";
+}
+
+// The window prepares every sound when it opens the device; playing them in a frame then
+// allocates nothing, voices included (they are found by their channel).
+TEST_F(MixerTest, APreparedClipPlaysWithoutAllocating) {
+  ASSERT_TRUE(backend.open());
+  auto roar = AudioLibrary::Get(Sound::Roar);
+  auto loop = AudioLibrary::Get(Sound::TransformLoop);
+  backend.Prepare(roar);
+  backend.Prepare(loop);
+  EXPECT_EQ(backend.convertedClips(), 2u);
+  long allocations = 0;
+  {
+    test::AllocationCount count;
+    for (int voice = 1; voice <= 40; voice += 2) {
+      backend.PlayOneShot(roar, 1.0f);
+      backend.StartVoice(voice, loop, 0.5f, true);
+      backend.StartVoice(voice + 1, roar, 0.5f, false);
+      backend.SetVoiceVolume(voice, 0.2f);
+      backend.StopVoice(voice);
+    }
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(backend.convertedClips(), 2u);
+  EXPECT_TRUE(backend.IsVoicePlaying(40)) << "the last one-shot voice still sounds";
+  EXPECT_FALSE(backend.IsVoicePlaying(39)) << "the last loop was stopped";
 }
 
 TEST_F(MixerTest, BusyChannelsGrowAndNothingBreaksWhenAllAreTaken) {
