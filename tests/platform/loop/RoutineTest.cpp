@@ -190,6 +190,85 @@ TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
   EXPECT_EQ(s->steps, (std::vector<std::string>{"eof@1", "fixed-in-step@2"}));
 }
 
+// Routines on several objects writing to one log, to see the order in which a frame
+// resumes them: fixed steps, then timed waits, then the frame's list in the order the
+// routines parked, then end of frame.
+class Ordered : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string id;
+  Coroutine ticking;
+  void Write(const std::string& what) { log->push_back(id + what + "@" + std::to_string(Time::frameCount())); }
+
+  Routine Ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await NextFrame();
+      Write("");
+    }
+  }
+  Routine WakeThenTick(float s) {
+    co_await WaitForSeconds(s);
+    Write("woke");
+    for (int i = 0; i < 2; ++i) {
+      co_await NextFrame();
+      Write("");
+    }
+  }
+  Routine UntilThenTick(const bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+    Write("until");
+    co_await NextFrame();
+    Write("");
+  }
+  Routine StartsOneStopsOne(Ordered* starts, Ordered* stops) {
+    co_await NextFrame();
+    Write("");
+    starts->StartCoroutine(starts->Ticks(2));
+    stops->StopCoroutine(stops->ticking);
+    co_await NextFrame();
+    Write("");
+  }
+  Routine EndsFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await EndOfFrame();
+      Write("eof");
+    }
+  }
+  Routine FixedSteps(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await WaitForFixedUpdate();
+      Write("fixed");
+    }
+  }
+};
+
+TEST_F(RoutineTest, ResumeOrderFollowsThePhasesAndTheOrderOfParking) {
+  std::vector<std::string> log;
+  auto make = [&](const char* id) {
+    auto* o = GameObject::Create(id)->AddComponent<Ordered>();
+    o->log = &log;
+    o->id = id;
+    return o;
+  };
+  Ordered *a = make("a"), *b = make("b"), *c = make("c"), *d = make("d"), *e = make("e"), *f = make("f"),
+          *g = make("g"), *h = make("h");
+  bool flag = false;
+  a->StartCoroutine(a->Ticks(3));
+  b->StartCoroutine(b->WakeThenTick(0.02f));  // wakes in frame 2 and parks behind a, c, e, d
+  c->StartCoroutine(c->UntilThenTick(&flag));
+  d->StartCoroutine(d->StartsOneStopsOne(e, f));  // e then parks before d; f is stopped before its turn
+  f->ticking = f->StartCoroutine(f->Ticks(3));
+  g->StartCoroutine(g->EndsFrames(2));
+  h->StartCoroutine(h->FixedSteps(2));  // 0.02 s steps: the first in frame 2
+  flag = true;  // checked from the next frame on, in c's place in the list
+  app.frames(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"a@1", "cuntil@1", "d@1", "geof@1",                           //
+                                           "hfixed@2", "bwoke@2", "a@2", "c@2", "e@2", "d@2", "geof@2",  //
+                                           "hfixed@3", "a@3", "e@3", "b@3",                              //
+                                           "b@4"}));
+  EXPECT_EQ(app.routines().liveCount(), 0u);
+}
+
 class Invoker : public Component {
  public:
   int calls = 0;
