@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "BenchPlay.h"
 #include "platform/engine/TestApp.h"
@@ -62,24 +64,30 @@ BENCHMARK(BM_PlaySceneFrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySceneFrameBusy)->Unit(benchmark::kMicrosecond);
 
 // Tearing down a played scene of the default city (1) and of one four times its size (4):
-// what loading the next scene pays first. `objects` is how many objects went.
+// what loading the next scene pays first. `objects` is how many objects went, `nsPerObject`
+// the median iteration's cost of each: flat when teardown is linear, though a scene that
+// outgrows the last-level cache pays memory latency on every object.
 void BM_TeardownPlayScene(benchmark::State& state) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "play", "--level", "30"});
   if (state.range(0) > 1) bench::UseScaledCity(static_cast<int>(state.range(0)));
   double objects = 0;
+  std::vector<double> seconds;
   for (auto _ : state) {
     SceneManager::LoadSceneNow(SceneIndex::Play);
     app.frames(60);
     const size_t before = app.world().objectCount();
     const auto start = std::chrono::steady_clock::now();
     app.world().DestroySceneObjects();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(seconds.back());
     objects = static_cast<double>(before - app.world().objectCount());
   }
+  std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2), seconds.end());
   state.counters["objects"] = objects;
+  state.counters["nsPerObject"] = objects > 0 ? seconds[seconds.size() / 2] * 1e9 / objects : 0;
 }
-BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A whole career level played by the bot, from scene load to its result (or the end of
 // its countdown): wall time against the level's own time, reported as a counter.

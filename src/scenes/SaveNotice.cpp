@@ -3,11 +3,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
 GameObject* SaveNotice::Show(float seconds) {
   GameObject* canvas = ui::CreateCanvas("SaveNotice", 1000);
+  CanvasFit::Apply(canvas);
   DontDestroyOnLoad(canvas);
   Image* strip = ui::AddPanel(canvas, "Strip", ui::Place::Top({0, -230}, {1300, 100}), Color(0.55f, 0.08f, 0.08f, 0.92f));
   strip->raycastTarget = false;  // a notice, not a wall: play goes on beneath it

@@ -1,5 +1,7 @@
 #include "scenes/SceneAds.h"
 
+#include "scenes/CanvasFit.h"
+
 #include "ads/AdsManager.h"
 #include "ads/AppOpen.h"
 #include "ads/RewardAdPanels.h"
@@ -42,10 +44,7 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
 
   // Above the play screen and the menus, beneath the loading screen.
   GameObject* canvas = ui::CreateCanvas("RewardNotices", 95);
-  if (auto* c = canvas->GetComponent<Canvas>()) {
-    c->scaleMode = Canvas::ScaleMode::Expand;
-    c->minAspect = 4.0f / 3.0f;
-  }
+  CanvasFit::Apply(canvas);
   auto* rewarded = canvas->AddComponent<RewardedAdManager>();
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/Brax_Prromo.h"
 #include "ads/RewardAdPanels.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestApp.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -16,27 +18,14 @@
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLayout.h"
 #include "support/PlaySceneStart.h"
+#include "support/ScreenBox.h"
+#include "support/TidyLayout.h"
 
 namespace gs {
 namespace {
 
-struct Box {
-  std::string name;
-  float x0, y0, x1, y1;  // screen pixels
-};
-
-Box ScreenBox(GameObject* g) {
-  Vector2 c[4];
-  g->GetComponent<RectTransform>()->GetScreenCorners(c);
-  Box b{g->name(), c[0].x, c[0].y, c[0].x, c[0].y};
-  for (Vector2 p : c) {
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
-}
+using test::Box;
+using test::ScreenBox;
 
 bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 - 0.5f && b.x0 < a.x1 - 0.5f && a.y0 < b.y1 - 0.5f && b.y0 < a.y1 - 0.5f; }
 
@@ -153,6 +142,43 @@ TEST_P(PlayLayoutScenario, EveryPanelKeepsItsButtonsOnScreenApartAndPressable) {
     RewardAdPanels::instance->failed->SetActive(false);
     panel->SetActive(false);
   }
+}
+
+TEST_P(PlayLayoutScenario, ThePromotionKeepsItsPictureNameIconAndButtonsApart) {
+  app.seconds(7);
+  Brax_Prromo* promo = Brax_Prromo::_instance;
+  ASSERT_NE(promo, nullptr);
+  promo->ShowRandomAd();
+  app.frames(1);
+  ASSERT_TRUE(promo->adPanel->activeInHierarchy());
+  std::vector<Box> boxes = Buttons(promo->adPanel.get());
+  EXPECT_EQ(boxes.size(), 2u) << "DOWNLOAD and X";
+  for (GameObject* g : {promo->adImageComponent->gameObject(), promo->adiconComponent->gameObject(),
+                        promo->gameNameText->gameObject()}) {
+    boxes.push_back(ScreenBox(g));
+    ExpectInside(boxes.back());
+  }
+  ExpectApart(boxes);
+  promo->HideAd();
+}
+
+TEST_P(PlayLayoutScenario, EveryPanelsWordsAndButtonsStayClearInTheDrawnFont) {
+  test::RealFontMeasure fonts;
+  app.seconds(7);
+  const float w = static_cast<float>(GetParam().w), h = static_cast<float>(GetParam().h);
+  ui->ExtraLifeBtn->SetActive(false);  // the offer shows one of its two paid buttons
+  for (const Handle<GameObject>& panel :
+       {ui->LevelCompletePanel, ui->LevelFailedPanel, ui->PausePanel, ui->ExtraLifePanel, ui->BuyAbilityPanel,
+        ui->_conformPurchase2, ui->_askForExchange, ui->_exchangeShopPanel, ui->_conformPanel}) {
+    Show(panel);
+    app.frames(2);
+    for (const std::string& f : test::UntidyParts(panel.get(), w, h)) ADD_FAILURE() << panel->name() << ": " << f;
+    panel->SetActive(false);
+  }
+  Brax_Prromo::_instance->ShowRandomAd();
+  app.frames(2);
+  for (const std::string& f : test::UntidyParts(Brax_Prromo::_instance->adPanel.get(), w, h))
+    ADD_FAILURE() << "promotion: " << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayLayoutScenario,

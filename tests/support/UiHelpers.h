@@ -20,15 +20,15 @@ inline float MeshArea(const UiDrawList& l, const UiDrawCommand& c) {
 struct Bounds {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
 };
+inline void Grow(Bounds& b, Vector2 p) {
+  b.minX = std::fmin(b.minX, p.x);
+  b.minY = std::fmin(b.minY, p.y);
+  b.maxX = std::fmax(b.maxX, p.x);
+  b.maxY = std::fmax(b.maxY, p.y);
+}
 inline Bounds MeshBounds(const UiDrawList& l, const UiDrawCommand& c) {
   Bounds b;
-  for (uint32_t i = 0; i < c.vertexCount; ++i) {
-    Vector2 p = l.vertices[c.firstVertex + i].pos;
-    b.minX = std::fmin(b.minX, p.x);
-    b.minY = std::fmin(b.minY, p.y);
-    b.maxX = std::fmax(b.maxX, p.x);
-    b.maxY = std::fmax(b.maxY, p.y);
-  }
+  for (uint32_t i = 0; i < c.vertexCount; ++i) Grow(b, l.vertices[c.firstVertex + i].pos);
   return b;
 }
 

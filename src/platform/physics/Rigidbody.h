@@ -27,6 +27,7 @@ class Rigidbody : public Component {
   float mass() const { return mass_; }
   void setMass(float m);
   bool isKinematic() const { return kinematic_; }
+  const btRigidBody& bulletBody() const { return *body_; }
   void setIsKinematic(bool on);
   bool useGravity() const { return gravity_; }
   void setUseGravity(bool on);
@@ -77,6 +78,7 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class DynamicsWorld;
   void ApplyDamping();
   void ApplyFactors();
   bool live() const { return registry_ >= 0; }
@@ -97,6 +99,7 @@ class Rigidbody : public Component {
   int registry_ = -1;
   int id_ = 0;            // non-zero while registered; keeps a body's colliders from pairing
   bool inWorld_ = false;  // the btRigidBody is in the Bullet world
+  int worldSlot_ = -1;    // its place in the world's list of moving bodies
   bool noShape_ = true;
   int layer_ = 0;
   uint64_t stamp_ = 0;

@@ -58,7 +58,8 @@ void AddLevelButton(GameObject* grid, LevelSelManager& sel, int number, const Le
     if (!def->LevelTitle.empty()) btn->LevelTitle = def->LevelTitle;
     for (const PrizeDef& p : def->prizes) btn->prizes.push_back(RewardOf(p));
   }
-  ui::AddText(cell, "Number", Place::Top({0, -6}, {kCell.x, 76}), std::to_string(number), 60);
+  // Left of the padlock's corner, so a two-digit number stays clear of it.
+  ui::AddText(cell, "Number", Place::TopLeft({0, -6}, {kCell.x - 40, 76}), std::to_string(number), 60);
   btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 22);
   btn->LevelTitleText->wrap = true;
   btn->Highlight = AddHighlight(cell);

@@ -30,6 +30,7 @@
 #include "scenes/Pictures.h"
 #include "scenes/content/ContentLoader.h"
 #include "scenes/play/CreatureBuilder.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -126,6 +127,7 @@ SpinWheel* BuildWheel(GameObject* panel, const SpinTable& t, AudioSource* click,
 
 void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
   GameObject* extras = ui::CreateCanvas("SpinCanvas", 30);
+  CanvasFit::Apply(extras);
   Image* dim = ui::AddPanel(extras, "SpinPanel", Place::Fill(), kDim);
   GameObject* panel = dim->gameObject();
   AudioSource* click = Sound(root, Sound::Click);
@@ -263,6 +265,7 @@ void BuildSkins(const MenuExtrasParts& p, const GameContent& c, GameObject* root
   Handle<VirtualCamera> menuCam, closeCam;
   GameObject* model = BuildSkinStage(c, menuCam, closeCam);
   GameObject* canvas = ui::CreateCanvas("SkinCanvas", 25);
+  CanvasFit::Apply(canvas);
   GameObject* panel = ui::AddNode(canvas, "SkinPanel", Place::Fill());
   panel->SetActive(false);
   auto* shop = panel->AddComponent<SelectionManager>();
@@ -306,6 +309,7 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
   auto* sel = root->AddComponent<AvatarsSel>();
   for (const std::string& pic : t.pictures) sel->Avatars.push_back(Pictures::Get(pic));
   GameObject* canvas = ui::CreateCanvas("AvatarCanvas", 26);
+  CanvasFit::Apply(canvas);
   Image* dim = ui::AddPanel(canvas, "AvatarPanel", Place::Fill(), kDim);
   GameObject* panel = dim->gameObject();
   ui::AddText(panel, "Title", Place::Top({0, -60}, {900, 110}), "CHOOSE YOUR FACE", 72, TextAnchor::MiddleCenter, kGold);
@@ -328,7 +332,7 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
                 kGood, 56);
   panel->SetActive(false);
   // The profile picture on the menu opens the picker.
-  Button* face = ui::AddButton(p.profile, "Profile", Place::Fill(), "", [panelH] { SetActive(panelH, true); }, t.frame);
+  Button* face = ui::AddButton(p.profile, "ProfilePicture", Place::Fill(), "", [panelH] { SetActive(panelH, true); }, t.frame);
   sel->profileImage1 = ui::AddImage(face->gameObject(), "Picture", Place::Fill(8), nullptr);
 }
 

@@ -91,7 +91,7 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   b.canvas->AddComponent<starter>()->menuPanel = panel;
   auto* xp = panel->AddComponent<ExperienceManager>();
 
-  Text* title = ui::AddText(panel, "Title", Place::Top({70, -120}, {560, 130}), "GIGASTOMP", 96,
+  Text* title = ui::AddText(panel, "Title", Place::Top({70, -120}, {560, 130}), "GIGASTOMP", 88,
                             TextAnchor::MiddleCenter, kGold);
   title->bold = true;
   auto* shadow = title->gameObject()->AddComponent<Outline>();

@@ -3,6 +3,7 @@
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -25,6 +26,7 @@ void MenuPanels::BuildOverlays(MenuBuild& b) {
   b.backKey->quitPanel = quit;
 
   GameObject* loading = ui::CreateCanvas("Loading", 100);
+  CanvasFit::Apply(loading);
   GameObject* screen =
       ui::AddPanel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B))->gameObject();
   ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100, TextAnchor::MiddleCenter, kGold);

@@ -15,6 +15,7 @@
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -73,6 +74,7 @@ void RegisterMenuScene(SceneManager& scenes) {
     sb.Step([b] { MenuPanels::BuildStage(*b); });
     sb.Step([b] {
       b->canvas = ui::CreateCanvas("Menu");
+      CanvasFit::Apply(b->canvas);
       MenuPanels::BuildMainPanel(*b);
       MenuPanels::BuildRosterPanel(*b);
     });

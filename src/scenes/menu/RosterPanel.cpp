@@ -107,7 +107,7 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
   b.menu->PlayerSelectionPanel = panel;
   PlayerSelManager& r = *b.menu->PlayerManager.get();
 
-  ui::AddText(panel, "Title", Place::Top({0, -70}, {1100, 120}), "CHOOSE YOUR CREATURE", 80, TextAnchor::MiddleCenter,
+  ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), "CHOOSE YOUR CREATURE", 72, TextAnchor::MiddleCenter,
               kGold);
   GameObject* money = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -70}, {420, 130}), kCard)->gameObject();
   auto* balances = money->AddComponent<CurrencyUi>();

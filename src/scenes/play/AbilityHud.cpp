@@ -19,6 +19,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "progression/CurrencyUi.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -161,6 +162,7 @@ void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
 
 void BuildShop(GameUiManager& u) {
   GameObject* shop = ui::CreateCanvas("Shop", 30);
+  CanvasFit::Apply(shop);
 
   // The ability offer.
   GameObject* offer = Card(shop, "BuyAbilityPanel", {1200, 720}, "OUT OF CHARGES", kGold);

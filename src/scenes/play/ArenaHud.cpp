@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -124,6 +125,7 @@ GameObject* ArenaHud::Build(Manager& m) {
   // The match's own interface sits beneath the play HUD (its offer panel covers it); the
   // end screens sit above it, so nothing of the match can be pressed through them.
   GameObject* canvas = ui::CreateCanvas("ArenaHud", 9);
+  CanvasFit::Apply(canvas);
 
   GameObject* hint = Panel(canvas, "Tutorial", Place::Bottom({0, 200}, {1300, 170}));
   ui::AddText(hint, "Line1", Place::Top({0, -10}, {1260, 70}), "Wreck the city to grow. Only a bigger level wins a fight.",
@@ -152,6 +154,7 @@ GameObject* ArenaHud::Build(Manager& m) {
   m._GamePlayUI = Hidden(play);
 
   GameObject* screens = ui::CreateCanvas("ArenaScreens", 12);
+  CanvasFit::Apply(screens);
   m._YouDiedBox = EndBox(screens, "YouDiedBox", "YOU DIED", kHot);
   m._timeUpBox = EndBox(screens, "TimeUpBox", "TIME'S UP", kGold);
   BuildGameOverBox(screens, m);

@@ -6,15 +6,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "play/LetterboxBars.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
-void PlayLayout::Fit(GameObject* canvas) {
-  if (auto* c = canvas ? canvas->GetComponent<Canvas>() : nullptr) {
-    c->scaleMode = Canvas::ScaleMode::Expand;
-    c->minAspect = kMinAspect;
-  }
-}
+void PlayLayout::Fit(GameObject* canvas) { CanvasFit::Apply(canvas); }
 
 void PlayLayout::Legible(Text* text) {
   if (!text || text->GetComponent<Outline>()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/GameObject.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -12,7 +13,7 @@ class Text;
 // outline so it reads on pale pavement as on dark water.
 class PlayLayout {
  public:
-  static constexpr float kMinAspect = 4.0f / 3.0f;
+  static constexpr float kMinAspect = CanvasFit::kMinAspect;
   static void Fit(GameObject* canvas);
   static void Legible(Text* text);
   // The bars canvas, drawn over the world and beneath every other canvas.

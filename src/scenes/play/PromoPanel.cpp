@@ -5,12 +5,14 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/Pictures.h"
 #include "scenes/content/MenuExtrasTables.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
 void PromoPanel::Build(const PromoTable& promos) {
   using ui::Place;
   GameObject* canvas = ui::CreateCanvas("Promotion", 60);
+  PlayLayout::Fit(canvas);
   auto* promo = canvas->AddComponent<Brax_Prromo>();
   for (const PromoGameDef& g : promos.games)
     promo->ads.push_back({g.name, Pictures::Banner(g.motif, g.color, g.accent), Pictures::Icon(g.motif, g.color, g.accent),
@@ -21,7 +23,9 @@ void PromoPanel::Build(const PromoTable& promos) {
               Color::Hex(0xE9C46A));
   promo->adImageComponent = ui::AddImage(card, "Picture", Place::Top({0, -120}, {1000, 400}), nullptr);
   promo->adiconComponent = ui::AddImage(card, "Icon", Place::BottomLeft({40, 40}, {170, 170}), nullptr);
-  promo->gameNameText = ui::AddText(card, "Name", Place::Bottom({40, 130}, {560, 90}), "", 60);
+  // Between the icon and the button, so a long name never runs under either.
+  promo->gameNameText =
+      ui::AddText(card, "Name", Place::BottomLeft({230, 40}, {450, 130}), "", 52, TextAnchor::MiddleLeft);
   Handle<Brax_Prromo> p = promo;
   ui::AddButton(card, "Download", Place::BottomRight({-40, 40}, {360, 130}), "DOWNLOAD",
                 [p] { if (p) p->OnDownloadButtonClick(); }, Color::Hex(0x2A9D8F), 52);

@@ -35,6 +35,7 @@
 #include "showcase/allanimations.h"
 #include "showcase/enemy.h"
 #include "showcase/pickpart.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -257,6 +258,7 @@ void BuildCamera(RobotMovement* player) {
 
 void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   GameObject* canvas = ui::CreateCanvas("Arena HUD");
+  CanvasFit::Apply(canvas);
   auto* hud = canvas->AddComponent<ArenaHud>();
   hud->robot = player;
   hud->targets = std::move(targets);

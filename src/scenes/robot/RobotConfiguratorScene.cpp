@@ -25,6 +25,7 @@
 #include "showcase/lights.h"
 #include "showcase/menubody.h"
 #include "showcase/menutextures.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -171,6 +172,7 @@ void BuildDisplays(const Workshop& w) {
 void BuildUi(const Workshop& w) {
   menubody* m = w.body;
   GameObject* canvas = ui::CreateCanvas("Configurator UI");
+  CanvasFit::Apply(canvas);
   auto click = [](void (menubody::*op)(), menubody* target) {
     Handle<menubody> h = target;
     return [h, op] {

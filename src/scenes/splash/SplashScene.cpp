@@ -7,6 +7,7 @@
 #include "platform/ui/UiLayout.h"
 #include "progression/Splash.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/CanvasFit.h"
 
 namespace gs {
 
@@ -35,6 +36,7 @@ void TitleArt(GameObject* canvas) {
 
 void Build() {
   GameObject* canvas = ui::CreateCanvas("Splash");
+  CanvasFit::Apply(canvas);
   ui::AddPanel(canvas, "Sky", Place::Fill(), Color::Hex(0x1D3557));
   TitleArt(canvas);
   Text* title = ui::AddText(canvas, "Title", Place::Top({0, -110}, {1400, 220}), "GIGASTOMP", 190,

@@ -1,0 +1,22 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+namespace gs {
+
+// Bullet takes a body out of its list of moving bodies by searching the list from the front,
+// and a scene's teardown removes bodies newest first: quadratic in the bodies. Here each of
+// our bodies knows its place in that list, so removal is the swap with the last that the
+// search would end in, and the list's order stays exactly Bullet's.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void addRigidBody(btRigidBody* body) override;
+  void addRigidBody(btRigidBody* body, int group, int mask) override;
+  void removeRigidBody(btRigidBody* body) override;
+
+ private:
+  static int* SlotOf(btRigidBody* body);
+  void NoteSlot(btRigidBody* body, int sizeBefore);
+};
+
+}  // namespace gs

@@ -1,0 +1,14 @@
+#include "scenes/CanvasFit.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace gs {
+
+void CanvasFit::Apply(GameObject* canvas) {
+  auto* c = canvas ? canvas->GetComponent<Canvas>() : nullptr;
+  if (!c) return;
+  c->scaleMode = Canvas::ScaleMode::Expand;
+  c->minAspect = kMinAspect;
+}
+
+}  // namespace gs
