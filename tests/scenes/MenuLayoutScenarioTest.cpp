@@ -74,7 +74,7 @@ TEST_P(MenuLayoutScenario, TheScreenKeepsItsWordsAndButtonsApart) {
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayoutScenario,
                          ::testing::Combine(::testing::Values(ScreenSize{"FourByThree", 800, 600},
                                                               ScreenSize{"HD", 1280, 720},
-                                                              ScreenSize{"UltraWide", 2560, 1080}),
+                                                              ScreenSize{"UltraWide", 2560, 1080}, ScreenSize{"Tall", 720, 1280}),
                                             ::testing::ValuesIn(kRoutes)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).panel;

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/CanvasFit.h"
 #include "support/ScreenBox.h"
 
 namespace gs::test {
@@ -83,8 +84,10 @@ inline bool Turned(GameObject* g) {
 
 // What is wrong with a shown panel on a w × h window: words or buttons off the window, and
 // buttons, cards (drawn boxes holding words) and words that touch, other than a button or
-// card and what it holds. Words keep a hundredth of the window's height apart.
+// card and what it holds. Words keep a hundredth of the height the UI is laid out in apart
+// (the window's, or the band a narrow window letterboxes it to).
 inline std::vector<std::string> UntidyParts(GameObject* panel, float w, float h) {
+  const float band = std::fmin(h, w / CanvasFit::kMinAspect);
   struct Item {
     Box box;
     GameObject* owner;  // the button or card a label belongs to, or the button or card itself
@@ -119,7 +122,7 @@ inline std::vector<std::string> UntidyParts(GameObject* panel, float w, float h)
       if (items[i].owner && items[j].owner &&
           (Within(items[i].owner, items[j].owner) || Within(items[j].owner, items[i].owner)))
         continue;
-      const float gap = items[i].words || items[j].words ? h / 100 : -1;
+      const float gap = items[i].words || items[j].words ? band / 100 : -1;
       if (Overlap(items[i].box, items[j].box, gap)) faults.push_back(items[i].box.name + " overlaps " + items[j].box.name);
     }
   return faults;
