@@ -145,17 +145,11 @@ void CountTicks(benchmark::State& state, const std::vector<T*>& all) {
   state.counters["ticks/frame"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
 }
 
-void BM_WaitingRoutines10k(benchmark::State& state) {
-  TestApp app;
-  auto all = MakeWaiters<RoutineWaiter>(app);
-  for (auto _ : state) {
-    AdvanceOneFrame();
-    app.routines().RunFrame();
-  }
-  CountTicks(state, all);
-}
-BENCHMARK(BM_WaitingRoutines10k);
-
+// The state machines run first. A benchmark's objects take the pool blocks the one before
+// freed, last freed first; after the routine version those are its components and its
+// routine frames (of one size class) interleaved, which spreads the timers over twice the
+// memory and slows their Update by about a third: the pair would no longer compare like
+// with like.
 void BM_WaitingStateMachines10k(benchmark::State& state) {
   TestApp app;
   auto all = MakeWaiters<TimerWaiter>(app);
@@ -166,6 +160,17 @@ void BM_WaitingStateMachines10k(benchmark::State& state) {
   CountTicks(state, all);
 }
 BENCHMARK(BM_WaitingStateMachines10k);
+
+void BM_WaitingRoutines10k(benchmark::State& state) {
+  TestApp app;
+  auto all = MakeWaiters<RoutineWaiter>(app);
+  for (auto _ : state) {
+    AdvanceOneFrame();
+    app.routines().RunFrame();
+  }
+  CountTicks(state, all);
+}
+BENCHMARK(BM_WaitingRoutines10k);
 
 }  // namespace
 }  // namespace gs

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/loop/Time.h"
 #include "platform/object/ComponentAllocator.h"
 
 namespace gs {
@@ -12,8 +13,9 @@ class Component;
 struct RoutinePromise;
 using RoutineHandle = std::coroutine_handle<RoutinePromise>;
 
-// What a suspended routine is waiting for.
-enum class WaitKind : uint8_t { None, ScaledTime, RealTime, NextFrame, Until, FixedStep, EndOfFrame, Child };
+// What a suspended routine is waiting for. None while it runs; Other for an awaitable the
+// scheduler knows nothing of (it then waits until stopped).
+enum class WaitKind : uint8_t { None, ScaledTime, RealTime, NextFrame, Until, FixedStep, EndOfFrame, Child, Other };
 
 // A timed routine: a component method returning Routine and using co_await on the waits
 // below. Nothing runs until it is passed to Component::StartCoroutine, which runs it up to
@@ -45,15 +47,18 @@ class Routine {
   RoutineHandle handle_{};
 };
 
+// Kept small so that a simple routine's whole frame fits one cache line: what the scheduler
+// needs only when starting, stopping or finishing (owner, parent) sits in its tables.
 struct RoutinePromise {
-  Component* owner = nullptr;
+  uint32_t slot = 0, generation = 0;  // this routine's scheduler slot
+  // Set by the wait the routine suspends on; the scheduler files it in that wait's list
+  // once the step is over.
   WaitKind wait = WaitKind::None;
-  double wakeTime = 0;         // scaled or real seconds, by wait kind
-  int64_t waitFrame = 0;       // frame in which the wait began
-  std::function<bool()> until;
-  uint32_t slot = 0, generation = 0;        // this routine's scheduler slot
-  uint32_t parentSlot = 0, parentGeneration = 0;
-  bool running = false;
+  bool stopped = false;  // stopped while running: destroyed as soon as it suspends
+  union {
+    double wake = 0;                       // timed waits: scaled or real seconds, by kind
+    const std::function<bool()>* until;    // the predicate, held by the wait in the frame
+  };
 
   // Frames come from the component pools, so starting a routine in a steady frame
   // allocates nothing once the pools have grown.
@@ -74,6 +79,7 @@ struct Coroutine {
 };
 
 // --- waits -------------------------------------------------------------------------------
+// A wait only notes what it waits for in the routine's promise: suspending costs a store.
 
 struct WaitBase {
   bool await_ready() const noexcept { return false; }
@@ -84,26 +90,32 @@ struct WaitBase {
 struct WaitForSeconds : WaitBase {
   float seconds;
   explicit WaitForSeconds(float s) : seconds(s) {}
-  void await_suspend(RoutineHandle h) const;
+  void await_suspend(RoutineHandle h) const {
+    h.promise().wake = Time::state().time + seconds;
+    h.promise().wait = WaitKind::ScaledTime;
+  }
 };
 
 // Unscaled real time: runs on while the game is paused.
 struct WaitForSecondsRealtime : WaitBase {
   float seconds;
   explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-  void await_suspend(RoutineHandle h) const;
+  void await_suspend(RoutineHandle h) const {
+    h.promise().wake = Time::state().unscaledTime + seconds;
+    h.promise().wait = WaitKind::RealTime;
+  }
 };
 
 struct NextFrame : WaitBase {
-  void await_suspend(RoutineHandle h) const;
+  void await_suspend(RoutineHandle h) const { h.promise().wait = WaitKind::NextFrame; }
 };
 
 struct EndOfFrame : WaitBase {
-  void await_suspend(RoutineHandle h) const;
+  void await_suspend(RoutineHandle h) const { h.promise().wait = WaitKind::EndOfFrame; }
 };
 
 struct WaitForFixedUpdate : WaitBase {
-  void await_suspend(RoutineHandle h) const;
+  void await_suspend(RoutineHandle h) const { h.promise().wait = WaitKind::FixedStep; }
 };
 
 // Checked once per frame, after Update.
@@ -111,7 +123,11 @@ struct WaitUntil {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   bool await_ready() const { return predicate(); }
-  void await_suspend(RoutineHandle h);
+  // The wait itself lives in the suspended frame, so the predicate stays where it is.
+  void await_suspend(RoutineHandle h) {
+    h.promise().until = &predicate;
+    h.promise().wait = WaitKind::Until;
+  }
   void await_resume() const noexcept {}
 };
 

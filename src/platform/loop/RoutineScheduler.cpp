@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <type_traits>
 #include <string>
 
 #include "platform/loop/Log.h"
@@ -43,39 +42,9 @@ void RoutinePromise::unhandled_exception() {
 }
 
 bool Routine::ChildAwaiter::await_suspend(RoutineHandle parent) {
-  RoutineScheduler& s = RoutineScheduler::current();
-  child.promise().owner = parent.promise().owner;
-  Coroutine c = s.Start(child.promise().owner, Routine(child));
-  RoutineHandle h = child;
-  child = {};
-  if (!c) return false;  // finished within its first step: the parent goes straight on
-  h.promise().parentSlot = parent.promise().slot;
-  h.promise().parentGeneration = parent.promise().generation;
-  parent.promise().wait = WaitKind::Child;
-  return true;
-}
-
-// --- waits ---------------------------------------------------------------------------------
-
-static void ParkTimed(RoutineHandle h, WaitKind kind, double wake) {
-  h.promise().wakeTime = wake;
-  RoutineScheduler::current().Park(h, kind);
-}
-
-void WaitForSeconds::await_suspend(RoutineHandle h) const {
-  ParkTimed(h, WaitKind::ScaledTime, Time::state().time + seconds);
-}
-void WaitForSecondsRealtime::await_suspend(RoutineHandle h) const {
-  ParkTimed(h, WaitKind::RealTime, Time::state().unscaledTime + seconds);
-}
-void NextFrame::await_suspend(RoutineHandle h) const { RoutineScheduler::current().Park(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(RoutineHandle h) const { RoutineScheduler::current().Park(h, WaitKind::EndOfFrame); }
-void WaitForFixedUpdate::await_suspend(RoutineHandle h) const {
-  RoutineScheduler::current().Park(h, WaitKind::FixedStep);
-}
-void WaitUntil::await_suspend(RoutineHandle h) {
-  h.promise().until = std::move(predicate);
-  RoutineScheduler::current().Park(h, WaitKind::Until);
+  RoutineHandle h = std::exchange(child, {});
+  // Finished within its first step: the parent goes straight on.
+  return static_cast<bool>(RoutineScheduler::current().StartChild(parent, h));
 }
 
 // --- scheduler -----------------------------------------------------------------------------
@@ -91,7 +60,11 @@ RoutineScheduler::RoutineScheduler() : nextScaled_(kNever), nextReal_(kNever), p
   timed_.reserve(256);
   timedBatch_.reserve(256);
   slots_.reserve(256);
-  owned_.reserve(256);
+  info_.reserve(256);
+  lists_[static_cast<size_t>(WaitKind::NextFrame)] = &frame_;
+  lists_[static_cast<size_t>(WaitKind::Until)] = &frame_;
+  lists_[static_cast<size_t>(WaitKind::FixedStep)] = &fixed_;
+  lists_[static_cast<size_t>(WaitKind::EndOfFrame)] = &endOfFrame_;
   free_.reserve(256);
 }
 
@@ -99,12 +72,6 @@ RoutineScheduler::~RoutineScheduler() {
   for (Slot& s : slots_)
     if (s.handle) s.handle.destroy();
   current_ = previous_;
-}
-
-RoutineHandle RoutineScheduler::Resolve(uint32_t slot, uint32_t generation) const {
-  if (slot >= slots_.size()) return {};
-  const Slot& s = slots_[slot];
-  return s.generation == generation ? s.handle : RoutineHandle{};
 }
 
 Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -117,92 +84,103 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   } else {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.push_back({});
-    owned_.push_back({});
+    info_.push_back({});
   }
   Slot& s = slots_[slot];
   s.handle = h;
   RoutinePromise& p = h.promise();
-  p.owner = owner;
   p.slot = slot;
   p.generation = s.generation;
   ++live_;
+  SlotInfo& info = info_[slot];
+  info = {};
+  info.owner = owner;
   if (owner) {
     ++owner->routineCount_;
-    owned_[slot] = {-1, owner->firstRoutine_};
-    if (owner->firstRoutine_ >= 0) owned_[static_cast<size_t>(owner->firstRoutine_)].prev = static_cast<int32_t>(slot);
+    info.next = owner->firstRoutine_;
+    if (owner->firstRoutine_ >= 0) info_[static_cast<size_t>(owner->firstRoutine_)].prev = static_cast<int32_t>(slot);
     owner->firstRoutine_ = static_cast<int32_t>(slot);
   }
-  Coroutine token{slot, p.generation};
+  const Coroutine token{slot, p.generation};
   Resume(h);
   return Resolve(token.slot, token.generation) ? token : Coroutine{};
 }
 
-void RoutineScheduler::Park(RoutineHandle h, WaitKind kind) {
-  RoutinePromise& p = h.promise();
-  const int64_t frame = Time::state().frameCount;
-  p.wait = kind;
-  p.waitFrame = frame;
-  const Waiting w{p.slot, p.generation, static_cast<uint32_t>(frame), kind};
-  switch (kind) {
-    case WaitKind::FixedStep: fixed_.push_back(w); break;
-    case WaitKind::ScaledTime:
-    case WaitKind::RealTime: {
-      TimedWaiting& t = timed_.emplace_back();
-      static_cast<Waiting&>(t) = w;
-      t.wake = p.wakeTime;
-      double& next = kind == WaitKind::RealTime ? nextReal_ : nextScaled_;
-      next = std::min(next, p.wakeTime);
-      break;
-    }
-    case WaitKind::NextFrame:
-    case WaitKind::Until: frame_.push_back(w); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back(w); break;
-    default: break;
+Coroutine RoutineScheduler::StartChild(RoutineHandle parent, RoutineHandle child) {
+  RoutinePromise& p = parent.promise();
+  const Coroutine c = Start(info_[p.slot].owner, Routine(child));
+  if (c) {
+    info_[c.slot].parentSlot = p.slot;
+    info_[c.slot].parentGeneration = p.generation;
+    p.wait = WaitKind::Child;
   }
+  return c;
 }
 
-void RoutineScheduler::Resume(RoutineHandle h) {
-  RoutinePromise& p = h.promise();
-  const uint32_t slot = p.slot, gen = p.generation;
-  p.wait = WaitKind::None;
-  p.running = true;
-  h.resume();
-  p.running = false;
-  const Slot& s = slots_[slot];
-  if (s.generation != gen || s.handle != h) {
-    h.destroy();  // stopped while it was running; its slot is already free
-  } else if (h.done()) {
-    Finish(h);
-  }
+void RoutineScheduler::File(const RoutinePromise& p) {
+  if (WaitList<Waiting>* list = lists_[static_cast<size_t>(p.wait)])
+    list->push({p.slot, p.generation, static_cast<uint32_t>(Time::state().frameCount), p.wait});
+  else if (p.wait == WaitKind::ScaledTime || p.wait == WaitKind::RealTime)
+    ParkTimed(p);
 }
 
-void RoutineScheduler::Finish(RoutineHandle h) {
-  const uint32_t parentSlot = h.promise().parentSlot, parentGeneration = h.promise().parentGeneration;
-  Kill(h.promise().slot);
+void RoutineScheduler::ParkTimed(const RoutinePromise& p) {
+  TimedWaiting t;
+  static_cast<Waiting&>(t) = {p.slot, p.generation, static_cast<uint32_t>(Time::state().frameCount), p.wait};
+  t.wake = p.wake;
+  timed_.push(t);
+  double& next = p.wait == WaitKind::RealTime ? nextReal_ : nextScaled_;
+  next = std::min(next, p.wake);
+}
+
+void RoutineScheduler::AfterStep(RoutineHandle h) {
+  RoutinePromise& p = h.promise();
+  if (p.stopped) {
+    h.destroy();  // its slot was freed when it was stopped
+    return;
+  }
+  if (p.wait != WaitKind::None) {
+    File(p);
+    return;
+  }
+  if (!h.done()) {
+    p.wait = WaitKind::Other;
+    return;
+  }
+  const SlotInfo& info = info_[p.slot];
+  const uint32_t parentSlot = info.parentSlot, parentGeneration = info.parentGeneration;
+  Release(p.slot);
+  h.destroy();
   ResumeParent(parentSlot, parentGeneration);
 }
 
-void RoutineScheduler::Kill(uint32_t slot) {
+RoutineHandle RoutineScheduler::Release(uint32_t slot) {
   Slot& s = slots_[slot];
-  RoutineHandle h = s.handle;
-  if (!h) return;
-  RoutinePromise& p = h.promise();
-  if (Component* owner = p.owner) {
+  const RoutineHandle h = s.handle;
+  SlotInfo& info = info_[slot];
+  if (Component* owner = info.owner) {
     --owner->routineCount_;
-    Owned& o = owned_[slot];
-    if (o.prev >= 0)
-      owned_[static_cast<size_t>(o.prev)].next = o.next;
+    if (info.prev >= 0)
+      info_[static_cast<size_t>(info.prev)].next = info.next;
     else
-      owner->firstRoutine_ = o.next;
-    if (o.next >= 0) owned_[static_cast<size_t>(o.next)].prev = o.prev;
-    o = {};
+      owner->firstRoutine_ = info.next;
+    if (info.next >= 0) info_[static_cast<size_t>(info.next)].prev = info.prev;
   }
+  info = {};
   s.handle = {};
   ++s.generation;
   free_.push_back(slot);
   --live_;
-  // A running routine is destroyed by Resume once it suspends.
-  if (!p.running) h.destroy();
+  return h;
+}
+
+void RoutineScheduler::Kill(uint32_t slot) {
+  const RoutineHandle h = Release(slot);
+  // A running routine is destroyed once it suspends, by whoever resumed it.
+  if (h.promise().wait == WaitKind::None)
+    h.promise().stopped = true;
+  else
+    h.destroy();
 }
 
 void RoutineScheduler::ResumeParent(uint32_t slot, uint32_t generation) {
@@ -212,7 +190,7 @@ void RoutineScheduler::ResumeParent(uint32_t slot, uint32_t generation) {
 }
 
 void RoutineScheduler::Stop(Coroutine c) {
-  if (Resolve(c.slot, c.generation)) Kill(c.slot);
+  if (c.slot < slots_.size() && Resolve(c.slot, c.generation)) Kill(c.slot);
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
@@ -222,61 +200,124 @@ void RoutineScheduler::StopAll(Component* owner) {
 
 namespace {
 // Frame counts compared modulo 2^32: right for waits shorter than a year of frames.
-bool Later(int64_t now, uint32_t frame) { return static_cast<int32_t>(static_cast<uint32_t>(now) - frame) > 0; }
+bool Later(uint32_t now, uint32_t frame) { return static_cast<int32_t>(now - frame) > 0; }
 }  // namespace
 
-bool RoutineScheduler::Ready(const Waiting& w) const {
-  const TimeState& t = Time::state();
-  switch (w.kind) {
-    case WaitKind::NextFrame: return Later(t.frameCount, w.frame);
-    case WaitKind::Until: {
-      if (!Later(t.frameCount, w.frame)) return false;
-      const RoutinePromise& p = slots_[w.slot].handle.promise();
-      return p.until && p.until();
-    }
-    case WaitKind::FixedStep:
-    case WaitKind::EndOfFrame: return true;
-    default: return false;
-  }
-}
-
-bool RoutineScheduler::Ready(const TimedWaiting& w) const {
-  const TimeState& t = Time::state();
-  const double now = w.kind == WaitKind::RealTime ? t.unscaledTime : t.time;
-  return Later(t.frameCount, w.frame) && now + kTimeEpsilon >= w.wake;
-}
-
-template <class W>
-void RoutineScheduler::RunList(std::vector<W>& list, std::vector<W>& batch) {
-  // Routines that park again while this list runs land in the fresh list, not this pass.
-  batch.swap(list);
-  constexpr bool timed = std::is_same_v<W, TimedWaiting>;
-  if constexpr (timed) nextScaled_ = nextReal_ = kNever;  // found again from what stays and what parks
-  for (size_t i = 0; i < batch.size(); ++i) {
-    const W& w = batch[i];
-    if (!Resolve(w.slot, w.generation)) continue;  // stopped since
-    if (!Ready(w)) {
-      list.push_back(w);
-      if constexpr (timed) (w.kind == WaitKind::RealTime ? nextReal_ : nextScaled_) =
-          std::min(w.kind == WaitKind::RealTime ? nextReal_ : nextScaled_, w.wake);
-      continue;
-    }
-    // An until predicate may have stopped it (or grown the slots).
-    RoutineHandle h = Resolve(w.slot, w.generation);
-    if (!h) continue;
-    if (w.kind == WaitKind::Until) h.promise().until = nullptr;
+void RoutineScheduler::RunUntil(WaitList<Waiting>& list, Waiting w) {
+  // Marked running meanwhile: a predicate that stops its own routine must not destroy the
+  // frame it lives in while it runs.
+  RoutineHandle h = slots_[w.slot].handle;
+  RoutinePromise& p = h.promise();
+  p.wait = WaitKind::None;
+  const bool due = (*p.until)();
+  if (p.stopped) {
+    h.destroy();
+  } else if (!due) {
+    p.wait = WaitKind::Until;
+    list.push(w);
+  } else {
     Resume(h);
   }
-  batch.clear();
 }
 
-void RoutineScheduler::RunFixedStep() { RunList(fixed_, batch_); }
+template <RoutineScheduler::WaitList<RoutineScheduler::Waiting> RoutineScheduler::*kList, WaitKind kAgain,
+          bool kFrameWaits>
+void RoutineScheduler::RunList() {
+  WaitList<Waiting>& list = this->*kList;
+  // Routines that park again while this list runs land in the fresh list, not this pass.
+  batch_.swap(list);
+  const uint32_t now = static_cast<uint32_t>(Time::state().frameCount);
+  const Waiting* in = batch_.storage.data();  // only a pass touches the batch
+  const Waiting* const end = in + batch_.size;
+  // Waits that began this frame are not due yet. Frame counts only grow and lists only
+  // grow at the end, so they are the list's tail.
+  const Waiting* due = end;
+  if constexpr (kFrameWaits)
+    while (due != in && !Later(now, due[-1].frame)) --due;
+  // The fresh list's length, held here across the steps; only when a step has filed other
+  // routines (one it started, a parent it woke) does it differ from list.size. Room is kept
+  // for every entry of the batch to go back.
+  size_t out = list.resync(batch_.size);
+  for (; in != due; ++in) {
+    const Waiting w = *in;
+    const Slot s = slots_[w.slot];
+    if (s.generation != w.generation) continue;  // stopped since
+    if (kFrameWaits && w.kind == WaitKind::Until) [[unlikely]] {
+      RunUntil(list, w);
+      out = list.resync(static_cast<size_t>(end - in));
+      continue;
+    }
+    const RoutineHandle h = s.handle;
+    Run(h);
+    // Most routines wait again for the same kind of thing: straight back into the list.
+    const RoutinePromise& p = h.promise();
+    if (p.wait == kAgain && !p.stopped) [[likely]] {
+      if (list.size != out) [[unlikely]]
+        out = list.resync(static_cast<size_t>(end - in));  // the step filed routines it started or woke
+      list.putInRoom(out, {p.slot, p.generation, now, kAgain});
+    } else {
+      AfterStep(h);
+      out = list.resync(static_cast<size_t>(end - in));
+    }
+  }
+  // The waits not yet due keep their order, after what was filed meanwhile.
+  for (; in != end; ++in)
+    if (slots_[in->slot].generation == in->generation) list.put(out, *in);
+  batch_.size = 0;
+}
+
+void RoutineScheduler::RunTimed() {
+  timedBatch_.swap(timed_);
+  const TimeState& t = Time::state();
+  const uint32_t now = static_cast<uint32_t>(t.frameCount);
+  const double scaled = t.time + kTimeEpsilon, real = t.unscaledTime + kTimeEpsilon;
+  const TimedWaiting* in = timedBatch_.storage.data();
+  const TimedWaiting* const end = in + timedBatch_.size;
+  nextScaled_ = nextReal_ = kNever;  // found again from what stays and what parks
+  size_t out = timed_.resync(timedBatch_.size);  // as in RunList
+  for (; in != end; ++in) {
+    const TimedWaiting w = *in;
+    const Slot s = slots_[w.slot];
+    if (s.generation != w.generation) continue;  // stopped since
+    const bool realtime = w.kind == WaitKind::RealTime;
+    if (!Later(now, w.frame) || (realtime ? real : scaled) < w.wake) {
+      timed_.putInRoom(out, w);
+      // A store only when it is earlier, not a running min: the earliest wake seldom changes
+      // along the list, and a min would chain every entry to the one before.
+      double& next = realtime ? nextReal_ : nextScaled_;
+      if (w.wake < next) next = w.wake;
+      continue;
+    }
+    const RoutineHandle h = s.handle;
+    Run(h);
+    const RoutinePromise& p = h.promise();
+    const WaitKind again = p.wait;
+    if ((again == WaitKind::ScaledTime || again == WaitKind::RealTime) && !p.stopped) [[likely]] {
+      if (timed_.size != out) [[unlikely]]
+        out = timed_.resync(static_cast<size_t>(end - in));
+      TimedWaiting e;
+      static_cast<Waiting&>(e) = {p.slot, p.generation, now, again};
+      e.wake = p.wake;
+      timed_.putInRoom(out, e);
+      double& next = again == WaitKind::RealTime ? nextReal_ : nextScaled_;
+      if (e.wake < next) next = e.wake;
+    } else {
+      AfterStep(h);
+      out = timed_.resync(static_cast<size_t>(end - in));
+    }
+  }
+  timedBatch_.size = 0;
+}
+
+void RoutineScheduler::RunFixedStep() { RunList<&RoutineScheduler::fixed_, WaitKind::FixedStep, false>(); }
+
 void RoutineScheduler::RunFrame() {
   const TimeState& t = Time::state();
-  if (!timed_.empty() && (t.time + kTimeEpsilon >= nextScaled_ || t.unscaledTime + kTimeEpsilon >= nextReal_))
-    RunList(timed_, timedBatch_);
-  RunList(frame_, batch_);
+  if (timed_.size != 0 && (t.time + kTimeEpsilon >= nextScaled_ || t.unscaledTime + kTimeEpsilon >= nextReal_))
+    RunTimed();
+  RunList<&RoutineScheduler::frame_, WaitKind::NextFrame, true>();
 }
-void RoutineScheduler::RunEndOfFrame() { RunList(endOfFrame_, batch_); }
+
+void RoutineScheduler::RunEndOfFrame() { RunList<&RoutineScheduler::endOfFrame_, WaitKind::EndOfFrame, false>(); }
 
 }  // namespace gs
