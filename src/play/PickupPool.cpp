@@ -10,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
 #include "platform/physics/Rigidbody.h"
+#include "play/SpawnItems.h"
 
 namespace gs {
 
@@ -29,32 +30,56 @@ std::map<std::string, std::vector<Handle<PickupUse>>, std::less<>>& pools() {
   return p;
 }
 
+// The pool of a prefab, without those gone with their scene (or destroyed by someone).
+std::vector<Handle<PickupUse>>& Kept(const std::string& prefab) {
+  auto it = pools().find(prefab);
+  if (it == pools().end()) it = pools().emplace(prefab, std::vector<Handle<PickupUse>>{}).first;
+  std::erase_if(it->second, [](const Handle<PickupUse>& h) { return !h || h->gameObject()->destroyRequested(); });
+  return it->second;
+}
+
+// Where prepared pickups wait, out of everything's way, until their first drop.
+constexpr float kWaitingDepth = -500.0f;
+// Prepared per kind: a pickup lies for 10 s and every second building drops one, of five
+// kinds, so more than two of one kind out at once is rare (the pool grows if it happens).
+constexpr size_t kPrepared = 2;
+
 }  // namespace
 
 GS_RESET_STATICS(PickupPool) { pools().clear(); }
 
 GameObject* PickupPool::Spawn(const PrefabRef& prefab, Vector3 at) {
-  auto it = pools().find(prefab.name);
-  if (it != pools().end()) {
-    std::vector<Handle<PickupUse>>& kept = it->second;
-    // Those gone with their scene (or destroyed by someone) leave the list.
-    std::erase_if(kept, [](const Handle<PickupUse>& h) { return !h || h->gameObject()->destroyRequested(); });
-    for (const Handle<PickupUse>& h : kept) {
-      GameObject* g = h->gameObject();
-      if (g->activeSelf() || h->offFrame >= Time::frameCount()) continue;
-      // As a fresh one: placed first, at rest, then switched on.
-      g->transform().SetPositionAndRotation(at, Quaternion::identity());
-      if (auto* rb = g->GetComponent<Rigidbody>()) {
-        rb->setVelocity(Vector3::zero());
-        rb->setAngularVelocity(Vector3::zero());
-      }
-      g->SetActive(true);
-      return g;
+  std::vector<Handle<PickupUse>>& kept = Kept(prefab.name);
+  for (const Handle<PickupUse>& h : kept) {
+    GameObject* g = h->gameObject();
+    if (g->activeSelf() || h->offFrame >= Time::frameCount()) continue;
+    // As a fresh one: placed first, at rest, then switched on.
+    g->transform().SetPositionAndRotation(at, Quaternion::identity());
+    if (auto* rb = g->GetComponent<Rigidbody>()) {
+      rb->setVelocity(Vector3::zero());
+      rb->setAngularVelocity(Vector3::zero());
     }
+    g->SetActive(true);
+    return g;
   }
   GameObject* g = Instantiate(prefab, at, Quaternion::identity());
-  if (g) pools()[prefab.name].push_back(g->AddComponent<PickupUse>());
+  if (g) kept.push_back(g->AddComponent<PickupUse>());
   return g;
+}
+
+void PickupPool::Prepare(const SpawnItems& table) {
+  const auto& rows = table._pickupItems;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {  // the last row drops nothing
+    const PrefabRef& prefab = rows[i]._itemPrefab;
+    if (!prefab) continue;
+    std::vector<Handle<PickupUse>>& kept = Kept(prefab.name);
+    while (kept.size() < kPrepared) {
+      GameObject* g = Instantiate(prefab, Vector3{0, kWaitingDepth, 0}, Quaternion::identity());
+      if (!g) break;
+      kept.push_back(g->AddComponent<PickupUse>());
+      g->SetActive(false);
+    }
+  }
 }
 
 int PickupPool::made(const PrefabRef& prefab) {

@@ -5,6 +5,7 @@
 namespace gs {
 
 class GameObject;
+class SpawnItems;
 
 // The pickups buildings drop, kept per prefab: one that was collected or timed out (switched
 // off) is placed and switched on again for the next drop of its kind, so drops neither build
@@ -13,6 +14,9 @@ class GameObject;
 class PickupPool {
  public:
   static GameObject* Spawn(const PrefabRef& prefab, Vector3 at);
+  // A few of each kind the table can drop, made while the scene is built and kept switched
+  // off, so the first drops of a kind in play build nothing either.
+  static void Prepare(const SpawnItems& table);
   // Pickups of that prefab made so far (in use or waiting).
   static int made(const PrefabRef& prefab);
 };

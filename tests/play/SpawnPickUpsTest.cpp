@@ -145,6 +145,28 @@ TEST_F(SpawnPickUpsTest, ASwitchedOffPickupIsUsedAgainForTheNextDropOfItsKind) {
   EXPECT_EQ(PickupPool::made(ball), 3) << "the destroyed one left the pool, a new one took its place";
 }
 
+TEST_F(SpawnPickUpsTest, PreparedPickupsServeTheFirstDropsOfEachKindAndWaitSwitchedOff) {
+  Table({3, 2, 0, 5});  // rows 0-2 can drop (row 2 by a zero chance); the last drops nothing
+  PickupPool::Prepare(*drop->spawnItems);
+  for (int i = 0; i < 3; ++i) {
+    const PrefabRef row{"Drop/row" + std::to_string(i)};
+    EXPECT_EQ(PickupPool::made(row), 2) << "row " << i;
+  }
+  EXPECT_EQ(PickupPool::made(PrefabRef{"Drop/row3"}), 0) << "the no-drop row is never made";
+  EXPECT_EQ(GameObject::Find("row0"), nullptr) << "prepared ones wait switched off";
+  PickupPool::Prepare(*drop->spawnItems);
+  EXPECT_EQ(PickupPool::made(PrefabRef{"Drop/row0"}), 2) << "preparing again adds none";
+
+  app.frames(1);
+  const size_t objects = app.world().objectCount();
+  drop->instantiateItem(0);
+  drop->instantiateItem(0);
+  EXPECT_EQ(app.world().objectCount(), objects) << "two drops of a kind build nothing";
+  drop->instantiateItem(0);
+  EXPECT_GT(app.world().objectCount(), objects) << "a third one out at once is made";
+  EXPECT_EQ(PickupPool::made(PrefabRef{"Drop/row0"}), 3);
+}
+
 TEST_F(SpawnPickUpsTest, AMissingTableOrTemplateIsLoggedAndDropsNothing) {
   drop->spawnItems = nullptr;
   EXPECT_EQ(DropOnce(), -1);

@@ -18,6 +18,8 @@ void HandleTable::Register(Object* o) {
   } else {
     slot = static_cast<uint32_t>(entries_.size());
     entries_.push_back({});
+    // Room for every slot to be freed at once, so releasing objects never allocates.
+    if (free_.capacity() < entries_.capacity()) free_.reserve(entries_.capacity());
   }
   entries_[slot].object = o;
   o->slot_ = slot;

@@ -191,18 +191,25 @@ void World::CancelInvokes(Component* c) {
 void World::RunInvokes() {
   if (invokes_.empty()) return;
   const TimeState& t = Time::state();
-  std::vector<Invocation> due;
-  auto keep = std::stable_partition(invokes_.begin(), invokes_.end(), [&](const Invocation& i) {
-    return !(t.frameCount > i.frame && t.time + 1e-5 >= i.time);
-  });
-  std::move(keep, invokes_.end(), std::back_inserter(due));
-  invokes_.erase(keep, invokes_.end());
-  for (Invocation& i : due) {
+  // Due calls move, in order, to a kept list; the rest close up in order: no scratch memory.
+  size_t kept = 0;
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    Invocation& inv = invokes_[i];
+    if (t.frameCount > inv.frame && t.time + 1e-5 >= inv.time) {
+      dueInvokes_.push_back(std::move(inv));
+    } else {
+      if (kept != i) invokes_[kept] = std::move(inv);
+      ++kept;
+    }
+  }
+  invokes_.erase(invokes_.begin() + static_cast<long>(kept), invokes_.end());
+  for (Invocation& i : dueInvokes_) {
     Component* c = i.owner.get();
     if (!c || c->destroyed_) continue;
     --c->invokeCount_;
     i.fn();
   }
+  dueInvokes_.clear();
 }
 
 void World::RequestDestroy(Object* o, float delay) {
@@ -229,10 +236,13 @@ void World::RunDelayedDestroys() {
 }
 
 void World::ProcessDestroyQueue() {
+  // Destroys requested by OnDestroy handlers join the queue and run in the next batch; the
+  // two lists trade places and keep their memory.
+  if (destroying_) return;
+  destroying_ = true;
   while (!destroyQueue_.empty()) {
-    std::vector<Handle<Object>> batch;
-    batch.swap(destroyQueue_);
-    for (auto& h : batch) {
+    destroyBatch_.swap(destroyQueue_);
+    for (auto& h : destroyBatch_) {
       Object* o = h.get();
       if (!o) continue;
       if (auto* go = dynamic_cast<GameObject*>(o))
@@ -240,7 +250,9 @@ void World::ProcessDestroyQueue() {
       else if (auto* c = dynamic_cast<Component*>(o))
         DestroyNow(c);
     }
+    destroyBatch_.clear();
   }
+  destroying_ = false;
   Compact();
 }
 

@@ -92,7 +92,8 @@ class World {
   std::vector<Component*> lists_[ListCount];
   bool listsDirty_ = false;
   std::vector<Handle<Component>> startQueue_;
-  std::vector<Handle<Object>> destroyQueue_;
+  std::vector<Handle<Object>> destroyQueue_, destroyBatch_;
+  bool destroying_ = false;
   struct Delayed {
     Handle<Object> target;
     double time;
@@ -104,7 +105,7 @@ class World {
     double time;
     int64_t frame;
   };
-  std::vector<Invocation> invokes_;
+  std::vector<Invocation> invokes_, dueInvokes_;
   std::unordered_map<std::string, TagBucket, TagHash, std::equal_to<>> tags_;
   uint64_t tagVersion_ = 0;
   Transform* buildParent_ = nullptr;

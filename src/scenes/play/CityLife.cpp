@@ -19,6 +19,7 @@
 #include "platform/ui/UiLayout.h"
 #include "play/GameManager.h"
 #include "play/MeteorController.h"
+#include "play/PickupPool.h"
 #include "play/SpawnPickUps.h"
 #include "scenes/content/PickupTable.h"
 
@@ -37,6 +38,7 @@ void WireBuildings(GameObject* cityRoot, const PickupTable* pickups) {
   if (!things) return;
   std::shared_ptr<const SpawnItems> table = pickups ? TableFrom(*pickups) : nullptr;
   const int every = pickups ? pickups->buildingsEvery : 0;
+  if (table && every > 0) PickupPool::Prepare(*table);
   int n = 0;
   for (Transform* child : things->children()) {
     GameObject* g = child->gameObject();

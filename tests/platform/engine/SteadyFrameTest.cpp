@@ -115,6 +115,19 @@ class Waiter : public Component {
   int rounds = 0, blinks = 0;
 };
 
+// Delayed calls now and then, and wreckage made up front cleared away one piece at a time
+// (a play frame destroys what breaks without building anything).
+class Sweeper : public Component {
+ public:
+  void Update() override {
+    if (++frames % 7 == 0) Invoke([this] { ++calls; }, 0.05f);
+    if (frames % 5 == 0 && next < debris.size()) Destroy(debris[next++]);
+  }
+  std::vector<GameObject*> debris;
+  size_t next = 0;
+  int frames = 0, calls = 0;
+};
+
 // A small scene with a bit of everything a play frame runs: physics with a moving trigger
 // and a body at rest, routines, tag lookups, a camera rig, an animation with events, an
 // event listener switched off and on, drawn meshes and a HUD with images, text, outlines, a
@@ -178,6 +191,12 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   auto* listener = looker->pooled->AddComponent<Listener>();
   looker->label = label;
   auto* waiter = looker->gameObject()->AddComponent<Waiter>();
+  auto* sweeper = looker->gameObject()->AddComponent<Sweeper>();
+  for (int i = 0; i < 100; ++i) {
+    GameObject* piece = GameObject::Create("debris");
+    piece->AddComponent<MeshRenderer>(box, Material::Create(Color::white()));
+    sweeper->debris.push_back(piece);
+  }
 
   DrawPlanner planner;
   FramePlan plan;
@@ -191,7 +210,8 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
     io.ui.CollectDrawList(list);
   };
   for (int i = 0; i < 180; ++i) frame(i);  // warm-up: lists and pools reach their sizes
-  const int before = waiter->rounds, enters = walk->enters, stepsBefore = steps;
+  const int before = waiter->rounds, enters = walk->enters, stepsBefore = steps, callsBefore = sweeper->calls;
+  const size_t sweptBefore = sweeper->next;
   long allocations = 0;
   {
     test::AllocationCount count;
@@ -208,6 +228,8 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   EXPECT_GT(looker->seen, 300 * 14);
   EXPECT_NE(list.FindText(label->text), nullptr) << "the label's latest number is drawn";
   EXPECT_GT(plan.visible, 10u);
+  EXPECT_GE(sweeper->calls, callsBefore + 40) << "delayed calls ran";
+  EXPECT_GE(sweeper->next, sweptBefore + 50) << "wreckage was destroyed";
 }
 
 }  // namespace
