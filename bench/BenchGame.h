@@ -5,6 +5,7 @@
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/TestApp.h"
+#include "platform/loop/Random.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/IoSystems.h"
@@ -17,6 +18,9 @@ inline void SetUpGameFor(TestApp& app, const std::vector<std::string>& args) {
   InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));
   ParseResult r = ParseCommandLine(args);
   if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
+  // The app was seeded when it was made, before the flags were read: --seed takes over here,
+  // as it does when the game's binary makes its app from them.
+  Random::InitState(r.options.seed);
 }
 
 }  // namespace gs::bench
