@@ -25,6 +25,9 @@ ActiveSet<CheckTrigger>& Destroyers() {
 
 GS_RESET_STATICS(CheckTrigger) { Destroyers().Clear(); }
 
+CheckTrigger::CheckTrigger() { Destroyers().Join(); }
+CheckTrigger::~CheckTrigger() { Destroyers().Leave(); }
+
 void CheckTrigger::OnEnable() {
   if (_isPlayerDestructor) Destroyers().Add(this, activeSlot_);
 }

@@ -19,6 +19,8 @@ struct Sprite;
 // tank's death (the body stays as a wreck) and, for destroyers, the screen-edge pointer.
 class CheckTrigger : public Component {
  public:
+  CheckTrigger();
+  ~CheckTrigger() override;
   Handle<Rigidbody> _rb;
   Handle<Animator> _ac;
   Handle<Transform> _mainParent;

@@ -10,7 +10,14 @@ namespace gs {
 
 World* World::current_ = nullptr;
 
-World::World() : previous_(current_) { current_ = this; }
+World::World() : previous_(current_) {
+  current_ = this;
+  // Room for what play destroys at once (a collapsing block, a burst of wreckage), so a busy
+  // frame does not grow these lists.
+  destroyQueue_.reserve(kDestroyRoom);
+  destroyBatch_.reserve(kDestroyRoom);
+  delayed_.reserve(kDestroyRoom);
+}
 
 World::~World() {
   DestroyAll();

@@ -92,6 +92,7 @@ class World {
   std::vector<Component*> lists_[ListCount];
   bool listsDirty_ = false;
   std::vector<Handle<Component>> startQueue_;
+  static constexpr size_t kDestroyRoom = 256;
   std::vector<Handle<Object>> destroyQueue_, destroyBatch_;
   bool destroying_ = false;
   struct Delayed {

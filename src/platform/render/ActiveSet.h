@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,12 +27,26 @@ class ActiveSet {
     items_.pop_back();
     slot = -1;
   }
-  void Clear() { items_.clear(); }
+  // Members count themselves when made and when gone, and the list keeps room for all of
+  // them: switching members on in play never grows it (making one may).
+  void Join() {
+    ++members_;
+    if (items_.capacity() < members_) items_.reserve(std::max(members_, items_.capacity() * 2));
+  }
+  void Leave() {
+    if (members_ > 0) --members_;
+  }
+  void Clear() {
+    items_.clear();
+    members_ = 0;
+  }
   const std::vector<T*>& items() const { return items_; }
   size_t size() const { return items_.size(); }
+  size_t members() const { return members_; }
 
  private:
   std::vector<T*> items_;
+  size_t members_ = 0;
 };
 
 }  // namespace gs

@@ -13,6 +13,10 @@ ActiveSet<BlobShadow> shadows;
 GS_RESET_STATICS(BlobShadow) { shadows.Clear(); }
 
 const std::vector<BlobShadow*>& BlobShadow::active() { return shadows.items(); }
+size_t BlobShadow::made() { return shadows.members(); }
+BlobShadow::BlobShadow() { shadows.Join(); }
+BlobShadow::~BlobShadow() { shadows.Leave(); }
+
 void BlobShadow::OnEnable() { shadows.Add(this, activeSlot_); }
 void BlobShadow::OnDisable() { shadows.Remove(activeSlot_); }
 

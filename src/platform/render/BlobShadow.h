@@ -9,6 +9,8 @@ namespace gs {
 // shrinks and fades as the object rises and is gone at fadeHeight above the ground.
 class BlobShadow : public Component {
  public:
+  BlobShadow();
+  ~BlobShadow() override;
   float radius = 1.0f;
   float opacity = 0.5f;
   float groundHeight = 0.0f;
@@ -21,6 +23,7 @@ class BlobShadow : public Component {
   void OnEnable() override;
   void OnDisable() override;
   static const std::vector<BlobShadow*>& active();
+  static size_t made();
 
  private:
   friend class ActiveSet<BlobShadow>;

@@ -145,6 +145,16 @@ void DrawPlanner::DropStaleBuckets() {
   bucketIndex_.swap(index);
 }
 
+void DrawPlanner::MakeRoom(FramePlan& out) {
+  const size_t most = MeshRenderer::set().members() + ParticleBurst::mostParticles() + BlobShadow::made();
+  if (out.instances.capacity() < most) out.instances.reserve(most);
+  if (blended_.capacity() < most) blended_.reserve(most);
+  // A batch per mesh, one per run of see-through things of one mesh (a burst's at least),
+  // and the shadows'.
+  const size_t batches = buckets_.size() + ParticleBurst::active().capacity() + 8;
+  if (out.batches.capacity() < batches) out.batches.reserve(batches);
+}
+
 void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   out.Clear();
   out.camera = view;
@@ -156,6 +166,7 @@ void DrawPlanner::Build(const CameraView& view, FramePlan& out) {
   if (buckets_.size() > 64 && build_ % 600 == 0) DropStaleBuckets();
   blended_.clear();
   shadows_.clear();
+  MakeRoom(out);
 
   // Frustum planes (Gribb–Hartmann) from the clip matrix, normalised.
   const Matrix4x4& m = view.viewProjection;

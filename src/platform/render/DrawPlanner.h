@@ -95,6 +95,9 @@ class DrawPlanner {
   // share the primitives): made when the mesh is first met and whenever the bucket fills,
   // so that the camera taking in more of them than before does not grow it.
   void MakeRoom(Bucket& bucket) const;
+  // Room in the plan for everything that exists being drawn at once, so a frame that shows
+  // more than any before does not grow the lists.
+  void MakeRoom(FramePlan& out);
   void AddInstance(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model, Color color, Color emission,
                    bool transparent, FramePlan& out);
 

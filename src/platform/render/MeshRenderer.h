@@ -12,9 +12,12 @@ namespace gs {
 // window's renderer reads every active one each frame (headless runs never draw).
 class MeshRenderer : public Component {
  public:
-  MeshRenderer() = default;
+  MeshRenderer() { set().Join(); }
   MeshRenderer(std::shared_ptr<const Mesh> m, std::shared_ptr<Material> mat)
-      : mesh(std::move(m)), material(std::move(mat)) {}
+      : mesh(std::move(m)), material(std::move(mat)) {
+    set().Join();
+  }
+  ~MeshRenderer() override { set().Leave(); }
 
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<Material> material;

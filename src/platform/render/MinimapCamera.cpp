@@ -14,7 +14,11 @@ GS_RESET_STATICS(MinimapCamera) { minimaps.Clear(); }
 
 const std::vector<MinimapCamera*>& MinimapCamera::active() { return minimaps.items(); }
 
-MinimapCamera::MinimapCamera() : texture_(std::make_shared<RenderTexture>(textureSize, textureSize)) {}
+MinimapCamera::MinimapCamera() : texture_(std::make_shared<RenderTexture>(textureSize, textureSize)) {
+  minimaps.Join();
+}
+
+MinimapCamera::~MinimapCamera() { minimaps.Leave(); }
 
 void MinimapCamera::Awake() {
   camera_ = GetComponent<Camera>();

@@ -17,6 +17,7 @@ class Transform;
 class MinimapCamera : public Component {
  public:
   MinimapCamera();
+  ~MinimapCamera() override;
 
   Handle<Transform> target;
   float height = 150.0f;    // above the target

@@ -43,10 +43,17 @@ GS_RESET_STATICS(ParticleBurst) { bursts.Clear(); }
 ParticleBurst::ParticleBurst() {
   static const int largest = LargestStyleCount();
   particles_.reserve(static_cast<size_t>(largest));
+  bursts.Join();
 }
+
+ParticleBurst::~ParticleBurst() { bursts.Leave(); }
 
 const BurstStyle& ParticleBurst::Style(BurstKind kind) { return kStyles[static_cast<size_t>(kind)]; }
 const std::vector<ParticleBurst*>& ParticleBurst::active() { return bursts.items(); }
+size_t ParticleBurst::mostParticles() {
+  static const size_t largest = static_cast<size_t>(LargestStyleCount());
+  return bursts.members() * largest;
+}
 
 void ParticleBurst::OnEnable() {
   bursts.Add(this, activeSlot_);

@@ -56,6 +56,7 @@ class ParticleBurst : public Component {
   static const BurstStyle& Style(BurstKind kind);
 
   ParticleBurst();
+  ~ParticleBurst() override;
 
   // Starts a new burst at the object's position (a running one is replaced).
   void Play();
@@ -70,6 +71,8 @@ class ParticleBurst : public Component {
   void Update() override;
   void OnDisable() override;
   static const std::vector<ParticleBurst*>& active();
+  // Particles all the bursts that exist could show at once, at their largest style.
+  static size_t mostParticles();
 
  private:
   friend class ActiveSet<ParticleBurst>;

@@ -17,9 +17,27 @@ std::vector<Canvas*>& canvases() {
   static std::vector<Canvas*> c;
   return c;
 }
+// Canvases made and not yet gone: the list of enabled ones keeps room for all of them, so
+// switching one on in play never grows it.
+size_t& made() {
+  static size_t n = 0;
+  return n;
+}
 }  // namespace
 
-GS_RESET_STATICS(Canvas) { canvases().clear(); }
+GS_RESET_STATICS(Canvas) {
+  canvases().clear();
+  made() = 0;
+}
+
+Canvas::Canvas() {
+  std::vector<Canvas*>& list = canvases();
+  if (++made() > list.capacity()) list.reserve(std::max(made(), list.capacity() * 2));
+}
+
+Canvas::~Canvas() {
+  if (made() > 0) --made();
+}
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return canvases(); }
 
@@ -72,6 +90,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
   roots.clear();
+  if (roots.capacity() < canvases().capacity()) roots.reserve(canvases().capacity());
   for (Canvas* c : canvases())
     if (c->isRootCanvas()) roots.push_back(c);
   const Camera* cam = Camera::main();

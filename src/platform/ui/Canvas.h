@@ -16,6 +16,8 @@ struct UiDrawList;
 // the main camera, beneath every screen-space canvas; they take no pointer input.
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
   enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
   // How the reference layout meets a screen of another shape: blended by

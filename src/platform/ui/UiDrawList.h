@@ -94,7 +94,7 @@ struct UiDrawList {
   }
 
  private:
-  static constexpr size_t kTextRoom = 48;
+  static constexpr size_t kTextRoom = 96;
   std::vector<UiDrawCommand> spare_;  // cleared commands whose text buffers are reused
 };
 

@@ -17,12 +17,15 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/DrawPlanner.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiSystem.h"
@@ -198,11 +201,33 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
     sweeper->debris.push_back(piece);
   }
 
+  // Made switched off and first switched on in the measured frames, all at once: more
+  // drawn things, canvases and shadows on than ever before must not grow their lists.
+  std::vector<GameObject*> spares;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* s = GameObject::Create("spare", nullptr, false);
+    s->transform().SetPosition({static_cast<float>(i % 8) - 4, 1, -2});
+    s->AddComponent<MeshRenderer>(box, Material::Create(Color::blue()));
+    s->AddComponent<BlobShadow>();
+    GameObject* hp = GameObject::Create("hp", &s->transform());
+    hp->AddComponent<RectTransform>()->sizeDelta = {2, 0.3f};
+    hp->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    spares.push_back(s);
+  }
+  // Each half is switched on once before (its start-up runs then), never both together.
+  for (size_t half = 0; half < 2; ++half) {
+    for (size_t k = half * 20; k < half * 20 + 20; ++k) spares[k]->SetActive(true);
+    app.frames(1);
+    for (size_t k = half * 20; k < half * 20 + 20; ++k) spares[k]->SetActive(false);
+  }
+
   DrawPlanner planner;
   FramePlan plan;
   UiDrawList list;
   auto frame = [&](int i) {
     bar->setFillAmount(0.5f + 0.5f * std::sin(static_cast<float>(i) * 0.05f));
+    if (i == 300 || i == 400)
+      for (GameObject* s : spares) s->SetActive(i == 300);
     dial->setFillAmount(static_cast<float>(i % 100) / 100.0f);
     scoreChanged.Raise(i);
     app.frames(1);
