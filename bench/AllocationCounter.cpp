@@ -1,76 +1,19 @@
 #include "AllocationCounter.h"
 
-#include <execinfo.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<int> gOpen{0};
-std::atomic<long> gAllocations{0};
-// GS_ALLOC_TRACE=N prints the call stacks of the first N allocations counted, to find them.
-long gTraceLeft = -1;
-thread_local bool gInTrace = false;
-
-void Trace() {
-  if (gTraceLeft < 0) {
-    const char* env = std::getenv("GS_ALLOC_TRACE");
-    gTraceLeft = env ? std::atol(env) : 0;
-  }
-  if (gTraceLeft == 0 || gInTrace) return;
-  --gTraceLeft;
-  gInTrace = true;
-  void* frames[24];
-  const int n = backtrace(frames, 24);
-  std::fputs("--- allocation\n", stderr);
-  backtrace_symbols_fd(frames, n, STDERR_FILENO);
-  gInTrace = false;
-}
-}  // namespace
+#include <optional>
 
 namespace gs::bench {
-AllocationCounter::AllocationCounter() : start_(gAllocations.load()) { ++gOpen; }
-AllocationCounter::~AllocationCounter() { --gOpen; }
-long AllocationCounter::count() const { return gAllocations.load() - start_; }
 
 namespace {
-long gSpanStart = 0;
+std::optional<AllocationCounter> gSpan;
 }
-void StartCountingAllocations() {
-  gSpanStart = gAllocations.load();
-  ++gOpen;
-}
-long StopCountingAllocations() {
-  --gOpen;
-  return gAllocations.load() - gSpanStart;
-}
-}  // namespace gs::bench
 
-// GCC cannot see that these pairs match once it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gOpen.load(std::memory_order_relaxed) > 0 && !gInTrace) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    Trace();
-  }
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+void StartCountingAllocations() { gSpan.emplace(); }
+
+long StopCountingAllocations() {
+  const long n = gSpan ? gSpan->count() : 0;
+  gSpan.reset();
+  return n;
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return operator new(n, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+
+}  // namespace gs::bench

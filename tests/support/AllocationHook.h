@@ -2,7 +2,8 @@
 
 namespace gs::test {
 
-// Counts the test binary's heap allocations (global operator new) while one is alive.
+// Counts the binary's heap allocations (global operator new) while one is alive; the
+// replacement lives in the test and benchmark binaries only, never in the game.
 class AllocationCount {
  public:
   AllocationCount();
