@@ -29,11 +29,7 @@ TRweapon* WeaponOn(const Handle<GameObject>& w) {
 }
 }  // namespace
 
-RobotMovement::Paths RobotMovement::Defaults(const char* part) {
-  Paths p;
-  for (size_t i = 0; i < p.size(); ++i) p[i] = std::string("PLAYER/") + part + "_" + kVariantLetters[i];
-  return p;
-}
+RobotMovement::Paths RobotMovement::Defaults(const char* part) { return VariantPaths("PLAYER", part); }
 
 void RobotMovement::Start() {
   trans = &transform();

@@ -1,6 +1,7 @@
 #include "showcase/ScenePath.h"
 
 #include "platform/loop/Log.h"
+#include "showcase/RobotTables.h"
 
 namespace gs {
 
@@ -10,6 +11,13 @@ GameObject* FindScenePath(std::string_view path) {
   if (!root || slash == std::string_view::npos) return root;
   Transform* t = root->transform().Find(path.substr(slash + 1));
   return t ? t->gameObject() : nullptr;
+}
+
+std::array<std::string, 6> VariantPaths(std::string_view root, std::string_view part) {
+  std::array<std::string, 6> p;
+  for (size_t i = 0; i < p.size(); ++i)
+    p[i] = std::string(root) + "/" + std::string(part) + "_" + kVariantLetters[i];
+  return p;
 }
 
 void LookUpParts(const std::array<std::string, 6>& paths, std::array<Handle<GameObject>, 6>& out,

@@ -12,6 +12,9 @@ namespace gs {
 // path below it (inactive children included). nullptr when any step is missing.
 GameObject* FindScenePath(std::string_view path);
 
+// The six variant paths of one part under `root`: "<root>/<part>_A" … "<root>/<part>_W".
+std::array<std::string, 6> VariantPaths(std::string_view root, std::string_view part);
+
 // Looks up six part paths into `out`. A path that finds nothing is logged once, here, as
 // "<owner>: no object at <path>; that slot is skipped", and its slot stays empty, so every
 // later use of it does nothing instead of failing.

@@ -35,11 +35,7 @@ void TakeRenderers(const menubody::Objects& objects, menubody::Renderers& out) {
 
 }  // namespace
 
-menubody::Paths menubody::Defaults(const char* part) {
-  Paths p;
-  for (size_t i = 0; i < p.size(); ++i) p[i] = std::string("ToonRobot/") + part + "_" + kVariantLetters[i];
-  return p;
-}
+menubody::Paths menubody::Defaults(const char* part) { return VariantPaths("ToonRobot", part); }
 
 void menubody::Start() {
   EnableSpecials(false);
