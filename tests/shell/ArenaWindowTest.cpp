@@ -24,12 +24,10 @@ TEST(ArenaWindowTest, TheResultsScreenAndRewardsStripAreDrawn) {
   TestApp app;
   InstallIoSystems(app);
   std::string error;
-  auto ws = test::MakeTestWindow(640, 360, error);
+  WindowSystem* ws =
+      test::StartInTestWindow(app, {"--scene", "play", "--mode", "arena"}, 640, 360, error, GS_FIXTURE_DIR "/content");
   if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
-  WindowSystem& window = app.AddSystem(std::move(ws));
-  ParseResult r = ParseCommandLine({"--scene", "play", "--mode", "arena"});
-  ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
-  SceneManager::LoadSceneNow(SceneIndex::Play);
+  WindowSystem& window = *ws;
   app.seconds(4.5);
   Manager* m = Manager::Instance;
   ASSERT_NE(m, nullptr);

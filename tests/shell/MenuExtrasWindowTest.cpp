@@ -24,12 +24,8 @@ TEST(MenuExtrasWindowTest, TheCKeySavesTheFrameWithTheWheelDrawn) {
   TestApp app;
   IoSystems io = InstallIoSystems(app);
   std::string error;
-  auto ws = test::MakeTestWindow(640, 360, error);
-  if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
-  app.AddSystem(std::move(ws));
-  ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline"});
-  ASSERT_EQ(SetUpGame(app, r.options), 0);
-  SceneManager::LoadSceneNow(SceneIndex::Menu);
+  if (!test::StartInTestWindow(app, {"--scene", "menu", "--ads", "offline"}, 640, 360, error))
+    GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
   app.frames(3);
   auto* spin = GameObject::FindObjectOfType<SpinManager>();
   ASSERT_TRUE(spin);

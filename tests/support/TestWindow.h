@@ -3,7 +3,14 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "platform/engine/TestApp.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSetup.h"
 #include "shell/WindowSystem.h"
 
 namespace gs::test {
@@ -23,6 +30,25 @@ inline std::unique_ptr<WindowSystem> MakeTestWindow(int width, int height, std::
     unsetenv("SDL_VIDEODRIVER");
   }
   return ws;
+}
+
+// The game as its binary starts it for `args` (on `content`, or the game's own when null),
+// drawing into a hidden w × h window. Null, with `error` set, when no window can be made (the
+// caller skips); a game that does not set up fails the test and gives null too.
+inline WindowSystem* StartInTestWindow(TestApp& app, const std::vector<std::string>& args, int w, int h,
+                                       std::string& error, const char* content = nullptr) {
+  auto ws = MakeTestWindow(w, h, error);
+  if (!ws) return nullptr;
+  WindowSystem* window = &app.AddSystem(std::move(ws));
+  ParseResult r = ParseCommandLine(args);
+  const int setUp = r.ok() ? SetUpGame(app, r.options, content ? content : "") : -1;
+  if (setUp != 0) {
+    ADD_FAILURE() << "the game did not set up: " << r.error;
+    error = "the game did not set up";
+    return nullptr;
+  }
+  SceneManager::LoadSceneNow(StartSceneFor(r.options));
+  return window;
 }
 
 }  // namespace gs::test
