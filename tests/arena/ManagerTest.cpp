@@ -43,6 +43,17 @@ class ManagerTest : public test::PlayFixture {
     return xp;
   }
 
+  // Rim arrows, switched off, with their level labels.
+  void AddArrows(Manager* m, int n) {
+    for (int i = 0; i < n; ++i) {
+      GameObject* arrow = GameObject::Create("arrow", nullptr, false);
+      arrow->AddComponent<RectTransform>();
+      arrow->AddComponent<Image>();
+      m->_arrows.push_back(arrow);
+      m->_arrowLevel.push_back(MakeText("lvl"));
+    }
+  }
+
   Manager* MakeManager(int spawns, int liveRows = 5, int finalRows = 10, bool templates = true) {
     GameObject* host = GameObject::Create("Arena", nullptr, false);
     auto* m = host->AddComponent<Manager>();
@@ -388,13 +399,7 @@ TEST_F(ManagerTest, DeclinedDeathInTheLastSecondStillEndsTheMatch) {
 
 TEST_F(ManagerTest, ArrowsStayOnlyForRivalsBeyondTheRim) {
   Manager* m = MakeManager(5);
-  for (int i = 0; i < 2; ++i) {
-    GameObject* arrow = GameObject::Create("arrow", nullptr, false);
-    arrow->AddComponent<RectTransform>();
-    arrow->AddComponent<Image>();
-    m->_arrows.push_back(arrow);
-    m->_arrowLevel.push_back(MakeText("lvl"));
-  }
+  AddArrows(m, 2);
   Begin(m);
   GameObject* near = m->scoreList[1]._animal.get();
   GameObject* far = m->scoreList[2]._animal.get();
@@ -417,13 +422,7 @@ TEST_F(ManagerTest, ArrowsStayOnlyForRivalsBeyondTheRim) {
 
 TEST_F(ManagerTest, TheBoardRefreshAndTheArrowsAllocateNothingOnceWarmedUp) {
   Manager* m = MakeManager(10);
-  for (int i = 0; i < 9; ++i) {
-    GameObject* arrow = GameObject::Create("arrow", nullptr, false);
-    arrow->AddComponent<RectTransform>();
-    arrow->AddComponent<Image>();
-    m->_arrows.push_back(arrow);
-    m->_arrowLevel.push_back(MakeText("lvl"));
-  }
+  AddArrows(m, 9);
   Begin(m);
   for (size_t i = 0; i < m->scoreList.size(); ++i)
     m->scoreList[i]._animal->transform().SetPosition({40.0f * static_cast<float>(i), 0, -30});
