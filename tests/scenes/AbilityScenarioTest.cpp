@@ -25,6 +25,7 @@
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/IoSystems.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -32,12 +33,7 @@ namespace {
 class AbilityScenario : public ::testing::Test {
  protected:
   void StartLevel(std::vector<std::string> args) {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine(args);
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, args);
     gm = GameManager::Instance;
     ASSERT_TRUE(gm && gm->CurrentPlayer);
     app.seconds(6.5);  // past the intro: the buttons are on screen

@@ -17,6 +17,7 @@
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/IoSystems.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -24,12 +25,7 @@ namespace {
 class ArenaScenario : public ::testing::Test {
  protected:
   void Start(std::vector<std::string> args) {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine(args);
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, args, GS_FIXTURE_DIR "/content");
   }
   static bool Shown(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
   TestApp app;

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
+#include "support/PlaySceneStart.h"
 
 namespace gs {
 namespace {
@@ -24,12 +25,7 @@ namespace {
 class LevelResultScenario : public ::testing::Test {
  protected:
   void Start(std::vector<std::string> args) {
-    InstallIoSystems(app);
-    ParseResult r = ParseCommandLine(args);
-    ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
-    SceneManager::LoadSceneNow(SceneIndex::Play);
-    app.frames(1);
+    test::StartPlayScene(app, args, GS_FIXTURE_DIR "/content");
   }
   TestApp app;
 };
