@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,18 +63,16 @@ struct UiDrawList {
     commands.clear();
   }
   // A new command at the end, default but for its kind and source; its text is empty with
-  // room to spare.
+  // room to spare. A list that needs more commands than ever before makes as many spare
+  // ones again as it holds, so a screen that keeps growing a little (one more label, one
+  // more line) allocates ever more rarely instead of on every new high.
   UiDrawCommand& AddCommand(UiDrawCommand::Kind kind, const GameObject* source) {
-    if (spare_.empty()) {
-      commands.emplace_back();
-      commands.back().text.reserve(kTextRoom);
-    } else {
-      std::string text = std::move(spare_.back().text);
-      spare_.pop_back();
-      text.clear();
-      commands.emplace_back();
-      commands.back().text = std::move(text);
-    }
+    if (spare_.empty()) MakeSpares(std::max<size_t>(kFirstSpares, commands.size()));
+    std::string text = std::move(spare_.back().text);
+    spare_.pop_back();
+    text.clear();
+    commands.emplace_back();
+    commands.back().text = std::move(text);
     UiDrawCommand& c = commands.back();
     c.kind = kind;
     c.source = source;
@@ -95,6 +94,16 @@ struct UiDrawList {
 
  private:
   static constexpr size_t kTextRoom = 96;
+  static constexpr size_t kFirstSpares = 16;
+  void MakeSpares(size_t n) {
+    const size_t total = commands.size() + n;
+    commands.reserve(total);
+    spare_.reserve(total);
+    for (size_t i = 0; i < n; ++i) {
+      spare_.emplace_back();
+      spare_.back().text.reserve(kTextRoom);
+    }
+  }
   std::vector<UiDrawCommand> spare_;  // cleared commands whose text buffers are reused
 };
 
