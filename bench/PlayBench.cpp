@@ -63,11 +63,27 @@ void BM_PlaySceneFrameBusy(benchmark::State& state) { PlaySceneFrame(state, true
 BENCHMARK(BM_PlaySceneFrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySceneFrameBusy)->Unit(benchmark::kMicrosecond);
 
+// Streams through several times the last-level cache, so nothing of the scene is left in
+// any cache.
+void EvictCaches() {
+  static std::vector<char> junk = [] {
+    size_t biggest = 0;
+    for (const auto& c : benchmark::CPUInfo::Get().caches) biggest = std::max(biggest, static_cast<size_t>(c.size));
+    return std::vector<char>(std::max<size_t>(64u << 20, 4 * biggest));
+  }();
+  for (size_t i = 0; i < junk.size(); i += 64) junk[i] = static_cast<char>(junk[i] + 1);
+  benchmark::DoNotOptimize(junk.data());
+  benchmark::ClobberMemory();
+}
+
 // Tearing down a played scene of the default city (1) and of one four times its size (4):
 // what loading the next scene pays first. `objects` is how many objects went, `nsPerObject`
-// the median iteration's cost of each: flat when teardown is linear, though a scene that
-// outgrows the last-level cache pays memory latency on every object.
-void BM_TeardownPlayScene(benchmark::State& state) {
+// the median iteration's cost of each: flat when teardown is linear.
+// Each teardown starts from a cold cache. In the game it follows minutes of play and a
+// result screen, not its own build; measured right after the build, the default city still
+// sits whole in the last-level cache and the 4x city does not, so the pair would compare
+// cache sizes rather than work. The warm variant keeps that figure for the record.
+void TeardownPlayScene(benchmark::State& state, bool cold) {
   TestApp app;
   bench::SetUpGameFor(app, {"--scene", "play", "--level", "30"});
   if (state.range(0) > 1) bench::UseScaledCity(static_cast<int>(state.range(0)));
@@ -76,6 +92,7 @@ void BM_TeardownPlayScene(benchmark::State& state) {
   for (auto _ : state) {
     SceneManager::LoadSceneNow(SceneIndex::Play);
     app.frames(60);
+    if (cold) EvictCaches();
     const size_t before = app.world().objectCount();
     const auto start = std::chrono::steady_clock::now();
     app.world().DestroySceneObjects();
@@ -84,10 +101,13 @@ void BM_TeardownPlayScene(benchmark::State& state) {
     objects = static_cast<double>(before - app.world().objectCount());
   }
   std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2), seconds.end());
-  state.counters["objects"] = objects;
+  state.counters["objects"] = static_cast<double>(objects);
   state.counters["nsPerObject"] = objects > 0 ? seconds[seconds.size() / 2] * 1e9 / objects : 0;
 }
+void BM_TeardownPlayScene(benchmark::State& state) { TeardownPlayScene(state, true); }
+void BM_TeardownPlaySceneWarm(benchmark::State& state) { TeardownPlayScene(state, false); }
 BENCHMARK(BM_TeardownPlayScene)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_TeardownPlaySceneWarm)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A whole career level played by the bot, from scene load to its result (or the end of
 // its countdown): wall time against the level's own time, reported as a counter.
