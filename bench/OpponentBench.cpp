@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -39,9 +41,7 @@ int LiveRivals() {
 // minute of play (rivals may defeat each other meanwhile: the counts at both ends).
 void BM_PlaySceneFrameUnderFire(benchmark::State& state) {
   TestApp app;
-  InstallIoSystems(app);
-  ParseResult r = ParseCommandLine({"--scene", "play", "--level", "30"});
-  if (!r.ok() || SetUpGame(app, r.options) != 0) std::abort();
+  bench::SetUpGameFor(app, {"--scene", "play", "--level", "30"});
   SceneManager::LoadSceneNow(SceneIndex::Play);
   app.seconds(2);
   GameManager* gm = GameManager::Instance;

@@ -5,9 +5,13 @@
 
 namespace gs {
 
-Collider::Collider() { engineKind_ = EngineKind::Collider; }
+Collider::Collider() {
+  engineKind_ = EngineKind::Collider;
+  ++made_;
+}
 
 Collider::~Collider() {
+  --made_;
   if (registry_ >= 0)
     if (PhysicsSystem* s = PhysicsSystem::current()) s->RemoveCollider(this);
 }

@@ -21,6 +21,8 @@ class Collider : public Component {
  public:
   Collider();
   ~Collider() override;
+  // Colliders that exist, switched on or not: the physics system keeps room for all of them.
+  static size_t made() { return made_; }
 
   // Offset of the shape in the object's local space (scaled with the object).
   Vector3 center() const { return center_; }
@@ -63,6 +65,7 @@ class Collider : public Component {
   Vector3 scale_{1, 1, 1};  // world scale baked into shape_
   Vector3 offsetPosition_{};  // pose relative to the body (when attached to one)
   Quaternion offsetRotation_{};
+  static inline size_t made_ = 0;
 };
 
 }  // namespace gs

@@ -1,5 +1,7 @@
 #include "platform/physics/DynamicsWorld.h"
 
+#include <algorithm>
+
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -45,6 +47,13 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
   }
   if (slot) *slot = -1;
   btCollisionWorld::removeCollisionObject(body);
+}
+
+void DynamicsWorld::MakeRoom(int objects, int bodies) {
+  if (m_collisionObjects.capacity() < objects)
+    m_collisionObjects.reserve(std::max(objects, 2 * m_collisionObjects.capacity()));
+  if (m_nonStaticRigidBodies.capacity() < bodies)
+    m_nonStaticRigidBodies.reserve(std::max(bodies, 2 * m_nonStaticRigidBodies.capacity()));
 }
 
 }  // namespace gs

@@ -13,6 +13,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void addRigidBody(btRigidBody* body) override;
   void addRigidBody(btRigidBody* body, int group, int mask) override;
   void removeRigidBody(btRigidBody* body) override;
+  // Room in the world's lists for this many collision objects, of which `bodies` are bodies,
+  // so adding them again in play does not grow the lists (each doubles on a new high).
+  void MakeRoom(int objects, int bodies);
 
  private:
   static int* SlotOf(btRigidBody* body);

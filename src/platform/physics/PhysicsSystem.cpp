@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include "platform/engine/App.h"
@@ -11,7 +12,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ConstraintSolver.h"
 #include "platform/physics/DynamicsWorld.h"
+#include "platform/physics/PhysicsHeap.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace gs {
@@ -52,11 +55,32 @@ bool SameRot(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b
 
 }  // namespace
 
+namespace {
+// Bullet's pair cache grows, by doubling, on every new high of overlapping pairs, and has no
+// way to ask for room up front: it gets its room by holding that many pairs of stand-in
+// proxies once, before the world has any object.
+void MakePairRoom(btOverlappingPairCache& cache, int pairs) {
+  std::vector<btBroadphaseProxy> stand(2);
+  while (static_cast<int>(stand.size() * (stand.size() - 1) / 2) < pairs) stand.emplace_back();
+  for (size_t i = 0; i < stand.size(); ++i) {
+    stand[i].m_uniqueId = static_cast<int>(i) + 1;
+    stand[i].m_collisionFilterGroup = stand[i].m_collisionFilterMask = 1;
+  }
+  for (size_t i = 0; i < stand.size(); ++i)
+    for (size_t j = i + 1; j < stand.size(); ++j) cache.addOverlappingPair(&stand[i], &stand[j]);
+  for (size_t i = 0; i < stand.size(); ++i)
+    for (size_t j = i + 1; j < stand.size(); ++j) cache.removeOverlappingPair(&stand[i], &stand[j], nullptr);
+}
+}  // namespace
+
 PhysicsSystem::PhysicsSystem() {
+  // Every Bullet block comes from the physics heap, installed before main.
+  if (!PhysicsHeap::installed()) Log::Error("physics: Bullet allocates outside the physics heap");
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), Layers::kAll);
   // Sphere casts gather the overlaps at their start here every step (the camera's
   // occlusion test, a meteor's blast): room for more than a blast meets from the start.
   overlapScratch_.reserve(64);
+  MakeContactRoom(kContactRoom);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   // Spheres against boxes (trigger volumes against buildings) with the closed-form test
@@ -67,7 +91,8 @@ PhysicsSystem::PhysicsSystem() {
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  MakePairRoom(*broadphase_->getOverlappingPairCache(), kPairRoom);
+  solver_ = std::make_unique<ConstraintSolver>();
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(Bt(gravity_));
   // Sleeping and static objects keep their bounds; we refresh them when they move.
@@ -109,8 +134,19 @@ PhysicsSystem::~PhysicsSystem() {
 
 // --- registration -------------------------------------------------------------------------
 
+namespace {
+// Room for every member that exists, switched on or not: switching them on in play never
+// grows the list (making one may).
+template <class T>
+void KeepRoom(std::vector<T*>& list, size_t members) {
+  if (list.capacity() < members) list.reserve(std::max(members, list.capacity() * 2));
+}
+}  // namespace
+
 void PhysicsSystem::AddCollider(Collider* c) {
   if (c->registry_ >= 0) return;
+  KeepRoom(colliders_, Collider::made());
+  MakeWorldRoom();
   c->registry_ = static_cast<int>(colliders_.size());
   colliders_.push_back(c);
   c->presence_ = nextPresence_++;
@@ -287,8 +323,23 @@ static void ForEachActiveCollider(GameObject* go, Fn&& fn) {
   for (Transform* child : go->transform().children()) ForEachActiveCollider(child->gameObject(), fn);
 }
 
+namespace {
+size_t TriggersIn(const GameObject* go) {
+  size_t n = 0;
+  for (auto& comp : go->components())
+    if (comp->engineKind() == Component::EngineKind::Collider && static_cast<Collider*>(comp.get())->isTrigger()) ++n;
+  for (Transform* child : go->transform().children()) n += TriggersIn(child->gameObject());
+  return n;
+}
+}  // namespace
+
 void PhysicsSystem::AddBody(Rigidbody* rb) {
   if (rb->registry_ >= 0) return;
+  // Room for every trigger below the body, on or off: a hit volume switched on in play must
+  // not grow the body's list.
+  rb->triggers_.reserve(TriggersIn(rb->gameObject()));
+  KeepRoom(bodies_, Rigidbody::made());
+  MakeWorldRoom();
   rb->registry_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
   rb->transform().Watch();
@@ -733,11 +784,29 @@ void PhysicsSystem::AfterStep() {
   fresh_.clear();
 }
 
+btDiscreteDynamicsWorld& PhysicsSystem::bulletWorld() { return *world_; }
+
+void PhysicsSystem::MakeWorldRoom() {
+  const auto colliders = static_cast<int>(Collider::made()), bodies = static_cast<int>(Rigidbody::made());
+  world_->MakeRoom(colliders + bodies, bodies);
+}
+
+void PhysicsSystem::MakeIslandRoom() {
+  // The island finder sizes its list to the objects in the world, exactly, on every step:
+  // each new high would allocate. Room for twice as many keeps objects switched on in play
+  // from growing it.
+  const int objects = world_->getNumCollisionObjects();
+  if (objects <= islandRoom_) return;
+  islandRoom_ = std::max(64, 2 * objects);
+  world_->getSimulationIslandManager()->getUnionFind().allocate(islandRoom_);
+}
+
 void PhysicsSystem::FixedStep(float dt) {
   if (dt <= 0) return;
   Sync(false);
   PrepareMoves(dt);
   for (Rigidbody* rb : bodies_) PlaceTriggers(rb, false);
+  MakeIslandRoom();
   world_->stepSimulation(dt, 0, dt);
   AfterStep();
   GatherContacts();
@@ -765,9 +834,21 @@ Vector3 PhysicsSystem::VelocityAt(const Collider* c, Vector3 point) const {
   return rb->preStepVelocity_ + Vector3::Cross(rb->preStepAngular_, r);
 }
 
+void PhysicsSystem::MakeContactRoom(size_t points) {
+  if (scratch_.capacity() >= points) return;
+  // Twice what this step needs: a crowd that keeps growing a little takes the heap ever
+  // more rarely, not on every new high.
+  const size_t room = std::max(kContactRoom, 2 * points);
+  for (auto* list : {&pairs_, &scratch_}) list->reserve(room);
+  for (auto* list : {&entered_, &delivering_}) list->reserve(room);
+}
+
 void PhysicsSystem::GatherContacts() {
   scratch_.clear();
   const int n = dispatcher_->getNumManifolds();
+  size_t points = 0;
+  for (int i = 0; i < n; ++i) points += static_cast<size_t>(dispatcher_->getManifoldByIndexInternal(i)->getNumContacts());
+  MakeContactRoom(points);
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();

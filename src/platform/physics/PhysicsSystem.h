@@ -24,6 +24,7 @@ namespace gs {
 class App;
 class Collider;
 class Rigidbody;
+class DynamicsWorld;
 
 // The Bullet world of one App. FixedStep pushes moved transforms into Bullet, runs one
 // step, writes dynamic bodies back to their transforms and then delivers the contact
@@ -66,7 +67,7 @@ class PhysicsSystem : public EngineSystem {
   size_t bodyCount() const { return bodies_.size(); }
   // Contact pairs touching after the last step.
   size_t contactPairCount() const { return pairs_.size(); }
-  btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+  btDiscreteDynamicsWorld& bulletWorld();
 
   // --- called by the components ---------------------------------------------------------
   void AddCollider(Collider* c);
@@ -116,6 +117,11 @@ class PhysicsSystem : public EngineSystem {
   void SyncCollider(Collider* c);
   void PrepareMoves(float dt);
   void AfterStep();
+  void MakeIslandRoom();
+  void MakeWorldRoom();
+  void MakeContactRoom(size_t points);
+  static constexpr size_t kContactRoom = 256;
+  static constexpr int kPairRoom = 2048;
   void GatherContacts();
   void Deliver();
   static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
@@ -134,7 +140,7 @@ class PhysicsSystem : public EngineSystem {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<DynamicsWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   std::vector<Collider*> colliders_;
@@ -145,6 +151,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
   std::vector<Collider*> unattached_;
   std::vector<Collider*> overlapScratch_, ownedScratch_;
+  int islandRoom_ = 0;
   std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;
   int nextBodyId_ = 1;

@@ -14,6 +14,7 @@ namespace gs {
 using namespace bullet;
 
 Rigidbody::Rigidbody() {
+  ++made_;
   engineKind_ = EngineKind::Rigidbody;
   btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, EmptyShape(), btVector3(0.1f, 0.1f, 0.1f));
   body_ = std::make_unique<btRigidBody>(info);
@@ -27,6 +28,7 @@ Rigidbody::Rigidbody() {
 }
 
 Rigidbody::~Rigidbody() {
+  --made_;
   if (registry_ >= 0)
     if (PhysicsSystem* s = PhysicsSystem::current()) s->RemoveBody(this);
 }

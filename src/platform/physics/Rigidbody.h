@@ -23,6 +23,8 @@ class Rigidbody : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;
+  // Bodies that exist, switched on or not: the physics system keeps room for all of them.
+  static size_t made() { return made_; }
 
   float mass() const { return mass_; }
   void setMass(float m);
@@ -112,6 +114,7 @@ class Rigidbody : public Component {
   bool movedThisStep_ = false;
   Vector3 savedVelocity_{}, savedAngular_{};
   Vector3 preStepVelocity_{}, preStepAngular_{};
+  static inline size_t made_ = 0;
 };
 
 }  // namespace gs

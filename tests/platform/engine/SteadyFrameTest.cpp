@@ -202,13 +202,17 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   }
 
   // Made switched off and first switched on in the measured frames, all at once: more
-  // drawn things, canvases and shadows on than ever before must not grow their lists.
+  // drawn things, canvases, shadows and colliders on than ever before must not grow their
+  // lists.
   std::vector<GameObject*> spares;
-  for (int i = 0; i < 40; ++i) {
+  constexpr int kSpares = 60;
+  constexpr size_t kHalf = kSpares / 2;
+  for (int i = 0; i < kSpares; ++i) {
     GameObject* s = GameObject::Create("spare", nullptr, false);
     s->transform().SetPosition({static_cast<float>(i % 8) - 4, 1, -2});
     s->AddComponent<MeshRenderer>(box, Material::Create(Color::blue()));
     s->AddComponent<BlobShadow>();
+    s->AddComponent<BoxCollider>(Vector3{0.5f, 0.5f, 0.5f});
     GameObject* hp = GameObject::Create("hp", &s->transform());
     hp->AddComponent<RectTransform>()->sizeDelta = {2, 0.3f};
     hp->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
@@ -216,10 +220,20 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
   }
   // Each half is switched on once before (its start-up runs then), never both together.
   for (size_t half = 0; half < 2; ++half) {
-    for (size_t k = half * 20; k < half * 20 + 20; ++k) spares[k]->SetActive(true);
+    for (size_t k = half * kHalf; k < half * kHalf + kHalf; ++k) spares[k]->SetActive(true);
     app.frames(1);
-    for (size_t k = half * 20; k < half * 20 + 20; ++k) spares[k]->SetActive(false);
+    for (size_t k = half * kHalf; k < half * kHalf + kHalf; ++k) spares[k]->SetActive(false);
   }
+
+  // A body, built whole and then switched on as a spawned rival is, whose bite volume is
+  // switched on for the first time in the measured frames.
+  GameObject* biter = GameObject::Create("biter", nullptr, false);
+  biter->transform().SetPosition({-12, 0.5f, 8});
+  biter->AddComponent<Rigidbody>()->setIsKinematic(true);
+  biter->AddComponent<BoxCollider>();
+  GameObject* bite = GameObject::Create("bite", &biter->transform(), false);
+  bite->AddComponent<SphereCollider>(1.0f)->setIsTrigger(true);
+  biter->SetActive(true);
 
   DrawPlanner planner;
   FramePlan plan;
@@ -228,6 +242,7 @@ TEST(SteadyFrameTest, AFrameOfASmallSceneAllocatesNothing) {
     bar->setFillAmount(0.5f + 0.5f * std::sin(static_cast<float>(i) * 0.05f));
     if (i == 300 || i == 400)
       for (GameObject* s : spares) s->SetActive(i == 300);
+    if (i == 350) bite->SetActive(true);
     dial->setFillAmount(static_cast<float>(i % 100) / 100.0f);
     scoreChanged.Raise(i);
     app.frames(1);

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+
+namespace gs {
+
+class SlabPool;
+
+// Bullet's memory, from slabs of its own. The physics world makes and drops small blocks all
+// through play: a proxy and tree nodes for every object switched on, the pair caches and
+// child algorithms of compound bodies that meet, scratch lists inside a compound contact.
+// Recycled, those stay off the heap in a steady frame. It takes over Bullet's allocator
+// before main, so no block Bullet frees came from elsewhere.
+class PhysicsHeap {
+ public:
+  static void* Allocate(std::size_t size, int alignment);
+  static void Free(void* p);
+  // True once Bullet allocates through this heap.
+  static bool installed();
+  // Blocks handed to Bullet and not yet returned.
+  static std::size_t liveBlocks();
+  static const SlabPool& pool();
+};
+
+}  // namespace gs
