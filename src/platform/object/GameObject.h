@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/object/ComponentAllocator.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Transform.h"
 
@@ -16,6 +17,10 @@ class GameObject : public Object {
   // Created under `parent`; with none, at the root (or under the scene being built).
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool active = true);
   ~GameObject() override;
+  // From the component slabs, like components: a scene's objects sit together in build order,
+  // and tearing it down frees them without the heap merging free blocks all the way.
+  static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { ComponentAllocator::Free(p, size); }
 
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
