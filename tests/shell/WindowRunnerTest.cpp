@@ -89,7 +89,12 @@ TEST_F(WindowTest, PlaySceneInTheWindowShowsTheCityAndTheHud) {
 
 TEST_F(WindowTest, TheGameStartsAtTheSplashAndShowsTheMenu) {
   auto shot = dir / "menu.png";
-  auto r = RunWindowed(dir, {"--seconds", "8", "--screenshot", shot.string(), "--at", "7.5", "--report", "json"},
+  // The splash waits 5 s, then the menu is built a step a frame. On a loaded machine the
+  // software renderer's frames are long and capped at a third of a second of game time, so
+  // the menu is looked at well after the few frames its build needs; with no ad network, no
+  // app-open ad comes over it meanwhile.
+  auto r = RunWindowed(dir, {"--ads", "offline", "--seconds", "11", "--screenshot", shot.string(), "--at", "10.5",
+                             "--report", "json"},
                        {"SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json report = nlohmann::json::parse(r.out);
