@@ -13,6 +13,5 @@ SlabPool& components() {
 
 void* ComponentAllocator::Allocate(std::size_t size) { return components().Allocate(size); }
 void ComponentAllocator::Free(void* p, std::size_t size) { components().Free(p, size); }
-const SlabPool& ComponentAllocator::pool() { return components(); }
 
 }  // namespace gs

@@ -12,8 +12,6 @@ class ConstraintSolver : public btSequentialImpulseConstraintSolver {
   static constexpr int kContacts = 1024;
 
   ConstraintSolver();
-  int bodyRoom() const { return m_tmpSolverBodyPool.capacity(); }
-  int contactRoom() const { return m_tmpSolverContactConstraintPool.capacity(); }
 };
 
 }  // namespace gs

@@ -1,7 +1,6 @@
 #include "platform/physics/DynamicsWorld.h"
 
-#include <algorithm>
-
+#include "platform/object/KeepRoom.h"
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -50,10 +49,8 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void DynamicsWorld::MakeRoom(int objects, int bodies) {
-  if (m_collisionObjects.capacity() < objects)
-    m_collisionObjects.reserve(std::max(objects, 2 * m_collisionObjects.capacity()));
-  if (m_nonStaticRigidBodies.capacity() < bodies)
-    m_nonStaticRigidBodies.reserve(std::max(bodies, 2 * m_nonStaticRigidBodies.capacity()));
+  KeepRoom(m_collisionObjects, objects);
+  KeepRoom(m_nonStaticRigidBodies, bodies);
 }
 
 }  // namespace gs

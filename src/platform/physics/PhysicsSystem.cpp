@@ -10,6 +10,7 @@
 #include "platform/engine/App.h"
 #include "platform/loop/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConstraintSolver.h"
@@ -133,15 +134,6 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 // --- registration -------------------------------------------------------------------------
-
-namespace {
-// Room for every member that exists, switched on or not: switching them on in play never
-// grows the list (making one may).
-template <class T>
-void KeepRoom(std::vector<T*>& list, size_t members) {
-  if (list.capacity() < members) list.reserve(std::max(members, list.capacity() * 2));
-}
-}  // namespace
 
 void PhysicsSystem::AddCollider(Collider* c) {
   if (c->registry_ >= 0) return;
@@ -335,9 +327,12 @@ size_t TriggersIn(const GameObject* go) {
 
 void PhysicsSystem::AddBody(Rigidbody* rb) {
   if (rb->registry_ >= 0) return;
-  // Room for every trigger below the body, on or off: a hit volume switched on in play must
-  // not grow the body's list.
-  rb->triggers_.reserve(TriggersIn(rb->gameObject()));
+  // Room for every trigger below the body, on or off, counted when it first enters the
+  // world: a hit volume switched on in play must not grow the body's list.
+  if (!rb->triggerRoomMade_) {
+    rb->triggers_.reserve(TriggersIn(rb->gameObject()));
+    rb->triggerRoomMade_ = true;
+  }
   KeepRoom(bodies_, Rigidbody::made());
   MakeWorldRoom();
   rb->registry_ = static_cast<int>(bodies_.size());
@@ -846,9 +841,8 @@ void PhysicsSystem::MakeContactRoom(size_t points) {
 void PhysicsSystem::GatherContacts() {
   scratch_.clear();
   const int n = dispatcher_->getNumManifolds();
-  size_t points = 0;
-  for (int i = 0; i < n; ++i) points += static_cast<size_t>(dispatcher_->getManifoldByIndexInternal(i)->getNumContacts());
-  MakeContactRoom(points);
+  // A manifold holds at most MANIFOLD_CACHE_SIZE points, each at most one pair.
+  MakeContactRoom(static_cast<size_t>(n) * MANIFOLD_CACHE_SIZE);
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();

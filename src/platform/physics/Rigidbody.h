@@ -98,6 +98,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btCompoundShape> compound_;
   std::vector<Collider*> solids_;    // solid colliders, in the order of the compound's children
   std::vector<Collider*> triggers_;  // trigger colliders moving with the body
+  bool triggerRoomMade_ = false;     // triggers_ has room for every trigger below the body
   int registry_ = -1;
   int id_ = 0;            // non-zero while registered; keeps a body's colliders from pairing
   bool inWorld_ = false;  // the btRigidBody is in the Bullet world

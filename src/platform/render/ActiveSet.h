@@ -1,7 +1,8 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "platform/object/KeepRoom.h"
 
 namespace gs {
 
@@ -27,12 +28,8 @@ class ActiveSet {
     items_.pop_back();
     slot = -1;
   }
-  // Members count themselves when made and when gone, and the list keeps room for all of
-  // them: switching members on in play never grows it (making one may).
-  void Join() {
-    ++members_;
-    if (items_.capacity() < members_) items_.reserve(std::max(members_, items_.capacity() * 2));
-  }
+  // Members count themselves when made and when gone, and the list keeps room for all of them.
+  void Join() { KeepRoom(items_, ++members_); }
   void Leave() {
     if (members_ > 0) --members_;
   }

@@ -6,6 +6,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/loop/Statics.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWalk.h"
@@ -31,8 +32,7 @@ GS_RESET_STATICS(Canvas) {
 }
 
 Canvas::Canvas() {
-  std::vector<Canvas*>& list = canvases();
-  if (++made() > list.capacity()) list.reserve(std::max(made(), list.capacity() * 2));
+  KeepRoom(canvases(), ++made());
 }
 
 Canvas::~Canvas() {
