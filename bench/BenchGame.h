@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Random.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "support/TestApp.h"
+#include "engine/diag/Random.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/IoSystems.h"

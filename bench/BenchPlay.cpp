@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/scene/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/city/CityGenerator.h"
+#include "city/CityGenerator.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs::bench {

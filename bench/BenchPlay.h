@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "platform/engine/TestApp.h"
+#include "support/TestApp.h"
 
 namespace gs::bench {
 

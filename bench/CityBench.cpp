@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "scenes/city/CityGenerator.h"
-#include "scenes/content/ContentLoader.h"
+#include "city/CityGenerator.h"
+#include "content/ContentLoader.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
-#include "platform/object/GameObject.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "AllocationCounter.h"
 #include "BenchPlay.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/TestApp.h"
+#include "engine/hub/Screen.h"
+#include "support/TestApp.h"
 #include "shell/WindowSystem.h"
-#include "platform/camera/Camera.h"
-#include "platform/render/DrawPlanner.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/audio/AudioSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/DrawPlanner.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "shell/WindowRunner.h"
 
 namespace gs {

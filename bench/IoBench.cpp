@@ -4,13 +4,13 @@
 
 #include "AllocationCounter.h"
 #include "shell/IoSystems.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/TestApp.h"
-#include "platform/audio/AudioSynth.h"
-#include "platform/input/InputInjector.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiLayout.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/hub/Screen.h"
+#include "support/TestApp.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/engine/TestApp.h"
-#include "platform/scene/SceneManager.h"
+#include "support/TestApp.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace gs {

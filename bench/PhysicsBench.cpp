@@ -7,14 +7,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
-#include "platform/object/GameObject.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace gs {
 namespace {

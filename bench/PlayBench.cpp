@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "BenchPlay.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
-#include "platform/object/World.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/scene/SceneManager.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "play/GameUiManager.h"
 #include "scenes/SceneRegistry.h"
 

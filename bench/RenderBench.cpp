@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/TestApp.h"
-#include "shell/Window.h"
-#include "platform/camera/Camera.h"
-#include "platform/object/GameObject.h"
-#include "platform/render/DrawPlanner.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "support/TestApp.h"
+#include "adapters/sdl/Window.h"
+#include "engine/camera/Camera.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/DrawPlanner.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace gs {
 namespace {

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/engine/TestApp.h"
-#include "platform/input/InputInjector.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/animation/AnimationSystem.h"
+#include "support/TestApp.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/IoSystems.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/Log.h"
-#include "platform/store/SettingsStore.h"
+#include "engine/diag/Log.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Color.h"
+#include "engine/math/Color.h"
 
 namespace gs {
 

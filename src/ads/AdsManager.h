@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/MobileAds.h"
-#include "platform/ads/SecondNetworkAds.h"
-#include "platform/object/GameObject.h"
+#include "adapters/ads/MobileAds.h"
+#include "adapters/ads/SecondNetworkAds.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #include "ads/AppOpen.h"
 
 #include "ads/AdsManager.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
 
 namespace gs {
 

@@ -1,11 +1,11 @@
 #include "ads/Brax_Prromo.h"
 
-#include "platform/engine/StoreLink.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Random.h"
-#include "platform/loop/Statics.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/StoreLink.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Random.h"
+#include "engine/diag/Statics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

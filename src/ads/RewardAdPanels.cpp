@@ -4,9 +4,9 @@
 
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/store/Prefs.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/store/Prefs.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "progression/CurrencyManager.h"

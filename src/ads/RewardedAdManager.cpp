@@ -2,9 +2,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/RewardAdPanels.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/scene/SceneManager.h"
 
 namespace gs {
 

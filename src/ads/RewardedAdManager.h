@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/MobileAds.h"
-#include "platform/object/GameObject.h"
+#include "adapters/ads/MobileAds.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/StoreLink.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTween.h"
+#include "engine/hub/StoreLink.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #include "ads/Tovi_CustomIconAdManager.h"
 
-#include "platform/engine/StoreLink.h"
-#include "platform/loop/Random.h"
-#include "platform/ui/Image.h"
+#include "engine/hub/StoreLink.h"
+#include "engine/diag/Random.h"
+#include "engine/ui/Image.h"
 
 namespace gs {
 

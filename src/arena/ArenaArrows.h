@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -1,9 +1,9 @@
 #include "creature/AbilityKeys.h"
 
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiGeometry.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/input/Key.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/input/Key.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #include "creature/AnimEventController.h"
 
 #include "creature/PlayerAbilities.h"
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace gs {
 

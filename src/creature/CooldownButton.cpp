@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/loop/Time.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "engine/loop/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/animation/Animator.h"
-#include "platform/loop/Time.h"
-#include "platform/math/Mathf.h"
+#include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
 
 namespace gs {
 

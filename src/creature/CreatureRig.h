@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "platform/math/Quaternion.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

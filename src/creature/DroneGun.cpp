@@ -1,9 +1,9 @@
 #include "creature/DroneGun.h"
 
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Log.h"
+#include "engine/loop/Time.h"
 #include "play/GameManager.h"
 
 namespace gs {

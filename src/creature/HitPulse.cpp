@@ -1,7 +1,7 @@
 #include "creature/HitPulse.h"
 
-#include "platform/loop/Time.h"
-#include "platform/physics/Collider.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
 
 namespace gs {
 

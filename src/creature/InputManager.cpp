@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "creature/RotateManager.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace gs {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "arena/xpAnimal.h"
-#include "platform/engine/Screen.h"
-#include "platform/input/Input.h"
+#include "engine/hub/Screen.h"
+#include "engine/input/Input.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
 

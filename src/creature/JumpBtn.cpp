@@ -1,6 +1,6 @@
 #include "creature/JumpBtn.h"
 
-#include "platform/loop/Statics.h"
+#include "engine/diag/Statics.h"
 #include "play/GameUiManager.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #include "creature/LookatCamera.h"
 
-#include "platform/camera/Camera.h"
-#include "platform/loop/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 

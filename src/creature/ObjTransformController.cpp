@@ -1,7 +1,7 @@
 #include "creature/ObjTransformController.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #include "creature/ObjectThrower.h"
 
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/loop/Log.h"
+#include "engine/diag/Log.h"
 
 namespace gs {
 

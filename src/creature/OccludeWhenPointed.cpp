@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/loop/Time.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/loop/Time.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace gs {
 

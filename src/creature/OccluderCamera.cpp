@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "creature/OccludeWhenPointed.h"
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 #include "play/GameManager.h"
 
 namespace gs {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/physics/Physics.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/physics/Physics.h"
 
 namespace gs {
 

@@ -5,10 +5,10 @@
 #include "creature/PlayerController.h"
 #include "creature/RotateManager.h"
 #include "creature/TransformAbility.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/GameManager.h"
 
 namespace gs {

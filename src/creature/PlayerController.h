@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/loop/Event.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/loop/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -1,10 +1,10 @@
 #include "creature/PlayerStatus.h"
 
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Random.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Random.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "progression/PlayerSelManager.h"
 
 namespace gs {

@@ -5,9 +5,9 @@
 
 #include "creature/StateBehavior.h"
 #include "creature/UnlockStates.h"
-#include "platform/loop/Routine.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

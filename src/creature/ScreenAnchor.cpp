@@ -1,8 +1,8 @@
 #include "creature/ScreenAnchor.h"
 
-#include "platform/camera/Camera.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gs {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/loop/Time.h"
-#include "platform/math/Mathf.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
 
 namespace gs {
 

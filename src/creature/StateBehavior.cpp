@@ -1,6 +1,6 @@
 #include "creature/StateBehavior.h"
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

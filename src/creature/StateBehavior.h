@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/animation/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #include "creature/ThrownObject.h"
 
-#include "platform/loop/Time.h"
-#include "platform/physics/Collider.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
 #include "play/health.h"
 
 namespace gs {

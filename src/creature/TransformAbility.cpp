@@ -1,7 +1,7 @@
 #include "creature/TransformAbility.h"
 
 #include "core/Keys.h"
-#include "platform/loop/Statics.h"
+#include "engine/diag/Statics.h"
 #include "play/GameUiManager.h"
 
 namespace gs {

@@ -4,9 +4,9 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/PlayerController.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Log.h"
-#include "platform/physics/Collider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Log.h"
+#include "engine/physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/health.h"
 

@@ -5,12 +5,12 @@
 #include "opponents/EnemyPointer.h"
 #include "opponents/TankController.h"
 #include "opponents/npcController.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Statics.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Statics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/health.h"
 
 namespace gs {

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/render/ActiveSet.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/render/ActiveSet.h"
 
 namespace gs {
 

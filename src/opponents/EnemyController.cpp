@@ -2,10 +2,10 @@
 
 #include "arena/xpAnimal.h"
 #include "opponents/EnemyPointer.h"
-#include "platform/animation/Animator.h"
-#include "platform/loop/Random.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/animation/Animator.h"
+#include "engine/diag/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
 

@@ -1,13 +1,13 @@
 #include "opponents/EnemyPointer.h"
 
 #include "arena/xpAnimal.h"
-#include "platform/camera/Camera.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/object/Prefabs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/WaypointMarker.h"
+#include "engine/camera/Camera.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WaypointMarker.h"
 #include "play/GameManager.h"
 
 namespace gs {

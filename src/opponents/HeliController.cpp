@@ -1,6 +1,6 @@
 #include "opponents/HeliController.h"
 
-#include "platform/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

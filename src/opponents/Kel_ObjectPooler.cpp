@@ -1,9 +1,9 @@
 #include "opponents/Kel_ObjectPooler.h"
 
 #include "opponents/IPooledObject.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/object/Prefabs.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/object/Prefabs.h"
 
 namespace gs {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math/Quaternion.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

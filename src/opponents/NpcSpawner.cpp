@@ -1,8 +1,8 @@
 #include "opponents/NpcSpawner.h"
 
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Random.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Random.h"
 #include "play/TimeManager.h"
 
 namespace gs {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

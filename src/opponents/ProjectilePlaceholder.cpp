@@ -1,6 +1,6 @@
 #include "opponents/ProjectilePlaceholder.h"
 
-#include "platform/loop/Time.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 

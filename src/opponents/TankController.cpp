@@ -1,8 +1,8 @@
 #include "opponents/TankController.h"
 
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/ParticleBurst.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleBurst.h"
 #include "play/GameManager.h"
 
 namespace gs {

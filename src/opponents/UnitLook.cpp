@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "opponents/HeliController.h"
-#include "platform/animation/Animator.h"
-#include "platform/loop/Random.h"
-#include "platform/loop/Time.h"
-#include "platform/math/Mathf.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleBurst.h"
+#include "engine/animation/Animator.h"
+#include "engine/diag/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
 
 namespace gs {
 

@@ -2,9 +2,9 @@
 
 #include "opponents/CheckTrigger.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/health.h"
 
 namespace gs {

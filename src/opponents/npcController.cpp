@@ -1,7 +1,7 @@
 #include "opponents/npcController.h"
 
-#include "platform/loop/Random.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/diag/Random.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #include "play/FaceCamera.h"
 
-#include "platform/camera/Camera.h"
+#include "engine/camera/Camera.h"
 
 namespace gs {
 

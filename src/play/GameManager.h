@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/Event.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/object/Prefabs.h"
+#include "engine/loop/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Prefabs.h"
 #include "play/PlayResult.h"
 
 namespace gs {

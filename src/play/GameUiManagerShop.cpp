@@ -9,10 +9,10 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Log.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #include "play/HoleDmg.h"
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "play/health.h"
 
 namespace gs {

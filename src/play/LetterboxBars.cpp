@@ -1,8 +1,8 @@
 #include "play/LetterboxBars.h"
 
-#include "platform/engine/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/hub/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gs {
 

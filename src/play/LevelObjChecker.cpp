@@ -10,10 +10,10 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
-#include "platform/loop/Statics.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/diag/Statics.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "core/Tovi_Reward.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/object/Prefabs.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Prefabs.h"
 
 namespace gs {
 

@@ -1,9 +1,9 @@
 #include "play/MeteorController.h"
 
 #include "arena/xpAnimal.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Statics.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Statics.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/GameManager.h"
 
 namespace gs {

@@ -1,6 +1,6 @@
 #include "play/MeteorDmg.h"
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 #include "play/MeteorController.h"
 #include "play/health.h"
 

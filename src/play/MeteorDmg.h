@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math/Vector3.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/physics/Physics.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/physics/Physics.h"
 
 namespace gs {
 

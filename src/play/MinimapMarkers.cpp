@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/loop/Time.h"
-#include "platform/object/World.h"
-#include "platform/render/MinimapCamera.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "engine/loop/Time.h"
+#include "engine/object/World.h"
+#include "engine/render/MinimapCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/health.h"

@@ -1,7 +1,7 @@
 #include "play/PauseKeys.h"
 
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 

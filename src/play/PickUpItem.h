@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/object/Prefabs.h"
+#include "engine/object/Prefabs.h"
 #include "play/PickupType.h"
 
 namespace gs {

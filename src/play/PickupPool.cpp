@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/Statics.h"
-#include "platform/loop/Time.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/diag/Statics.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/SpawnItems.h"
 
 namespace gs {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/math/Vector3.h"
-#include "platform/object/Prefabs.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Prefabs.h"
 
 namespace gs {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/loop/Time.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 

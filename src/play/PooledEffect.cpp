@@ -1,7 +1,7 @@
 #include "play/PooledEffect.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/render/ParticleBurst.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleBurst.h"
 
 namespace gs {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "opponents/IPooledObject.h"
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

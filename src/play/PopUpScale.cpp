@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/animation/Animator.h"
-#include "platform/math/Mathf.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Mathf.h"
 
 namespace gs {
 

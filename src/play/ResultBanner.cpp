@@ -1,9 +1,9 @@
 #include "play/ResultBanner.h"
 
-#include "platform/loop/Statics.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTween.h"
+#include "engine/diag/Statics.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 
 namespace gs {
 

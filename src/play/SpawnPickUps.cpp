@@ -1,7 +1,7 @@
 #include "play/SpawnPickUps.h"
 
-#include "platform/loop/Log.h"
-#include "platform/loop/Random.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Random.h"
 #include "play/PickupPool.h"
 
 namespace gs {

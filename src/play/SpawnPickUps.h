@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "play/SpawnItems.h"
 
 namespace gs {

@@ -4,9 +4,9 @@
 
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
-#include "platform/loop/Statics.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/Text.h"
+#include "engine/diag/Statics.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

@@ -1,10 +1,10 @@
 #include "progression/AvatarsSel.h"
 
 #include "core/Keys.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 
 namespace gs {
 

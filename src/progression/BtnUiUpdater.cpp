@@ -1,6 +1,6 @@
 #include "progression/BtnUiUpdater.h"
 
-#include "platform/ui/Text.h"
+#include "engine/ui/Text.h"
 #include "progression/LevelSelManager.h"
 
 namespace gs {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/loop/Event.h"
-#include "platform/object/GameObject.h"
+#include "engine/loop/Event.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #include "progression/CurrencyUi.h"
 
-#include "platform/loop/Log.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "engine/diag/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/math/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace gs {
 

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/Keys.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/math/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace gs {
 

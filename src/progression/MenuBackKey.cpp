@@ -1,10 +1,10 @@
 #include "progression/MenuBackKey.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
-#include "platform/loop/Statics.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/diag/Statics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "progression/MenuManager.h"
 
 namespace gs {

@@ -4,11 +4,11 @@
 
 #include "ads/RewardAdPanels.h"
 #include "core/Keys.h"
-#include "platform/loop/Statics.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/diag/Statics.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuManager.h"
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/loop/Routine.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

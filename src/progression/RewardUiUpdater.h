@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Tovi_Reward.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "platform/engine/App.h"
-#include "platform/engine/ScreenCapture.h"
-#include "platform/input/Input.h"
-#include "platform/loop/Log.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/hub/App.h"
+#include "engine/hub/ScreenCapture.h"
+#include "engine/input/Input.h"
+#include "engine/diag/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 

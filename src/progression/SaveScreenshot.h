@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

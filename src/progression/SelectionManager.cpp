@@ -2,12 +2,12 @@
 
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
-#include "platform/camera/VirtualCamera.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 

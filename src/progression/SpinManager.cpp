@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "core/Keys.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/engine/WallClock.h"
-#include "platform/loop/Log.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/hub/WallClock.h"
+#include "engine/diag/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 #include "progression/SpinWheel.h"
 
 namespace gs {

@@ -1,14 +1,14 @@
 #include "progression/SpinWheel.h"
 
 #include "core/SaturatingMath.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Statics.h"
-#include "platform/loop/Random.h"
-#include "platform/loop/Time.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
+#include "engine/diag/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/Tovi_Reward.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 #include "progression/EasingCurve.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #include "progression/SpinWheelArrow.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Collider2D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Collider2D.h"
 
 namespace gs {
 

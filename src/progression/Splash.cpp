@@ -1,10 +1,10 @@
 #include "progression/Splash.h"
 
-#include "platform/loop/Log.h"
-#include "platform/loop/Time.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/diag/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/LoadingProgress.h"
 
 namespace gs {

@@ -1,9 +1,9 @@
 #include "progression/StoreLinks.h"
 
 
-#include "platform/engine/Application.h"
-#include "platform/engine/StoreLink.h"
-#include "platform/loop/Log.h"
+#include "engine/hub/Application.h"
+#include "engine/hub/StoreLink.h"
+#include "engine/diag/Log.h"
 
 namespace gs::StoreLinks {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Keys.h"
-#include "platform/loop/Log.h"
-#include "platform/store/Prefs.h"
+#include "engine/diag/Log.h"
+#include "engine/store/Prefs.h"
 
 namespace gs {
 

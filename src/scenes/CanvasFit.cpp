@@ -1,6 +1,6 @@
 #include "scenes/CanvasFit.h"
 
-#include "platform/ui/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

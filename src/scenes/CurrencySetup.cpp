@@ -1,7 +1,7 @@
 #include "scenes/CurrencySetup.h"
 
 #include "core/Keys.h"
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {

@@ -1,8 +1,8 @@
 #include "scenes/SaveNotice.h"
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "scenes/CanvasFit.h"
 
 namespace gs {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/loop/Routine.h"
-#include "platform/object/GameObject.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

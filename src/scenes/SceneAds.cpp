@@ -6,11 +6,11 @@
 #include "ads/AppOpen.h"
 #include "ads/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiLayout.h"
-#include "scenes/content/AdsConfig.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+#include "content/AdsConfig.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #include "scenes/SceneRegistry.h"
 
-#include "platform/object/GameObject.h"
-#include "platform/scene/SceneManager.h"
-#include "scenes/demo/DemoScene.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "dev/DemoScene.h"
 
 namespace gs {
 

@@ -10,9 +10,9 @@
 #include "creature/JumpBtn.h"
 #include "creature/PlayerAbilities.h"
 #include "creature/TransformAbility.h"
-#include "platform/engine/Report.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
+#include "engine/hub/Report.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "play/GameManager.h"
 #include "progression/CurrencyManager.h"
 

@@ -1,7 +1,7 @@
 #include "shell/FlagChecks.h"
 
 #include "shell/CommandLine.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 
 namespace gs {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/App.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/StopSignals.h"
+#include "engine/hub/App.h"
+#include "engine/diag/Log.h"
+#include "engine/diag/StopSignals.h"
 
 namespace gs {
 

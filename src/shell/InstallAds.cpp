@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "ads/RewardAdPanels.h"
-#include "platform/ads/LocalAdNetwork.h"
-#include "platform/engine/App.h"
-#include "platform/engine/Report.h"
-#include "platform/render/DevOverlay.h"
-#include "scenes/content/AdsConfig.h"
+#include "adapters/ads/LocalAdNetwork.h"
+#include "engine/hub/App.h"
+#include "engine/hub/Report.h"
+#include "engine/render/DevOverlay.h"
+#include "content/AdsConfig.h"
 #include "shell/CommandLine.h"
 
 namespace gs {

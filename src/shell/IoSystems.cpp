@@ -1,10 +1,10 @@
 #include "shell/IoSystems.h"
 
-#include "platform/engine/App.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/camera/CameraRigSystem.h"
-#include "platform/input/InputSystem.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/hub/App.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraRigSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/audio/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace gs {
 

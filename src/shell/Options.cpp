@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/loop/Log.h"
+#include "engine/diag/Log.h"
 
 namespace gs {
 

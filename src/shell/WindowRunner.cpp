@@ -2,16 +2,16 @@
 
 #include <SDL.h>
 
-#include "platform/engine/App.h"
+#include "engine/hub/App.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/WindowSystem.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/AsyncAudioBackend.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/SdlMixerBackend.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "adapters/audio/AsyncAudioBackend.h"
+#include "engine/audio/AudioLibrary.h"
+#include "adapters/audio/SdlMixerBackend.h"
+#include "engine/diag/Log.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 

@@ -5,16 +5,16 @@
 
 #include <cfloat>
 
-#include "platform/engine/App.h"
-#include "platform/engine/Screen.h"
-#include "shell/SdlInput.h"
-#include "platform/input/InputSystem.h"
-#include "platform/loop/Log.h"
-#include "platform/loop/Time.h"
-#include "platform/render/Screenshot.h"
-#include "platform/engine/ScreenCapture.h"
-#include "platform/render/UiRenderer.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/hub/App.h"
+#include "engine/hub/Screen.h"
+#include "adapters/sdl/SdlInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/diag/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Screenshot.h"
+#include "engine/hub/ScreenCapture.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/EngineSystem.h"
-#include "shell/Window.h"
-#include "platform/render/DevOverlay.h"
-#include "platform/render/ImGuiLayer.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlUiTextures.h"
-#include "platform/ui/UiDrawList.h"
+#include "engine/hub/EngineSystem.h"
+#include "adapters/sdl/Window.h"
+#include "engine/render/DevOverlay.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/GlUiTextures.h"
+#include "engine/ui/UiDrawList.h"
 
 union SDL_Event;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Text.h"
+#include "engine/ui/Text.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/enemy.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/object/Component.h"
-#include "platform/object/Handle.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #include "showcase/DressedRobot.h"
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "showcase/PartRenderer.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/RobotOutfit.h"

@@ -2,8 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/object/Component.h"
-#include "platform/render/Material.h"
+#include "engine/object/Component.h"
+#include "engine/render/Material.h"
 
 namespace gs {
 

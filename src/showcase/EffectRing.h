@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/object/Prefabs.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Prefabs.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #include "showcase/PartRenderer.h"
 
-#include "platform/render/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace gs {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object/Component.h"
-#include "platform/object/Handle.h"
-#include "platform/render/Material.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/render/Material.h"
 
 namespace gs {
 

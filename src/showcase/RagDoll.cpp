@@ -1,9 +1,9 @@
 #include "showcase/RagDoll.h"
 
-#include "platform/animation/Animator.h"
-#include "platform/loop/Random.h"
-#include "platform/loop/Time.h"
-#include "platform/object/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/diag/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

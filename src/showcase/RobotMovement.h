@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #include "showcase/RobotOutfit.h"
 
-#include "platform/loop/Statics.h"
+#include "engine/diag/Statics.h"
 
 namespace gs {
 

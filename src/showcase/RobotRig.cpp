@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/animation/Animator.h"
-#include "platform/loop/Time.h"
-#include "platform/math/Mathf.h"
-#include "platform/object/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
-#include "platform/object/Component.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

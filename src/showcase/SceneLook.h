@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/object/Component.h"
-#include "platform/render/RenderSettings.h"
+#include "engine/object/Component.h"
+#include "engine/render/RenderSettings.h"
 
 namespace gs {
 

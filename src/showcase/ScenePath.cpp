@@ -1,6 +1,6 @@
 #include "showcase/ScenePath.h"
 
-#include "platform/loop/Log.h"
+#include "engine/diag/Log.h"
 #include "showcase/RobotTables.h"
 
 namespace gs {

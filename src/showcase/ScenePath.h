@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -1,9 +1,9 @@
 #include "showcase/ShowcaseAudio.h"
 
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Statics.h"
-#include "platform/object/GameObject.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Statics.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/audio/AudioSynth.h"
-#include "platform/object/Component.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/object/Component.h"
 
 namespace gs {
 

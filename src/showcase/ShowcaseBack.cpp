@@ -1,7 +1,7 @@
 #include "showcase/ShowcaseBack.h"
 
-#include "platform/input/Input.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 
 namespace gs {
 

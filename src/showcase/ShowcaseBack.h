@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/object/Component.h"
+#include "engine/object/Component.h"
 
 namespace gs {
 

@@ -1,9 +1,9 @@
 #include "showcase/TRweapon.h"
 
-#include "platform/loop/Random.h"
-#include "platform/loop/Time.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
+#include "engine/diag/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "showcase/ShowcaseAudio.h"
 #include "showcase/enemy.h"
 

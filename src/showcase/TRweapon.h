@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/object/Prefabs.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Prefabs.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "showcase/EffectRing.h"
 
 namespace gs {

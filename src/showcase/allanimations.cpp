@@ -1,8 +1,8 @@
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "showcase//allanimations.h"
 
-#include "platform/animation/Animator.h"
-#include "platform/loop/Random.h"
+#include "engine/animation/Animator.h"
+#include "engine/diag/Random.h"
 
 namespace gs {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/object/Component.h"
+#include "engine/object/Component.h"
 
 namespace gs {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/animation/Animator.h"
-#include "platform/loop/Time.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "showcase/ShowcaseAudio.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #include "showcase/lights.h"
 
-#include "platform/loop/Log.h"
-#include "platform/render/RenderSettings.h"
+#include "engine/diag/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "showcase/ScenePath.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/math/Color.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/object/GameObject.h"
-#include "platform/object/Handle.h"
-#include "platform/render/Material.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/render/Material.h"
 #include "showcase/RobotOutfit.h"
 #include "showcase/RobotTables.h"
 

@@ -1,7 +1,7 @@
 #include "showcase/menutextures.h"
 
-#include "platform/loop/Time.h"
-#include "platform/object/Transform.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Transform.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/math/Quaternion.h"
-#include "platform/object/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/Component.h"
 
 namespace gs {
 

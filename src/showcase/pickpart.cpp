@@ -1,7 +1,7 @@
 #include "showcase/pickpart.h"
 
-#include "platform/object/GameObject.h"
-#include "platform/physics/Collider.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/ShowcaseAudio.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "platform/engine/Application.h"
-#include "platform/object/GameObject.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/hub/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "support/AdsFixture.h"
 
 namespace gs {

@@ -6,13 +6,13 @@
 #include "ads/Brax_Prromo.h"
 #include "ads/Tovi_CustomAdManager.h"
 #include "ads/Tovi_CustomIconAdManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/StoreLink.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/Application.h"
+#include "engine/hub/StoreLink.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace gs {
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "ads/RewardAdPanels.h"
-#include "platform/loop/Random.h"
-#include "platform/object/Prefabs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/diag/Random.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "play/PlayFixture.h"
 #include "progression/PowerupManager.h"
 #include "support/AllocationHook.h"

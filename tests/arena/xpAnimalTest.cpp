@@ -1,5 +1,5 @@
 #include "play/PlayFixture.h"
-#include "platform/ui/Image.h"
+#include "engine/ui/Image.h"
 
 namespace gs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "creature/AbilityFixture.h"
-#include "platform/loop/Time.h"
+#include "engine/loop/Time.h"
 
 namespace gs {
 namespace {

@@ -2,8 +2,8 @@
 #include "creature/DroneGun.h"
 #include "creature/ObjTransformController.h"
 #include "creature/ObjectThrower.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "play/WreckFixture.h"
 
 namespace gs {

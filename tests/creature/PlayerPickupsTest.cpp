@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Keys.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/store/SettingsStore.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/store/SettingsStore.h"
 #include "play/PlayFixture.h"
 #include "progression/PowerupManager.h"
 #include "shell/IoSystems.h"

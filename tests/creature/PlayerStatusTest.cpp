@@ -2,13 +2,13 @@
 
 #include "creature/PlayerStatus.h"
 #include "creature/StateBehavior.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/engine/TestApp.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "support/TestApp.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "progression/PlayerSelManager.h"
 
 namespace gs {

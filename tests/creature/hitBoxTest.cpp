@@ -2,8 +2,8 @@
 
 #include "creature/PlayerController.h"
 #include "creature/hitBox.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "play/WreckFixture.h"
 
 namespace gs {

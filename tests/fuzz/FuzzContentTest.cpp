@@ -4,7 +4,7 @@
 #include <set>
 
 #include "fuzz/MutationCorpus.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/MutationCorpus.h"
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/store/SettingsStore.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
 #include "progression/StoredProgressCheck.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include "opponents/OpponentFixture.h"
 #include "opponents/TankController.h"
 #include "opponents/npcController.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 
 namespace gs::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "opponents/HeliController.h"
-#include "platform/engine/TestApp.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
+#include "support/TestApp.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace gs {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "opponents/IPooledObject.h"
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/engine/TestApp.h"
-#include "platform/object/Prefabs.h"
+#include "support/TestApp.h"
+#include "engine/object/Prefabs.h"
 
 namespace gs {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "arena/xpAnimal.h"
 #include "opponents/IPooledObject.h"
-#include "platform/animation/Animator.h"
-#include "platform/loop/Time.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "play/WreckFixture.h"
 
 namespace gs::test {

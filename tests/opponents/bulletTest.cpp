@@ -2,8 +2,8 @@
 
 #include "opponents/OpponentFixture.h"
 #include "opponents/bullet.h"
-#include "platform/physics/SphereCollider.h"
-#include "scenes/content/PoolTable.h"
+#include "engine/physics/SphereCollider.h"
+#include "content/PoolTable.h"
 #include "scenes/play/OpponentPrefabs.h"
 #include "scenes/play/PlayPrefabs.h"
 

@@ -1,5 +1,5 @@
 #include "opponents/Kel_ObjectPooler.h"
-#include "platform/object/Prefabs.h"
+#include "engine/object/Prefabs.h"
 #include "play/PlayFixture.h"
 #include "progression/MenuSelection.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "creature/AbilityFixture.h"
-#include "platform/store/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 
 namespace gs {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "play/HoleDmg.h"
 #include "play/MeteorController.h"
 #include "play/MeteorDmg.h"

@@ -3,9 +3,9 @@
 
 #include "arena/xpAnimal.h"
 #include "creature/PlayerController.h"
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"

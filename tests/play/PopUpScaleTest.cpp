@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/animation/AnimationSystem.h"
-#include "platform/animation/Animator.h"
-#include "platform/engine/TestApp.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "support/TestApp.h"
 #include "play/PopUpScale.h"
 
 namespace gs {

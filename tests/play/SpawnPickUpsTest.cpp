@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/TestApp.h"
-#include "platform/object/Prefabs.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "support/TestApp.h"
+#include "engine/object/Prefabs.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "play/PickupPool.h"
 #include "play/SpawnPickUps.h"
 #include "play/destroyMe.h"

@@ -2,9 +2,9 @@
 
 #include "opponents/CheckTrigger.h"
 #include "opponents/HeliController.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/Collision.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collision.h"
 #include "play/HoleDmg.h"
 #include "play/SpawnPickUps.h"
 #include "play/WreckFixture.h"

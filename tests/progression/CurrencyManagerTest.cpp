@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {
@@ -72,7 +72,7 @@ TEST_F(CurrencyTest, ConfiguredCoinKeyIsTheSharedOne) {
 }  // namespace
 }  // namespace gs
 
-#include "platform/ui/Text.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyUi.h"
 
 namespace gs {

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/ExperienceManager.h"
 
 namespace gs {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTween.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 #include "progression/BtnUiUpdater.h"
 #include "progression/LevelSelManager.h"
 #include "progression/MenuManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Report.h"
+#include "engine/hub/Report.h"
 #include "progression/MenuBackKey.h"
 #include "support/MenuFixture.h"
 

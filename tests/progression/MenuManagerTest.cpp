@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/LocalAdNetwork.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
+#include "adapters/ads/LocalAdNetwork.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
 #include "support/MenuFixture.h"

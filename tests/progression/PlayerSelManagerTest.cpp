@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "creature/PlayerStatus.h"
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PlayerSelManager.h"
 

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "core/Keys.h"
-#include "platform/engine/TestApp.h"
-#include "platform/engine/WallClock.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/hub/WallClock.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SpinManager.h"
 #include "progression/SpinWheel.h"

@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/store/SettingsStore.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
 #include "progression/StoredProgressCheck.h"
 
 namespace gs {

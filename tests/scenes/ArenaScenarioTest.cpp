@@ -3,13 +3,13 @@
 #include <set>
 
 #include "ads/RewardAdPanels.h"
-#include "arena/ArenaBot.h"
+#include "bots/ArenaBot.h"
 #include "arena/Manager.h"
 #include "arena/xpAnimal.h"
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
 #include "progression/MenuManager.h"

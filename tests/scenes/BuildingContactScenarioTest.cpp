@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "creature/PlayerController.h"
-#include "platform/engine/TestApp.h"
-#include "platform/input/InputInjector.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/camera/Camera.h"
-#include "play/AbilityBot.h"
-#include "play/AutoplayBot.h"
+#include "support/TestApp.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/camera/Camera.h"
+#include "bots/AbilityBot.h"
+#include "bots/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/health.h"
 #include "support/PlaySceneStart.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Keys.h"
-#include "platform/engine/Report.h"
-#include "platform/engine/WallClock.h"
-#include "platform/object/GameObject.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/Report.h"
+#include "engine/hub/WallClock.h"
+#include "engine/object/GameObject.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 #include "progression/SpinManager.h"
 #include "progression/SpinWheel.h"

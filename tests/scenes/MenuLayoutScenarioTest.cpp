@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/engine/Screen.h"
+#include "engine/hub/Screen.h"
 #include "support/MenuFixture.h"
 #include "support/TidyLayout.h"
 

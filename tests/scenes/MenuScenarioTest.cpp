@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "arena/xpAnimal.h"
-#include "platform/engine/Report.h"
-#include "platform/loop/Random.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/Report.h"
+#include "engine/diag/Random.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "progression/ExperienceManager.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <set>
 
-#include "platform/engine/TestApp.h"
-#include "platform/render/MinimapCamera.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/render/MinimapCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/MinimapMarkers.h"

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "arena/xpAnimal.h"
-#include "platform/engine/Report.h"
-#include "platform/engine/TestApp.h"
-#include "platform/input/InputInjector.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/Report.h"
+#include "support/TestApp.h"
+#include "engine/input/InputInjector.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "platform/engine/TestApp.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/input/InputInjector.h"
-#include "platform/ui/RectTransform.h"
+#include "support/TestApp.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/RectTransform.h"
 #include "play/GameManager.h"
 
 #include "play/GameUiManager.h"

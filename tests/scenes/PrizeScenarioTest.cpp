@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "arena/xpAnimal.h"
-#include "platform/engine/TestApp.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
 #include "progression/CurrencyManager.h"
-#include "scenes/content/ContentLoader.h"
-#include "scenes/Pictures.h"
+#include "content/ContentLoader.h"
+#include "content/Pictures.h"
 #include "support/ContentDir.h"
 #include "support/PlaySceneStart.h"
 

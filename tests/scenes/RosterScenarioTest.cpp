@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "arena/xpAnimal.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "adapters/ads/LocalAdNetwork.h"
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
-#include "platform/engine/Report.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Text.h"
+#include "engine/hub/Report.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PowerupManager.h"

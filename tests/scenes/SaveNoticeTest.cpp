@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/TestApp.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "support/TestApp.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "scenes/SaveNotice.h"
 
 namespace gs {

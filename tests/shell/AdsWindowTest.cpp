@@ -4,9 +4,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/RewardedAdManager.h"
-#include "platform/ads/LocalAdNetwork.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
+#include "adapters/ads/LocalAdNetwork.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
 #include "play/GameUiManager.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/SceneRegistry.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "arena/Manager.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
 #include "play/GameManager.h"
 #include "play/TimeManager.h"
 #include "scenes/SceneRegistry.h"

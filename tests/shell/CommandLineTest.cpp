@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/SettingsStore.h"
+#include "support/TestApp.h"
+#include "engine/store/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
@@ -67,7 +67,7 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
 }
 
 TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
-  TempDir dir;
+  test::TempDir dir;
   auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "2", "--report", "json", "--data-dir",
                                         dir.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -82,7 +82,7 @@ TEST(GameBinaryTest, HeadlessRunPrintsOneJsonLineAndExitsZero) {
 }
 
 TEST(GameBinaryTest, PlaySceneFlagsHandTheLevelOverAndTheMenuFollowsTheSplash) {
-  TempDir dir;
+  test::TempDir dir;
   auto play = test::RunProcess(GS_BINARY, {"--headless", "--scene", "play", "--mode", "level", "--level", "2",
                                            "--seconds", "1", "--report", "json", "--data-dir", dir.path().string()});
   ASSERT_EQ(play.exitCode, 0) << play.err;
@@ -113,7 +113,7 @@ TEST(GameBinaryTest, BadFlagExitsTwoWithAMessage) {
 // Refusals that need the content or the file system: the binary says which flag and
 // exits 2 before anything is run or saved.
 TEST(GameBinaryTest, FlagsTheContentOrTheDiskRefuse) {
-  TempDir dir;
+  test::TempDir dir;
   test::WriteFile(dir.path() / "file", "x");
   struct Case {
     std::vector<std::string> args;
@@ -150,7 +150,7 @@ TEST(GameBinaryTest, FlagsTheContentOrTheDiskRefuse) {
 }
 
 TEST(GameBinaryTest, LogFlagWritesThatFile) {
-  TempDir dir;
+  test::TempDir dir;
   auto log = dir.path() / "custom" / "run.log";
   auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "0.1", "--data-dir", dir.path().string(), "--log",
                                         log.string()});
@@ -178,7 +178,7 @@ TEST(CommandLineAdsTest, TheAdNetworkModeIsOneOfFive) {
 }
 
 TEST(GameBinaryTest, OfflineAdsTheLevelPlaysOnAndTheReportSaysNoneWasShown) {
-  TempDir dir;
+  test::TempDir dir;
   auto r = test::RunProcess(GS_BINARY, {"--headless", "--scene", "play", "--seconds", "3", "--ads", "offline",
                                         "--report", "json", "--data-dir", dir.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/TestApp.h"
-#include "platform/store/SettingsStore.h"
+#include "support/TestApp.h"
+#include "engine/store/SettingsStore.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine/TestApp.h"
-#include "platform/input/InputInjector.h"
-#include "platform/loop/Time.h"
+#include "support/TestApp.h"
+#include "engine/input/InputInjector.h"
+#include "engine/loop/Time.h"
 #include "progression/SpinManager.h"
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "shell/Options.h"
-#include "platform/engine/TestApp.h"
+#include "support/TestApp.h"
 #include "support/TempDir.h"
 
 namespace gs {

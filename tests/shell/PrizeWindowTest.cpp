@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "arena/xpAnimal.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/TestApp.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/hub/Screen.h"
+#include "support/TestApp.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"

@@ -7,13 +7,13 @@
 #include <cfloat>
 
 #include "shell/IoSystems.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/TestApp.h"
+#include "engine/hub/Screen.h"
+#include "support/TestApp.h"
 #include "shell/WindowSystem.h"
 #include "support/TestWindow.h"
-#include "platform/input/Input.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/animation/Animator.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/ShowcaseFixture.h"
 #include "showcase/enemy.h"

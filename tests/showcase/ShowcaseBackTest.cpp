@@ -1,7 +1,7 @@
 #include "showcase/ShowcaseAudio.h"
 #include "showcase/ShowcaseBack.h"
 
-#include "platform/render/RenderSettings.h"
+#include "engine/render/RenderSettings.h"
 #include "showcase/ShowcaseFixture.h"
 #include "showcase/menubody.h"
 

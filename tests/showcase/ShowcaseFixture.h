@@ -1,10 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/animation/AnimationSystem.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/robot/RobotScenes.h"
 #include "showcase/ScenePath.h"

@@ -1,6 +1,6 @@
 #include "showcase/TRweapon.h"
 
-#include "platform/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "showcase/ArenaFixture.h"
 
 namespace gs {

@@ -1,6 +1,6 @@
 #include "showcase/enemy.h"
 
-#include "platform/physics/Collider.h"
+#include "engine/physics/Collider.h"
 #include "showcase/ArenaFixture.h"
 
 namespace gs {

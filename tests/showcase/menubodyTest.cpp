@@ -1,8 +1,8 @@
 #include "showcase/menubody.h"
 
-#include "platform/animation/Animator.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/ui/Button.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "showcase/PartRenderer.h"
 #include "showcase/lights.h"
 #include "showcase/menutextures.h"

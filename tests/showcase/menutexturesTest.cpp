@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/TestApp.h"
-#include "platform/object/GameObject.h"
+#include "support/TestApp.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/LocalAdNetwork.h"
+#include "adapters/ads/LocalAdNetwork.h"
 #include "support/IoFixture.h"
 
 namespace gs::test {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/IoSystems.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/TestApp.h"
-#include "platform/input/InputInjector.h"
+#include "engine/hub/Screen.h"
+#include "support/TestApp.h"
+#include "engine/input/InputInjector.h"
 
 namespace gs::test {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
+#include "engine/hub/Application.h"
 #include "shell/CommandLine.h"
-#include "platform/object/GameObject.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 #include "support/IoFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/TestApp.h"
+#include "support/TestApp.h"
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs::test {
 

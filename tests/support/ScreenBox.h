@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/object/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "support/UiHelpers.h"
 
 namespace gs::test {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/engine/TestApp.h"
-#include "platform/scene/SceneManager.h"
+#include "support/TestApp.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
 #include "shell/WindowSystem.h"

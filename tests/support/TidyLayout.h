@@ -6,12 +6,12 @@
 
 #include <imgui.h>
 
-#include "platform/render/ImGuiLayer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/CanvasFit.h"
 #include "support/ScreenBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-#include "platform/ui/UiDrawList.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace gs::test {
 
@@ -34,8 +34,8 @@ inline Bounds MeshBounds(const UiDrawList& l, const UiDrawCommand& c) {
 
 }  // namespace gs::test
 
-#include "platform/object/GameObject.h"
-#include "platform/ui/UiGeometry.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace gs::test {
 

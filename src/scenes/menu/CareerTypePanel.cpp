@@ -1,4 +1,4 @@
-#include "platform/ui/Button.h"
+#include "engine/ui/Button.h"
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"
 

@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/UiTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiTween.h"
 #include "progression/BtnUiUpdater.h"
 #include "progression/LevelSelManager.h"
 #include "progression/MenuManager.h"
 #include "progression/RewardUiUpdater.h"
-#include "scenes/content/ContentLoader.h"
-#include "scenes/content/PrizeReward.h"
+#include "content/ContentLoader.h"
+#include "content/PrizeReward.h"
 #include "scenes/menu/MenuParts.h"
 
 namespace gs {

@@ -1,5 +1,5 @@
-#include "platform/engine/Application.h"
-#include "platform/ui/Button.h"
+#include "engine/hub/Application.h"
+#include "engine/ui/Button.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"

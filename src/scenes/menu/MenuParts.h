@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/math/Color.h"
-#include "platform/ui/UiLayout.h"
+#include "engine/math/Color.h"
+#include "engine/ui/UiLayout.h"
 
 namespace gs {
 

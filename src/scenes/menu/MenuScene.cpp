@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/loop/Log.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/diag/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/CurrencySetup.h"
 #include "scenes/SceneAds.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "scenes/menu/MenuExtras.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/play/PlayScene.h"

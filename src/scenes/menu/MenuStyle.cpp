@@ -1,5 +1,5 @@
-#include "platform/object/GameObject.h"
-#include "platform/ui/Button.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"

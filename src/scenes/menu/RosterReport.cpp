@@ -1,11 +1,11 @@
 #include "scenes/menu/RosterReport.h"
 
 #include "core/Keys.h"
-#include "platform/engine/Report.h"
-#include "platform/store/Prefs.h"
+#include "engine/hub/Report.h"
+#include "engine/store/Prefs.h"
 #include "progression/PlayerSelManager.h"
 #include "progression/PowerupManager.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "scenes/play/PlayScene.h"
 
 namespace gs {

@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "progression/CurrencyUi.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"

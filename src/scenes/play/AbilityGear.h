@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/object/GameObject.h"
-#include "scenes/content/Roster.h"
+#include "engine/object/GameObject.h"
+#include "content/Roster.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/object/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 

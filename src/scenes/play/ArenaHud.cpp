@@ -4,12 +4,12 @@
 
 #include "ads/RewardedAdManager.h"
 #include "arena/Manager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "scenes/CanvasFit.h"
 
 namespace gs {

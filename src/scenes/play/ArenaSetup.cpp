@@ -1,9 +1,9 @@
 #include "scenes/play/ArenaSetup.h"
 
 #include "arena/ArenaArrows.h"
-#include "arena/ArenaBot.h"
+#include "bots/ArenaBot.h"
 #include "arena/Manager.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "scenes/play/ArenaHud.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/RivalPrefabs.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/object/GameObject.h"
-#include "scenes/city/CityLayout.h"
+#include "engine/object/GameObject.h"
+#include "city/CityLayout.h"
 
 namespace gs {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/object/GameObject.h"
-#include "scenes/content/Roster.h"
+#include "engine/object/GameObject.h"
+#include "content/Roster.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/object/Handle.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

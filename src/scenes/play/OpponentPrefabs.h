@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/math/Color.h"
-#include "platform/math/Quaternion.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

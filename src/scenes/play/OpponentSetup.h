@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/object/Handle.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

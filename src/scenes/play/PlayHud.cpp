@@ -2,25 +2,25 @@
 
 #include <tuple>
 
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
 #include "progression/CurrencyUi.h"
 #include "scenes/play/PlayLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/OnScreenJoystick.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
-#include "platform/ui/UiTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiTween.h"
 #include "ads/RewardedAdManager.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
 #include "scenes/play/AbilityHud.h"
-#include "platform/loop/Log.h"
+#include "engine/diag/Log.h"
 
 namespace gs {
 

@@ -1,10 +1,10 @@
 #include "scenes/play/PlayLayout.h"
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "play/LetterboxBars.h"
 #include "scenes/CanvasFit.h"
 

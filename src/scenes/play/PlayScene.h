@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #include "scenes/play/PlaySounds.h"
 
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "play/GameManager.h"
 
 namespace gs {

@@ -1,10 +1,10 @@
 #include "scenes/play/PromoPanel.h"
 
 #include "ads/Brax_Prromo.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiLayout.h"
-#include "scenes/Pictures.h"
-#include "scenes/content/MenuExtrasTables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiLayout.h"
+#include "content/Pictures.h"
+#include "content/MenuExtrasTables.h"
 #include "scenes/play/PlayLayout.h"
 
 namespace gs {

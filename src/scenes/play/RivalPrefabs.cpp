@@ -4,9 +4,9 @@
 
 #include "arena/xpAnimal.h"
 #include "opponents/EnemyController.h"
-#include "platform/animation/Animator.h"
-#include "platform/loop/Statics.h"
-#include "platform/object/Prefabs.h"
+#include "engine/animation/Animator.h"
+#include "engine/diag/Statics.h"
+#include "engine/object/Prefabs.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/play/OpponentPrefabs.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/math/Color.h"
-#include "platform/math/Quaternion.h"
-#include "platform/object/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/Handle.h"
 
 namespace gs {
 

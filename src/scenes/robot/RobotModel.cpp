@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/object/GameObject.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Mesh.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "showcase/PartRenderer.h"
 #include "showcase/RobotTables.h"
 

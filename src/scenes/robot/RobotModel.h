@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Material.h"
+#include "engine/render/Material.h"
 
 namespace gs {
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Report.h"
-#include "platform/loop/Log.h"
-#include "platform/scene/SceneManager.h"
+#include "engine/hub/Report.h"
+#include "engine/diag/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/content/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "scenes/play/PlayScene.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/ScenePath.h"

@@ -2,13 +2,13 @@
 
 #include "arena/xpAnimal.h"
 #include "opponents/EnemyController.h"
-#include "platform/animation/Animator.h"
-#include "platform/engine/TestApp.h"
-#include "platform/object/Prefabs.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
-#include "scenes/content/ContentLoader.h"
+#include "engine/animation/Animator.h"
+#include "support/TestApp.h"
+#include "engine/object/Prefabs.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "content/ContentLoader.h"
 #include "scenes/play/RivalPrefabs.h"
 
 namespace gs {

@@ -1,0 +1,90 @@
+#include "engine/camera/CameraRigSystem.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/RigPullIn.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+
+namespace gs {
+
+CameraRigSystem* CameraRigSystem::current_ = nullptr;
+
+CameraRigSystem::CameraRigSystem() { current_ = this; }
+CameraRigSystem::~CameraRigSystem() {
+  if (current_ == this) current_ = nullptr;
+}
+
+CameraPose BlendPoses(const CameraPose& a, const CameraPose& b, float t) {
+  CameraPose p;
+  p.position = Vector3::Lerp(a.position, b.position, t);
+  p.rotation = Quaternion::Slerp(a.rotation, b.rotation, t);
+  p.lens.fieldOfView = Mathf::Lerp(a.lens.fieldOfView, b.lens.fieldOfView, t);
+  p.lens.nearClipPlane = Mathf::Lerp(a.lens.nearClipPlane, b.lens.nearClipPlane, t);
+  p.lens.farClipPlane = Mathf::Lerp(a.lens.farClipPlane, b.lens.farClipPlane, t);
+  return p;
+}
+
+VirtualCamera* CameraRigSystem::PickLive() {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* r : VirtualCamera::enabledRigs())
+    if (!best || r->priority() > best->priority() ||
+        (r->priority() == best->priority() && r->liveStamp() > best->liveStamp()))
+      best = r;
+  return best;
+}
+
+float CameraRigSystem::blendProgress() const {
+  if (!blending_ || blendTime <= 0) return 1;
+  return Mathf::Clamp01(elapsed_ / blendTime);
+}
+
+float CameraRigSystem::blendWeight() const { return Mathf::SmoothStep(0, 1, blendProgress()); }
+
+void CameraRigSystem::AfterLateUpdate() {
+  const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+  VirtualCamera* next = PickLive();
+  VirtualCamera* prev = live_.get();
+  if (next != prev) {
+    if (next && hasOutput_ && blendTime > 0) {
+      // Mid-blend, start from what the camera showed; otherwise from the old rig, live.
+      from_ = blending_ ? nullptr : prev;
+      fromPose_ = output_;
+      blending_ = true;
+      elapsed_ = 0;
+    } else {
+      blending_ = false;
+      from_.reset();
+    }
+    live_ = next;
+  } else if (blending_) {
+    elapsed_ += dt;
+    // Frame times summed in floats fall a hair short of a whole blend time.
+    if (elapsed_ + 1e-4f >= blendTime) {
+      blending_ = false;
+      from_.reset();
+    }
+  }
+  if (!next) return;  // no rig: the camera stays where the game put it
+
+  next->UpdateRig(dt);
+  if (blending_) {
+    if (VirtualCamera* f = from_.get(); f && f->isActiveAndEnabled()) {
+      f->UpdateRig(dt);
+      fromPose_ = f->pose();
+    }
+    output_ = BlendPoses(fromPose_, next->pose(), blendWeight());
+  } else {
+    output_ = next->pose();
+  }
+  if (auto* pull = next->GetComponent<RigPullIn>()) output_ = pull->Resolve(output_, *next, dt);
+  hasOutput_ = true;
+
+  if (Camera* cam = Camera::main()) {
+    cam->transform().SetPositionAndRotation(output_.position, output_.rotation);
+    cam->fieldOfView = output_.lens.fieldOfView;
+    cam->nearClipPlane = output_.lens.nearClipPlane;
+    cam->farClipPlane = output_.lens.farClipPlane;
+  }
+}
+
+}  // namespace gs

@@ -1,0 +1,122 @@
+#include "engine/math/Quaternion.h"
+
+#include <cmath>
+
+namespace gs {
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  Vector3 n = axis.normalized();
+  if (n.sqrMagnitude() == 0.0f) return identity();
+  float half = degrees * Mathf::Deg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+  return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
+         AngleAxis(zDeg, Vector3::forward());
+}
+
+Quaternion Quaternion::normalized() const {
+  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  if (m < 1e-12f) return identity();
+  return {x / m, y / m, z / m, w / m};
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  Vector3 f = forward.normalized();
+  if (f.sqrMagnitude() == 0.0f) return identity();
+  Vector3 r = Vector3::Cross(up, f);
+  if (r.sqrMagnitude() < 1e-10f) {
+    // Looking straight along `up`: pick any perpendicular right vector.
+    r = Vector3::Cross(std::fabs(f.x) < 0.9f ? Vector3::right() : Vector3::forward(), f);
+  }
+  r = r.normalized();
+  Vector3 u = Vector3::Cross(f, r);
+  // Rotation matrix columns: r, u, f.
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0.0f) {
+    float s = std::sqrt(trace + 1.0f) * 2.0f;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q.normalized();
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+  Vector3 a = from.normalized(), b = to.normalized();
+  float d = Vector3::Dot(a, b);
+  if (d < -0.999999f) {
+    Vector3 axis = Vector3::Cross(Vector3::right(), a);
+    if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
+    return AngleAxis(180.0f, axis);
+  }
+  Vector3 c = Vector3::Cross(a, b);
+  return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
+}
+
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
+      .normalized();
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  float d = Dot(a, b);
+  if (d < 0.0f) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
+  if (d > 0.9995f) return Lerp(a, b, t);
+  float theta = std::acos(d);
+  float s = std::sin(theta);
+  float wa = std::sin((1.0f - t) * theta) / s, wb = std::sin(t * theta) / s;
+  return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+      .normalized();
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+  float d = std::fabs(Dot(a.normalized(), b.normalized()));
+  return d > 0.9999999f ? 0.0f : std::acos(Mathf::Min(d, 1.0f)) * 2.0f * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+  float angle = Angle(from, to);
+  if (angle == 0.0f) return to;
+  return Slerp(from, to, Mathf::Min(1.0f, maxDegrees / angle));
+}
+
+Vector3 Quaternion::eulerAngles() const {
+  // Inverse of Euler(): Y * X * Z order.
+  Quaternion q = normalized();
+  float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+  float ex, ey, ez;
+  if (std::fabs(sinX) >= 0.99999f) {
+    ex = std::copysign(90.0f, sinX);
+    ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
+    ez = 0.0f;
+  } else {
+    ex = std::asin(sinX) * Mathf::Rad2Deg;
+    ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
+    ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+  }
+  auto wrap = [](float a) { return a < 0.0f ? a + 360.0f : a; };
+  return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+}  // namespace gs

@@ -1,9 +1,0 @@
-#include "platform/ui/Button.h"
-
-namespace gs {
-
-void Button::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) onClick.Raise();
-}
-
-}  // namespace gs

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "adapters/ads/MobileAds.h"
+#include "adapters/ads/SecondNetworkAds.h"
+#include "engine/hub/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiLayout.h"
+#include "support/AdsFixture.h"
+
+namespace gs {
+namespace {
+
+class LocalAdNetworkTest : public test::AdsTest {
+ protected:
+  LocalAdNetworkTest() { MobileAds::Initialize({}); }
+
+  // Loads an interstitial for `unit`; the result lands in `loaded` / `error`.
+  void LoadInterstitial(const std::string& unit) {
+    InterstitialAd::Load(unit, AdRequest{}, [this](std::shared_ptr<InterstitialAd> ad, const LoadAdError* e) {
+      loaded = ad;
+      if (e) error = *e;
+    });
+  }
+  std::shared_ptr<InterstitialAd> loaded;
+  std::optional<AdError> error;
+};
+
+TEST_F(LocalAdNetworkTest, ALoadResolvesAfterItsLatencyInRealTimeEvenWhenTheGameIsFrozen) {
+  Time::setTimeScale(0);
+  LoadInterstitial("unit-inter");
+  app.seconds(0.4);
+  EXPECT_EQ(loaded, nullptr) << "not before the latency";
+  app.seconds(0.2);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FALSE(error);
+  EXPECT_TRUE(loaded->CanShowAd());
+  EXPECT_EQ(net.held(AdFormat::Interstitial), 1);
+}
+
+struct FailureCase {
+  const char* name;
+  const char* mode;   // --ads
+  const char* unit;
+  int code;
+  const char* message;
+};
+
+class LoadFailures : public LocalAdNetworkTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoadFailures, CarryTheirCodeAndMessage) {
+  const FailureCase& c = GetParam();
+  net.settings().ApplyMode(c.mode);
+  net.SetReachable(net.settings().reachable);
+  LoadInterstitial(c.unit);
+  app.seconds(0.6);
+  EXPECT_EQ(loaded, nullptr);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, c.code);
+  EXPECT_NE(error->ToString().find(c.message), std::string::npos) << error->ToString();
+  EXPECT_EQ(net.held(AdFormat::Interstitial), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFailures,
+                         ::testing::Values(FailureCase{"NoFill", "nofill", "unit-inter", 3, "No fill."},
+                                           FailureCase{"Offline", "offline", "unit-inter", 2, "not reachable"},
+                                           FailureCase{"Internal", "fail", "unit-inter", 0, "Internal error."},
+                                           FailureCase{"UnknownUnit", "fill", "sample-unit", 1, "unknown ad unit"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalAdNetworkTest, HalfFillServesEveryOtherLoadWithoutTouchingTheGameRandom) {
+  net.settings().of(AdFormat::Interstitial).fill = 0.5f;
+  int filled = 0;
+  for (int i = 0; i < 4; ++i) {
+    loaded.reset();
+    error.reset();
+    LoadInterstitial("unit-inter");
+    app.seconds(0.6);
+    filled += loaded ? 1 : 0;
+  }
+  EXPECT_EQ(filled, 2);
+}
+
+TEST_F(LocalAdNetworkTest, BeforeInitialisationLoadsFail) {
+  LocalAdNetwork fresh(test::TestAdSettings());  // a second network replaces the current one
+  LoadInterstitial("unit-inter");
+  fresh.BeginFrame();
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->message.find("not initialised"), std::string::npos);
+}
+
+TEST_F(LocalAdNetworkTest, AnInterstitialCountsDownInRealTimeAndTakesThePointer) {
+  int under = 0;
+  GameObject* canvas = ui::CreateCanvas("Game", 10);
+  ui::AddButton(canvas, "Under", ui::Place::Fill(), "UNDER", [&] { ++under; });
+  LoadInterstitial("unit-inter");
+  app.seconds(0.6);
+  int opened = 0, closed = 0;
+  loaded->OnAdFullScreenContentOpened.Subscribe([&] { ++opened; });
+  loaded->OnAdFullScreenContentClosed.Subscribe([&] { ++closed; });
+  Time::setTimeScale(0);
+  loaded->Show();
+  frame();
+  EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(net.fullScreenShowing());
+  ASSERT_NE(net.creativeObject(), nullptr);
+  EXPECT_TRUE(net.creativeObject()->activeInHierarchy());
+  ClickAt({640, 360});
+  EXPECT_EQ(under, 0) << "the creative covers the game";
+  net.PressClose();
+  frame();
+  EXPECT_EQ(closed, 0) << "no close before the countdown";
+  app.seconds(3);
+  net.PressClose();
+  frame();
+  EXPECT_EQ(closed, 1) << "the countdown runs at time scale 0";
+  EXPECT_FALSE(net.creativeObject()->activeInHierarchy());
+  EXPECT_FALSE(loaded->CanShowAd()) << "shown once";
+}
+
+TEST_F(LocalAdNetworkTest, ASecondFullScreenAdIsRefusedWhileOneIsOnScreen) {
+  LoadInterstitial("unit-inter");
+  std::shared_ptr<AppOpenAd> appOpen;
+  AppOpenAd::Load("unit-appopen", ScreenOrientation::LandscapeLeft, AdRequest{},
+                  [&](std::shared_ptr<AppOpenAd> ad, const LoadAdError*) { appOpen = ad; });
+  app.seconds(0.6);
+  ASSERT_TRUE(loaded && appOpen);
+  loaded->Show();
+  int failed = 0;
+  appOpen->OnAdFullScreenContentFailed.Subscribe([&](AdError) { ++failed; });
+  appOpen->Show();
+  frame();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(net.showingFormat(), AdFormat::Interstitial);
+}
+
+TEST_F(LocalAdNetworkTest, RewardedEarnsAfterItsCountdownAndAnEarlyCloseEarnsNothing) {
+  RewardedAd ad("unit-rewarded");
+  int earned = 0, closed = 0;
+  ad.OnUserEarnedReward.Subscribe([&](Reward) { ++earned; });
+  ad.OnAdClosed.Subscribe([&] { ++closed; });
+  ad.LoadAd(AdRequest{});
+  app.seconds(0.6);
+  ASSERT_TRUE(ad.IsLoaded());
+  ad.Show();
+  app.seconds(4.9);
+  EXPECT_EQ(earned, 0);
+  app.seconds(0.2);
+  EXPECT_EQ(earned, 1);
+  EXPECT_EQ(closed, 0) << "the player closes it";
+  net.PressClose();
+  frame();
+  EXPECT_EQ(closed, 1);
+
+  RewardedAd early("unit-rewarded");
+  int earned2 = 0, closed2 = 0;
+  early.OnUserEarnedReward.Subscribe([&](Reward) { ++earned2; });
+  early.OnAdClosed.Subscribe([&] { ++closed2; });
+  early.LoadAd(AdRequest{});
+  app.seconds(0.6);
+  early.Show();
+  app.seconds(2);
+  net.PressClose();
+  app.seconds(5);
+  EXPECT_EQ(earned2, 0);
+  EXPECT_EQ(closed2, 1);
+}
+
+TEST_F(LocalAdNetworkTest, BannersAreLabelledWithUnitAndViewAndStayUntilDestroyed) {
+  auto first = std::make_unique<BannerView>("unit-banner", AdSize::FullWidthAnchoredAdaptive(), AdPosition::Top);
+  first->LoadAd(AdRequest{});
+  app.seconds(0.6);
+  EXPECT_EQ(net.bannersOnScreen(), 1);
+  GameObject* view = GameObject::Find("Banner1");
+  ASSERT_NE(view, nullptr);
+  Text* label = view->GetComponentInChildren<Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->text.find("unit-banner"), std::string::npos);
+  EXPECT_NE(label->text.find("view 1"), std::string::npos);
+  first.reset();
+  frame();
+  EXPECT_EQ(net.bannersOnScreen(), 1) << "dropping the handle leaves the view on screen";
+}
+
+TEST_F(LocalAdNetworkTest, OnlyTheLastTenEventsAreKept) {
+  for (int i = 0; i < 9; ++i) LoadInterstitial("unit-inter");
+  app.seconds(0.6);
+  app.EnterBackground();
+  app.EnterForeground();
+  ASSERT_EQ(net.recentEvents().size(), 10u);
+  EXPECT_NE(net.recentEvents().back().find("foreground"), std::string::npos);
+  EXPECT_NE(net.recentEvents().front().find("interstitial loaded"), std::string::npos) << "the oldest went first";
+}
+
+TEST_F(LocalAdNetworkTest, FocusChangesReachTheAppStateNotifier) {
+  std::vector<AppState> states;
+  AppStateEventNotifier::Subscribe([&](AppState s) { states.push_back(s); });
+  app.EnterBackground();
+  app.EnterForeground();
+  frame();
+  EXPECT_EQ(states, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+}
+
+class SecondListener : public IAdsInitializationListener, public IAdsLoadListener, public IAdsShowListener {
+ public:
+  void OnInitializationComplete() override { log += "init;"; }
+  void OnInitializationFailed(AdsInitializationError, const std::string& m) override { log += "initfail " + m + ";"; }
+  void OnAdLoaded(const std::string& p) override { log += "loaded " + p + ";"; }
+  void OnAdFailedToLoad(const std::string& p, AdsLoadError e, const std::string&) override {
+    log += "loadfail " + p + " " + ToString(e) + ";";
+  }
+  void OnShowFailure(const std::string& p, AdsShowError e, const std::string&) override {
+    log += "showfail " + p + " " + ToString(e) + ";";
+  }
+  void OnShowStart(const std::string& p) override { log += "start " + p + ";"; }
+  void OnShowClick(const std::string& p) override { log += "click " + p + ";"; }
+  void OnShowComplete(const std::string& p, AdsShowCompletionState s) override {
+    log += "complete " + p + " " + ToString(s) + ";";
+  }
+  std::string log;
+};
+
+TEST_F(LocalAdNetworkTest, SecondNetworkLoadsShowsAndReportsToItsListener) {
+  SecondListener l;
+  SecondNetworkAds::Show("Interstitial_Android", &l);
+  frame();
+  EXPECT_EQ(l.log, "showfail Interstitial_Android NOT_INITIALIZED;");
+  l.log.clear();
+  SecondNetworkAds::Initialize("game-1", true, &l);
+  SecondNetworkAds::Load("Interstitial_Android", &l);
+  app.seconds(0.6);
+  EXPECT_EQ(l.log, "init;loaded Interstitial_Android;");
+  l.log.clear();
+  SecondNetworkAds::Show("Interstitial_Android", &l);
+  app.seconds(3.1);
+  net.PressClose();
+  frame();
+  EXPECT_EQ(l.log, "start Interstitial_Android;complete Interstitial_Android COMPLETED;");
+  l.log.clear();
+  SecondNetworkAds::Show("Interstitial_Android", &l);
+  frame();
+  EXPECT_EQ(l.log, "showfail Interstitial_Android NOT_READY;") << "each load serves one show";
+  SecondNetworkAds::Forget(static_cast<IAdsShowListener*>(&l));
+}
+
+}  // namespace
+}  // namespace gs
