@@ -8,7 +8,7 @@
 #include "engine/diag/Random.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 namespace gs::bench {
 

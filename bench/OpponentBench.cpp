@@ -18,7 +18,7 @@
 #include "scenes/play/RivalPrefabs.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 namespace gs {
 namespace {

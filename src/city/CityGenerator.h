@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "city/CityLayout.h"
-#include "content/CityConfig.h"
+#include "city/CityConfig.h"
 
 namespace gs {
 

@@ -6,8 +6,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "content/CityConfig.h"
-#include "content/ContentError.h"
+#include "city/CityConfig.h"
+#include "engine/file/ContentError.h"
 
 namespace gs {
 

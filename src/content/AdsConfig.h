@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "adapters/ads/LocalAdNetwork.h"
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

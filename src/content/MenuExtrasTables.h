@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector3.h"
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

@@ -8,8 +8,8 @@
 #include "creature/UnlockStates.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "content/CityConfig.h"
-#include "content/ContentReader.h"
+#include "city/CityConfig.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

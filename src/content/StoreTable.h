@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progression/StoreLinks.h"
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 namespace gs {
 

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "bots/AutoplayBot.h"
 #include "play/PlayFixture.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 namespace gs {
 namespace {

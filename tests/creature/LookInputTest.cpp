@@ -19,7 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 namespace gs {
 namespace {

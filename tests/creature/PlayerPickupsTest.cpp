@@ -7,7 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "play/PlayFixture.h"
 #include "progression/PowerupManager.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 namespace gs {
 namespace {

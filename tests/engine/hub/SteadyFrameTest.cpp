@@ -30,7 +30,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WaypointMarker.h"
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 #include "support/AllocationHook.h"
 
 namespace gs {

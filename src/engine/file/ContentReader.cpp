@@ -1,4 +1,4 @@
-#include "content/ContentReader.h"
+#include "engine/file/ContentReader.h"
 
 #include "engine/file/JsonFile.h"
 

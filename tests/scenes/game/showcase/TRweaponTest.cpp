@@ -1,7 +1,7 @@
 #include "showcase/TRweapon.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "showcase/ArenaFixture.h"
+#include "scenes/game/showcase/ArenaFixture.h"
 
 namespace gs {
 namespace {

@@ -2,7 +2,7 @@
 #include "showcase/ShowcaseBack.h"
 
 #include "engine/render/RenderSettings.h"
-#include "showcase/ShowcaseFixture.h"
+#include "scenes/game/showcase/ShowcaseFixture.h"
 #include "showcase/menubody.h"
 
 namespace gs {

@@ -6,7 +6,7 @@
 #include "showcase/PartRenderer.h"
 #include "showcase/lights.h"
 #include "showcase/menutextures.h"
-#include "showcase/ShowcaseFixture.h"
+#include "scenes/game/showcase/ShowcaseFixture.h"
 
 namespace gs {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/CityConfig.h"
+#include "city/CityConfig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "showcase/RobotMovement.h"
-#include "showcase/ShowcaseFixture.h"
+#include "scenes/game/showcase/ShowcaseFixture.h"
 #include "showcase/enemy.h"
 
 namespace gs::test {

@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlTestWindow.h"
+#include "adapters/gl/GlTestWindow.h"
 
 namespace gs {
 namespace {

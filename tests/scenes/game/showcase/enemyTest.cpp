@@ -1,7 +1,7 @@
 #include "showcase/enemy.h"
 
 #include "engine/physics/Collider.h"
-#include "showcase/ArenaFixture.h"
+#include "scenes/game/showcase/ArenaFixture.h"
 
 namespace gs {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/IoSystems.h"
+#include "engine/hub/IoSystems.h"
 
 #include "engine/hub/App.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,6 +1,6 @@
 #include "showcase/RagDoll.h"
 
-#include "showcase/ArenaFixture.h"
+#include "scenes/game/showcase/ArenaFixture.h"
 #include "showcase/RobotRig.h"
 #include "showcase/allanimations.h"
 

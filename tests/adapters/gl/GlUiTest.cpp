@@ -6,7 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlTestWindow.h"
+#include "adapters/gl/GlTestWindow.h"
 #include "engine/render/gl/GlUiTextures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -12,7 +12,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "content/ContentError.h"
+#include "engine/file/ContentError.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #include "showcase/RobotMovement.h"
 
-#include "showcase/ArenaFixture.h"
+#include "scenes/game/showcase/ArenaFixture.h"
 #include "showcase/pickpart.h"
 
 namespace gs {
