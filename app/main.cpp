@@ -9,7 +9,7 @@
 #include "engine/hub/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "engine/hub/UrlRecorder.h"
 #include "adapters/sdl/SdlUrlOpener.h"

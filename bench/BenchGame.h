@@ -8,7 +8,7 @@
 #include "engine/diag/Random.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 namespace gs::bench {
 

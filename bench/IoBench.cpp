@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Screen.h"
 #include "support/TestApp.h"
 #include "engine/audio/AudioSynth.h"

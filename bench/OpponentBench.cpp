@@ -18,7 +18,7 @@
 #include "scenes/play/RivalPrefabs.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 namespace gs {
 namespace {

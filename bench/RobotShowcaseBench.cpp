@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/robot/RobotScenes.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/enemy.h"
 #include "showcase/menubody.h"

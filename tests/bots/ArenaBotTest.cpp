@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "bots/AutoplayBot.h"
 #include "play/PlayFixture.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 namespace gs {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "play/PlayFixture.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 namespace gs::test {
 

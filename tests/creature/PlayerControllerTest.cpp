@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"

@@ -7,7 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "play/PlayFixture.h"
 #include "progression/PowerupManager.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 namespace gs {
 namespace {

@@ -6,7 +6,7 @@
 #include "opponents/IPooledObject.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/animation/Animator.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/object/Prefabs.h"

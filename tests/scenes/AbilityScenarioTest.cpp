@@ -24,7 +24,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "support/PlaySceneStart.h"
 
 namespace gs {

@@ -4,7 +4,7 @@
 #include "ads/RewardAdPanels.h"
 #include "adapters/ads/LocalAdNetwork.h"
 #include "shell/CommandLine.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "support/TestApp.h"
 #include "engine/loop/Time.h"

@@ -16,7 +16,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "support/PlaySceneStart.h"
 
 namespace gs {

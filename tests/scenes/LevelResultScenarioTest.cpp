@@ -4,7 +4,7 @@
 #include "engine/hub/Application.h"
 
 #include "shell/CommandLine.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "support/TestApp.h"
 #include "engine/store/Prefs.h"
 #include "play/GameManager.h"

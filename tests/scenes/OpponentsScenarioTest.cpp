@@ -7,7 +7,7 @@
 #include "opponents/EnemyController.h"
 #include "opponents/TankController.h"
 #include "shell/CommandLine.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "support/TestApp.h"
 #include "engine/loop/Time.h"

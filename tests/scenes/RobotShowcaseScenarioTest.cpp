@@ -10,7 +10,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "showcase/DressedRobot.h"
 #include "showcase/PartRenderer.h"
 #include "showcase/RobotMovement.h"

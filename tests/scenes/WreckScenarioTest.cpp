@@ -2,7 +2,7 @@
 
 #include "arena/xpAnimal.h"
 #include "shell/CommandLine.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "support/TestApp.h"
 #include "engine/ui/Text.h"

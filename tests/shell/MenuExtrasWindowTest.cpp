@@ -10,7 +10,7 @@
 #include "scenes/SceneRegistry.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSetup.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "shell/WindowSystem.h"
 #include "support/Png.h"
 #include "support/TestWindow.h"

@@ -6,7 +6,7 @@
 
 #include <cfloat>
 
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "engine/hub/Screen.h"
 #include "support/TestApp.h"
 #include "shell/WindowSystem.h"

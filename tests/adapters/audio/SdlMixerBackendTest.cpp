@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "support/TestApp.h"
 #include "support/AllocationHook.h"
 #include "engine/audio/AudioLibrary.h"

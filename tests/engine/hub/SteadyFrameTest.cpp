@@ -30,7 +30,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WaypointMarker.h"
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 #include "support/AllocationHook.h"
 
 namespace gs {

@@ -1,4 +1,4 @@
-#include "engine/hub/IoSystems.h"
+#include "engine/io/IoSystems.h"
 
 #include "engine/hub/App.h"
 #include "engine/audio/AudioSystem.h"
