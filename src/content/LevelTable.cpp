@@ -60,18 +60,9 @@ LevelDef ReadLevel(JsonObject& o, ContentReader& r) {
   LevelDef l;
   l.LevelTitle = o.Get("LevelTitle").AsString();
   const int before = r.problemCount();
-  l._carsToDestroy = o.Get("_carsToDestroy").AsInt(0, 1000);
-  l._buildingsToDestroy = o.Get("_buildingsToDestroy").AsInt(0, 1000);
-  l._pepoleToEat = o.Get("_pepoleToEat").AsInt(0, 1000);
-  l._BikesToDestroy = o.Get("_BikesToDestroy").AsInt(0, 1000);
-  l._heliToDestroy = o.Get("_heliToDestroy").AsInt(0, 1000);
-  l._levelToAchive = o.Get("_levelToAchive").AsInt(0, 1000);
-  l._tanksToDestroy = o.Get("_tanksToDestroy").AsInt(0, 1000);
-  l._boatsToDestroy = o.Get("_boatsToDestroy").AsInt(0, 1000);
+  for (const LevelTargetField& f : kLevelTargetFields) l.*f.member = o.Get(f.key).AsInt(0, 1000);
   l.LevelTime = o.Get("LevelTime").AsPositive(3600);
-  const int targets = l._carsToDestroy + l._buildingsToDestroy + l._pepoleToEat + l._BikesToDestroy +
-                      l._heliToDestroy + l._levelToAchive + l._tanksToDestroy + l._boatsToDestroy;
-  if (targets == 0 && r.problemCount() == before && o.present())
+  if (l.Sum() == 0 && r.problemCount() == before && o.present())
     r.Problem(o.path(), "asks for nothing, so it would be won on its first frame");
 
   JsonValue has = o.Get("HasReward");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file/ContentReader.h"
+#include "play/LevelTargets.h"
 
 namespace gs {
 
@@ -27,16 +28,8 @@ struct BossDef {
 };
 
 // One career level: what its `LevelObjChecker` holds.
-struct LevelDef {
+struct LevelDef : LevelTargets {
   std::string LevelTitle;        // the level button's title
-  int _carsToDestroy = 0;
-  int _buildingsToDestroy = 0;
-  int _pepoleToEat = 0;
-  int _BikesToDestroy = 0;
-  int _heliToDestroy = 0;
-  int _levelToAchive = 0;
-  int _tanksToDestroy = 0;
-  int _boatsToDestroy = 0;
   float LevelTime = 0;
   bool HasReward = false;
   std::vector<PrizeDef> prizes;

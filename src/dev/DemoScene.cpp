@@ -36,10 +36,7 @@ constexpr std::array<unsigned, 8> kFacades = {0xF2A65A, 0xE4572E, 0xF3C969, 0x76
 
 MeshRenderer* Prim(const char* name, PrimitiveType shape, std::shared_ptr<Material> mat, Vector3 pos, Vector3 scale,
                    Transform* parent = nullptr) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(pos);
-  go->transform().SetLocalScale(scale);
-  return go->AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(mat));
+  return AddPrimitive(name, shape, std::move(mat), pos, scale, parent);
 }
 
 struct Street {

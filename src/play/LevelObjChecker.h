@@ -5,22 +5,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Prefabs.h"
+#include "play/LevelTargets.h"
 
 namespace gs {
 
 // Describes one career level (targets, countdown, bosses, prizes, the creature to play)
 // and completes it the moment every objective is met.
-class LevelObjChecker : public Component {
+class LevelObjChecker : public Component, public LevelTargets {
  public:
   static LevelObjChecker* Instance;
-  int _carsToDestroy = 0;
-  int _buildingsToDestroy = 0;
-  int _pepoleToEat = 0;
-  int _BikesToDestroy = 0;
-  int _heliToDestroy = 0;
-  int _levelToAchive = 0;
-  int _tanksToDestroy = 0;
-  int _boatsToDestroy = 0;
   bool CarsDestroyed = false;
   bool BuildingsDestroyed = false;
   bool PeopleKilled = false;

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/diag/Log.h"
-#include "engine/diag/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
@@ -46,14 +45,7 @@ void RobotMovement::Start() {
   LookUpParts(Sface, Gface, "RobotMovement");
   for (size_t i = 0; i < 6; ++i)
     for (Objects* list : {&Ghead, &Gbody, &Garms, &Glegs, &Gface}) ShowIf((*list)[i], false);
-  head = Random::Range(0, 6);
-  body = Random::Range(0, 6);
-  arms = Random::Range(0, 6);
-  legs = Random::Range(0, 6);
-  ShowIf(Ghead[static_cast<size_t>(head)], true);
-  ShowIf(Gbody[static_cast<size_t>(body)], true);
-  ShowIf(Garms[static_cast<size_t>(arms)], true);
-  ShowIf(Glegs[static_cast<size_t>(legs)], true);
+  WearRandomVariants({{&Ghead, &head}, {&Gbody, &body}, {&Garms, &arms}, {&Glegs, &legs}});
   if (Animator* a = anim.get()) {
     a->AddEventHandler("jump", [this] { jump(); }, this);
     a->AddEventHandler("gun", [this] { gun(); }, this);

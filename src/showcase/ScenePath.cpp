@@ -1,6 +1,7 @@
 #include "showcase/ScenePath.h"
 
 #include "engine/diag/Log.h"
+#include "engine/diag/Random.h"
 #include "showcase/RobotTables.h"
 
 namespace gs {
@@ -27,6 +28,11 @@ void LookUpParts(const std::array<std::string, 6>& paths, std::array<Handle<Game
     if (!g) Log::Error(std::string(owner) + ": no object at " + paths[i] + "; that slot is skipped");
     out[i] = g;
   }
+}
+
+void WearRandomVariants(std::initializer_list<PartSlot> slots) {
+  for (const PartSlot& slot : slots) *slot.worn = Random::Range(0, 6);
+  for (const PartSlot& slot : slots) ShowIf((*slot.variants)[static_cast<size_t>(*slot.worn)], true);
 }
 
 }  // namespace gs

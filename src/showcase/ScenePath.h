@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ void LookUpParts(const std::array<std::string, 6>& paths, std::array<Handle<Game
 inline void ShowIf(const Handle<GameObject>& h, bool on) {
   if (GameObject* g = h.get()) g->SetActive(on);
 }
+
+// One part of a robot: its six variants and the variant worn.
+struct PartSlot {
+  std::array<Handle<GameObject>, 6>* variants;
+  int* worn;
+};
+
+// Draws a variant for each slot, in the order given, then shows every drawn variant; the
+// order of the draws is what a seed repeats.
+void WearRandomVariants(std::initializer_list<PartSlot> slots);
 
 // Wraps a part variant into 0..5.
 inline int WrapVariant(int v) { return v < 0 ? 5 : (v > 5 ? 0 : v); }

@@ -223,14 +223,7 @@ void menubody::deactivateall() {
 void menubody::randomize() {
   // Everything shown goes first, so a second press never leaves two heads on.
   deactivateall();
-  head = Random::Range(0, 6);
-  body = Random::Range(0, 6);
-  arms = Random::Range(0, 6);
-  legs = Random::Range(0, 6);
-  ShowIf(Ghead[static_cast<size_t>(head)], true);
-  ShowIf(Gbody[static_cast<size_t>(body)], true);
-  ShowIf(Garms[static_cast<size_t>(arms)], true);
-  ShowIf(Glegs[static_cast<size_t>(legs)], true);
+  WearRandomVariants({{&Ghead, &head}, {&Gbody, &body}, {&Garms, &arms}, {&Glegs, &legs}});
   face = Random::Range(0, 2) == 0;
   ShowIf(Gface[static_cast<size_t>(head)], face);
   Indicate(0, headmatindex[static_cast<size_t>(head)][1]);

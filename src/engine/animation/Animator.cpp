@@ -125,18 +125,6 @@ void Animator::Warn(const std::string& key, const std::string& message) const {
 
 // --- parameters ----------------------------------------------------------------------------
 
-namespace {
-const char* TypeWord(AnimatorParameterType t) {
-  switch (t) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Trigger: return "trigger";
-  }
-  return "?";
-}
-}  // namespace
-
 int Animator::Param(std::string_view name, AnimatorParameterType type, const char* what) const {
   if (!controller_) {
     Warn("nocontroller", "has no controller");
@@ -152,7 +140,7 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, const cha
                         std::string_view(what) == "GetBool";
   if (actual != type && !boolRead) {
     Warn(std::string(what) + ":" + std::string(name), std::string(what) + ": parameter '" + std::string(name) +
-                                                          "' is a " + TypeWord(actual) + ", not a " + TypeWord(type));
+                                                          "' is a " + ParameterTypeName(actual) + ", not a " + ParameterTypeName(type));
     return -1;
   }
   return i;

@@ -107,7 +107,9 @@ class Checker {
   std::string file_;
 };
 
-const char* TypeName(AnimatorParameterType t) {
+}  // namespace
+
+const char* ParameterTypeName(AnimatorParameterType t) {
   switch (t) {
     case AnimatorParameterType::Bool: return "bool";
     case AnimatorParameterType::Int: return "int";
@@ -116,6 +118,8 @@ const char* TypeName(AnimatorParameterType t) {
   }
   return "?";
 }
+
+namespace {
 
 void ParseParameters(Checker& ck, const json& root, AnimatorController& c) {
   const json* params = ck.Array(root, "parameters", "", false);
@@ -270,7 +274,7 @@ void ParseCondition(Checker& ck, const json& cj, const std::string& path, const 
     case AnimatorParameterType::Float: allowed = cond.mode == M::Greater || cond.mode == M::Less; break;
   }
   if (!allowed) {
-    ck.Error(path + "/mode", "\"" + mode + "\" does not apply to the " + TypeName(type) + " parameter \"" + name + "\"");
+    ck.Error(path + "/mode", "\"" + mode + "\" does not apply to the " + ParameterTypeName(type) + " parameter \"" + name + "\"");
     return;
   }
   const bool numeric = type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;

@@ -18,6 +18,9 @@ namespace gs {
 
 enum class AnimatorParameterType { Bool, Int, Float, Trigger };
 
+// "bool", "int", "float" or "trigger", as the controller files and messages spell it.
+const char* ParameterTypeName(AnimatorParameterType t);
+
 struct AnimatorParameter {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Bool;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/diag/Statics.h"
+#include "engine/object/GameObject.h"
 
 namespace gs {
 
@@ -30,6 +31,14 @@ void MeshRenderer::SetSeeThrough(bool on, float opacity) {
     base_.reset();
     twin_.reset();
   }
+}
+
+MeshRenderer* AddPrimitive(const char* name, PrimitiveType shape, std::shared_ptr<Material> material,
+                           Vector3 localPosition, Vector3 localScale, Transform* parent) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->transform().SetLocalPosition(localPosition);
+  g->transform().SetLocalScale(localScale);
+  return g->AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(material));
 }
 
 }  // namespace gs

@@ -40,4 +40,9 @@ class MeshRenderer : public Component {
   std::shared_ptr<Material> base_, twin_;
 };
 
+// A new object named `name` showing one primitive mesh, placed and scaled in its parent's
+// space (the scene's root when `parent` is null).
+MeshRenderer* AddPrimitive(const char* name, PrimitiveType shape, std::shared_ptr<Material> material,
+                           Vector3 localPosition, Vector3 localScale, Transform* parent = nullptr);
+
 }  // namespace gs

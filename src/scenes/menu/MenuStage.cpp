@@ -30,11 +30,7 @@ constexpr float kShownHeight = 4.2f;
 const Vector3 kMenuEye{0, 3.8f, -14}, kMenuLook{0, 1.4f, 0};
 
 GameObject* Prop(const char* name, PrimitiveType shape, Vector3 at, Vector3 scale, Color c, Transform* parent) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(at);
-  g->transform().SetLocalScale(scale);
-  g->AddComponent<MeshRenderer>(Mesh::Primitive(shape), Material::Create(c));
-  return g;
+  return AddPrimitive(name, shape, Material::Create(c), at, scale, parent)->gameObject();
 }
 
 VirtualCamera* Rig(const char* name, Vector3 at, Vector3 lookAt, int priority, Transform* parent) {

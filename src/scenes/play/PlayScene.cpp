@@ -227,14 +227,7 @@ void StepLevels(Build& b) {
       GameObject* lvl = GameObject::Create("Level " + std::to_string(career) + "-" + std::to_string(n + 1),
                                            &holder->transform(), false);
       auto* c = lvl->AddComponent<LevelObjChecker>();
-      c->_carsToDestroy = d._carsToDestroy;
-      c->_buildingsToDestroy = d._buildingsToDestroy;
-      c->_pepoleToEat = d._pepoleToEat;
-      c->_BikesToDestroy = d._BikesToDestroy;
-      c->_heliToDestroy = d._heliToDestroy;
-      c->_levelToAchive = d._levelToAchive;
-      c->_tanksToDestroy = d._tanksToDestroy;
-      c->_boatsToDestroy = d._boatsToDestroy;
+      static_cast<LevelTargets&>(*c) = d;
       c->LevelTime = d.LevelTime;
       c->HasReward = d.HasReward;
       for (const PrizeDef& p : d.prizes) c->prizes.push_back(RewardOf(p, *b.currency));

@@ -47,11 +47,7 @@ constexpr uint32_t kWorldMask = Layers::kDefaultRaycastLayers & ~Layers::Mask(kP
 
 GameObject* Block(const char* name, PrimitiveType shape, std::shared_ptr<Material> m, Vector3 pos, Vector3 scale,
                   Transform* parent = nullptr) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(pos);
-  g->transform().SetLocalScale(scale);
-  g->AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(m));
-  return g;
+  return AddPrimitive(name, shape, std::move(m), pos, scale, parent)->gameObject();
 }
 
 // A beam one template unit long runs 1 / 0.39 m along +z from its origin, so scaling its

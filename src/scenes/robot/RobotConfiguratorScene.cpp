@@ -47,11 +47,7 @@ std::shared_ptr<SkyMaterial> WorkshopSky() {
 
 GameObject* Block(const char* name, PrimitiveType shape, std::shared_ptr<Material> m, Vector3 pos, Vector3 scale,
                   Transform* parent = nullptr) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(pos);
-  g->transform().SetLocalScale(scale);
-  g->AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(m));
-  return g;
+  return AddPrimitive(name, shape, std::move(m), pos, scale, parent)->gameObject();
 }
 
 // An eight-sided prism whose face i shows colour i towards the camera when the prism is
