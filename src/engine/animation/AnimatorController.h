@@ -13,7 +13,7 @@
 namespace gs {
 
 // An animation state machine as data (content/animators/*.json, schema in
-// docs/architecture.md). Immutable once loaded; every Animator using it keeps its own
+// docs/engine/animation.md). Immutable once loaded; every Animator using it keeps its own
 // parameter values, states and times.
 
 enum class AnimatorParameterType { Bool, Int, Float, Trigger };

@@ -5,7 +5,7 @@
 namespace gs {
 
 // Keyboard keys as the game names them, independent of any window library. The window
-// front end translates its scancodes into these (see docs/architecture.md, Input).
+// front end translates its scancodes into these (see docs/engine/input.md, Input).
 // clang-format off
 enum class Key : uint16_t {
   None = 0,

@@ -35,7 +35,7 @@ enum : uint32_t {
 }
 
 // Behaviour attached to a GameObject. Override the hooks you need (they must be public);
-// the engine calls them with the lifecycle of the object (see docs/architecture.md).
+// the engine calls them with the lifecycle of the object (see docs/engine/object.md).
 class Component : public Object {
  public:
   ~Component() override;
