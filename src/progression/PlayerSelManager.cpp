@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
 #include "creature/PlayerStatus.h"
