@@ -1,7 +1,7 @@
 #include "ads/RewardedAdManager.h"
 
 #include "ads/AdsManager.h"
-#include "ads/RewardAdPanels.h"
+#include "core/RewardDispatcher.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 #include "engine/scene/SceneManager.h"
@@ -57,8 +57,8 @@ void RewardedAdManager::ShowRewardedAd(int Num) {
     return;
   }
   CreateRewardedAd();
-  if (SceneManager::GetActiveScene().buildIndex == kPlaySceneIndex && RewardAdPanels::instance)
-    RewardAdPanels::instance->NoAdAvailable();
+  if (SceneManager::GetActiveScene().buildIndex == kPlaySceneIndex && RewardDispatcher::dispatcher)
+    RewardDispatcher::dispatcher->NoAdAvailable();
   Log::Info("NotLoaded");
 }
 
@@ -87,7 +87,7 @@ void RewardedAdManager::HandleUserEarnedReward(const Reward&) {
 
 void RewardedAdManager::GiveReward() {
   Log::Info("RewardGiven");
-  if (RewardAdPanels* p = RewardAdPanels::instance) {
+  if (RewardDispatcher* p = RewardDispatcher::dispatcher) {
     if (p->CheckAndGiveReward(rewardNum)) p->RewardSuccess();
   } else {
     Log::Error("RewardGiven: no reward panels in this scene; reward " + std::to_string(rewardNum) + " not paid");
@@ -96,12 +96,12 @@ void RewardedAdManager::GiveReward() {
 }
 
 void RewardedAdManager::AdSkipped() {
-  if (RewardAdPanels::instance) RewardAdPanels::instance->SkippedAd();
+  if (RewardDispatcher::dispatcher) RewardDispatcher::dispatcher->SkippedAd();
   Log::Info("Ad Skipped");
 }
 
 void RewardedAdManager::NoAdAvailablee() {
-  if (RewardAdPanels::instance) RewardAdPanels::instance->NoAdAvailable();
+  if (RewardDispatcher::dispatcher) RewardDispatcher::dispatcher->NoAdAvailable();
   Log::Info("No Ad");
 }
 

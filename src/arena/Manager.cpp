@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "ads/AdsManager.h"
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "engine/audio/AudioSource.h"
@@ -18,8 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "play/GameManager.h"
-#include "play/TimeManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayClock.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PowerupManager.h"
 
@@ -56,7 +56,7 @@ xpAnimal* FighterOf(const Manager::Scores& s) {
 
 // The driver's reward chime, as for a level's rewards.
 void PlayRewardSound() {
-  if (GameManager* gm = GameManager::Instance)
+  if (PlayGates* gm = PlayGates::driver)
     if (AudioSource* s = gm->PurchaseSuccess.get(); s && s->gameObject()->activeInHierarchy()) s->Play();
 }
 
@@ -100,24 +100,24 @@ void Manager::OnDestroy() {
 }
 
 void Manager::Start() {
-  if (TimeManager::Instance) TimeManager::Instance->_totalTime = _time;
+  if (PlayClock::clock) PlayClock::clock->_totalTime = _time;
   scoreList.clear();
   scoreList.reserve(16);
-  GameObject* player = GameManager::Instance ? GameManager::Instance->CurrentPlayer.get() : nullptr;
+  GameObject* player = PlayGates::driver ? PlayGates::driver->CurrentPlayer.get() : nullptr;
   scoreList.emplace_back(player, "Player", 0);
   lastResult = {};
-  if (TimeManager::Instance) TimeManager::Instance->startTime();
+  if (PlayClock::clock) PlayClock::clock->startTime();
   StartCoroutine(StartGame());
 }
 
 xpAnimal* Manager::PlayerFighter() const { return scoreList.empty() ? nullptr : FighterOf(scoreList.front()); }
 
 Routine Manager::StartGame() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (gm) gm->GameStart = true;
   SetActive(_tutorial, true);
   SetActive(_topScores, true);
-  while (!(GameManager::Instance && GameManager::Instance->_canmove)) co_await WaitForSeconds(0.1f);
+  while (!(PlayGates::driver && PlayGates::driver->_canmove)) co_await WaitForSeconds(0.1f);
   SetActive(_tutorial, false);
   SetActive(_GamePlayUI, true);
   playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
@@ -161,7 +161,7 @@ Routine Manager::SpawnEnemies() {
 void Manager::FixedUpdate() {
   ++xx;
   // While the match is held the count runs on, so the first step after it resumes refreshes.
-  if (xx < 11 || !GameManager::Instance || !GameManager::Instance->GameStart) return;
+  if (xx < 11 || !PlayGates::driver || !PlayGates::driver->GameStart) return;
   for (Scores& s : scoreList)
     if (xpAnimal* xp = FighterOf(s)) s.points = xp->points;
   FindPositions(0);
@@ -229,7 +229,7 @@ Routine Manager::ShowKillBox() {
 }
 
 void Manager::PlayerKilled() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (gm) {
     gm->GameStart = false;
     SetActive(gm->Joystick, false);
@@ -241,13 +241,13 @@ void Manager::PlayerKilled() {
 }
 
 Routine Manager::PlayerDiedCo() {
-  if (GameManager::Instance) GameManager::Instance->StartCamRot();
+  if (PlayGates::driver) PlayGates::driver->StartCamRot();
   co_await WaitForSeconds(3);
   SetActive(_YouDiedBox, true);
 }
 
 void Manager::TimesUp() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (!gm) return;
   if (GameObject* box = _gameOverBox.get(); box && box->activeSelf()) return;
   if (!gm->GameStart) {
@@ -269,11 +269,11 @@ void Manager::PlayerKilledContinue() { StartCoroutine(GameOver()); }
 Routine Manager::GameOver() {
   SetActive(_timeUpBox, false);
   SetActive(_YouDiedBox, false);
-  if (GameManager::Instance) GameManager::Instance->GameStart = false;
+  if (PlayGates::driver) PlayGates::driver->GameStart = false;
   SetActive(_tutorial, false);
   SetActive(_GamePlayUI, false);
   SetActive(_gameOverBox, true);
-  if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
+  if (PlayClock::clock) PlayClock::clock->_timeStart = false;
   SetActive(_topScores, false);
 
   playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
@@ -346,7 +346,7 @@ void Manager::RestartGame() {
 }
 
 void Manager::ShowArrows() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (!gm || !gm->GameStart || scoreList.empty()) return;
   GameObject* player = scoreList.front()._animal.get();
   if (!player) return;

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "arena/Manager.h"
-#include "creature/PlayerController.h"
+#include "core/FighterRig.h"
 #include "core/Keys.h"
+#include "core/PlayClock.h"
+#include "core/PlayGates.h"
 #include "core/SaturatingMath.h"
-#include "opponents/EnemyController.h"
-#include "play/GameManager.h"
-#include "play/GameUiManager.h"
-#include "play/TimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
@@ -26,13 +24,19 @@
 namespace gs {
 
 int xpAnimal::CurrentLevel = 0;
+Event<xpAnimal*> xpAnimal::leveledUp;
+Event<> xpAnimal::playerDefeated;
 
-GS_RESET_STATICS(xpAnimal) { xpAnimal::CurrentLevel = 0; }
+GS_RESET_STATICS(xpAnimal) {
+  xpAnimal::CurrentLevel = 0;
+  xpAnimal::leveledUp.Clear();
+  xpAnimal::playerDefeated.Clear();
+}
 
 namespace {
 const std::vector<int>& Table() {
   static const std::vector<int> empty;
-  return GameManager::Instance ? GameManager::Instance->pointslevel : empty;
+  return PlayGates::driver ? PlayGates::driver->pointslevel : empty;
 }
 void SetText(const Handle<Text>& t, const std::string& s) {
   if (Text* x = t.get()) x->text = s;
@@ -71,7 +75,7 @@ void xpAnimal::CheckBoosters() {
   }
   if (PowerupManager::_speedBoost) {
     _speed += 2;
-    if (auto* pc = GetComponent<PlayerController>()) pc->IncreaseAnimSpeed();
+    if (auto* rig = GetComponent<FighterRig>()) rig->IncreaseAnimSpeed();
   }
 }
 
@@ -86,7 +90,7 @@ void xpAnimal::ShowLabels() {
 
 void xpAnimal::FixedUpdate() {
   GameObject* canvas = _canvas.get();
-  if (_isdead || !GameManager::Instance || !GameManager::Instance->GameStart) {
+  if (_isdead || !PlayGates::driver || !PlayGates::driver->GameStart) {
     if (canvas && canvas->activeSelf()) canvas->SetActive(false);
     return;
   }
@@ -100,8 +104,7 @@ void xpAnimal::FixedUpdate() {
 void xpAnimal::LevelUp() {
   ++level;
   if (IsPlayer) CurrentLevel = level;
-  if (GameUiManager::Instance)
-    if (Animator* a = GameUiManager::Instance->LevelTextAnimator.get()) a->SetTrigger("PopUp");
+  leveledUp.Raise(this);
   StartCoroutine(Grow());
 }
 
@@ -110,8 +113,8 @@ Routine xpAnimal::Grow() {
   if (GameObject* box = _levelUpBox.get()) box->SetActive(true);
   if (GameObject* fx = LevelUpParticle.get()) {
     fx->SetActive(true);
-    if (GameManager::Instance)
-      if (AudioSource* s = GameManager::Instance->LevelUp.get()) s->Play();
+    if (PlayGates::driver)
+      if (AudioSource* s = PlayGates::driver->LevelUp.get()) s->Play();
   }
   float big = 1.0f + 0.03f * static_cast<float>(level);
   transform().SetLocalScale({big, big, big});
@@ -122,7 +125,7 @@ Routine xpAnimal::Grow() {
   if (GameObject* box = _levelUpBox.get()) box->SetActive(false);
   if (GameObject* fx = LevelUpParticle.get()) fx->SetActive(false);
   if (IsPlayer)
-    if (auto* pc = GetComponent<PlayerController>()) pc->IncreaseAnimSpeed();
+    if (auto* rig = GetComponent<FighterRig>()) rig->IncreaseAnimSpeed();
 }
 
 void xpAnimal::PlayDeathSound() {
@@ -134,10 +137,10 @@ void xpAnimal::TakeDamage(xpAnimal* other) {
   if (!other || level >= other->level || _isdead) return;
   PlayDeathSound();
   if (Manager::Instance) Manager::Instance->ShowKillStats(other->_name, _name);
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (CompareTag("Player") && gm && gm->GameStart) {
     gm->GameStart = false;
-    gm->ShowExtraLifePanel(0);
+    playerDefeated.Raise();
   } else {
     StartCoroutine(Die());
     Log::Info("DeadCoroutine");
@@ -148,14 +151,11 @@ void xpAnimal::TakeDamage(xpAnimal* other) {
 void xpAnimal::DieFun() { StartCoroutine(Die()); }
 
 Routine xpAnimal::Die() {
-  auto* rival = GetComponent<EnemyController>();
-  if (auto* pc = GetComponent<PlayerController>(); pc && pc->_anim)
-    pc->_anim->SetBool("Death", true);
-  else if (Animator* a = rival ? rival->_anim.get() : nullptr)
-    a->SetBool("Death", true);
+  FighterRig* rig = GetComponent<FighterRig>();
+  if (Animator* a = rig ? rig->rigAnimator() : nullptr) a->SetBool("Death", true);
   if (!CompareTag("Enemy")) co_return;
   _isdead = true;
-  if (GameObject* pointer = rival ? rival->WayPointer.get() : nullptr) pointer->SetActive(false);
+  if (GameObject* pointer = rig ? rig->rigPointer() : nullptr) pointer->SetActive(false);
   if (auto* rb = GetComponent<Rigidbody>()) Destroy(rb);
   for (Collider* c : gameObject()->GetComponents<Collider>()) Destroy(c);
   co_await WaitForSeconds(4);
@@ -164,10 +164,10 @@ Routine xpAnimal::Die() {
 
 Routine xpAnimal::GiveBonus() {
   const int x = Prefs::GetInt(Keys::XpLevel, Keys::XpLevelDefault);
-  while (!(TimeManager::Instance && TimeManager::Instance->_timeStart)) co_await WaitForSeconds(1);
+  while (!(PlayClock::clock && PlayClock::clock->_timeStart)) co_await WaitForSeconds(1);
   for (;;) {
-    if (_isdead || !TimeManager::Instance || !TimeManager::Instance->_timeStart) co_return;
-    GameManager* gm = GameManager::Instance;
+    if (_isdead || !PlayClock::clock || !PlayClock::clock->_timeStart) co_return;
+    PlayGates* gm = PlayGates::driver;
     GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
     float d = player ? Vector3::Distance(transform().position(), player->transform().position()) : 0.0f;
     auto* px = player ? player->GetComponent<xpAnimal>() : nullptr;

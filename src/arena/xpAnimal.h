@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/loop/Event.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -36,6 +37,12 @@ class xpAnimal : public Component {
   int _damage = 1;
   float _speed = 3;
   bool IsPlayer = false;
+
+  // Raised as any fighter goes up a level (the play screen pops its level text up), and
+  // when the player's creature is defeated while a run is on (the driver, which has just
+  // been stopped, offers the second chance).
+  static Event<xpAnimal*> leveledUp;
+  static Event<> playerDefeated;
 
   void Start() override;
   void FixedUpdate() override;

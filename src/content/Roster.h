@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "creature/UnlockStates.h"
+#include "core/UnlockStates.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "city/CityConfig.h"

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "engine/diag/Statics.h"
-#include "play/GameUiManager.h"
+#include "core/PlayScreen.h"
 
 namespace gs {
 
@@ -15,7 +15,7 @@ GS_RESET_STATICS(AbilityButton) {
 }
 
 const CooldownButton::Traits& AbilityButton::traits() const {
-  static const Traits t{&Keys::RageAbility, 0, true, 0.011f, 0.1f, 0.01f, &DoAbility, &StopAbility, &GameUiManager::UpdateRageLimittext};
+  static const Traits t{&Keys::RageAbility, 0, true, 0.011f, 0.1f, 0.01f, &DoAbility, &StopAbility, &PlayScreen::UpdateRageLimittext};
   return t;
 }
 

@@ -1,12 +1,12 @@
 #include "creature/AbilityButtonSet.h"
 
 #include "creature/PlayerAbilities.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
 void AbilityButtonSet::OnEnable() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
   PlayerAbilities* a = player ? player->GetComponent<PlayerAbilities>() : nullptr;
   SetActive(droneButton, a && a->_drone);

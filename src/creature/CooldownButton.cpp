@@ -6,8 +6,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "play/GameManager.h"
-#include "play/GameUiManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayScreen.h"
 
 namespace gs {
 
@@ -28,7 +28,7 @@ void CooldownButton::SetInteractable(bool on) {
 
 void CooldownButton::Start() {
   const Traits& t = traits();
-  if (t.updateText && GameUiManager::Instance) (GameUiManager::Instance->*t.updateText)();
+  if (t.updateText && PlayScreen::screen) (PlayScreen::screen->*t.updateText)();
   firingFlag() = false;
   SetInteractable(true);
 }
@@ -39,12 +39,12 @@ void CooldownButton::Fire() {
   // second charge nor open the offer because the first has just started the ability.
   if (acceptedFrame_ == Time::frameCount()) return;
   if (t.chargeKey && (firingFlag() || Prefs::GetInt(*t.chargeKey) <= 0)) {
-    if (GameUiManager::Instance) GameUiManager::Instance->WatchVedioPanel(t.offerNum);
+    if (PlayScreen::screen) PlayScreen::screen->WatchVedioPanel(t.offerNum);
     return;
   }
   if (!gameObject()->activeInHierarchy()) return;
   acceptedFrame_ = Time::frameCount();
-  if (t.locks && GameManager::Instance) GameManager::Instance->AbilityBtnOFf();
+  if (t.locks && PlayGates::driver) PlayGates::driver->AbilityBtnOFf();
   StartCoroutine(UseFire());
 }
 
@@ -52,7 +52,7 @@ Routine CooldownButton::UseFire() {
   const Traits& t = traits();
   if (t.chargeKey) {
     Prefs::SetInt(*t.chargeKey, std::max(0, Prefs::GetInt(*t.chargeKey) - 1));
-    if (t.updateText && GameUiManager::Instance) (GameUiManager::Instance->*t.updateText)();
+    if (t.updateText && PlayScreen::screen) (PlayScreen::screen->*t.updateText)();
   }
   t.start->Raise();
   SetInteractable(false);
@@ -63,7 +63,7 @@ Routine CooldownButton::UseFire() {
   }
   firingFlag() = false;
   t.stop->Raise();
-  if (t.locks && GameManager::Instance) GameManager::Instance->AbilityBtnOn();
+  if (t.locks && PlayGates::driver) PlayGates::driver->AbilityBtnOn();
   // The button stays spent until its refill has filled it: unlocking the others must not
   // leave it pressable for the refill's first tick, where a press would spend a charge on
   // an ability that ends at once.

@@ -9,7 +9,7 @@
 namespace gs {
 
 class Button;
-class GameUiManager;
+class PlayScreen;
 class Image;
 
 // The shared cycle of the play screen's ability buttons: a press spends a stored charge,
@@ -37,7 +37,7 @@ class CooldownButton : public Component {
     float drainStep, drainTick, refillStep;
     Event<>* start;
     Event<>* stop;
-    void (GameUiManager::*updateText)();  // the charge counter; null: none
+    void (PlayScreen::*updateText)();  // the charge counter; null: none
   };
   virtual const Traits& traits() const = 0;
 

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "engine/diag/Statics.h"
-#include "play/GameUiManager.h"
+#include "core/PlayScreen.h"
 
 namespace gs {
 
@@ -17,7 +17,7 @@ GS_RESET_STATICS(DroneAbility) {
 }
 
 const CooldownButton::Traits& DroneAbility::traits() const {
-  static const Traits t{&Keys::RageAbility, 0, false, 0.022f, 0.2f, 0.01f, &DoDrone, &StopDrone, &GameUiManager::UpdateRageLimittext};
+  static const Traits t{&Keys::RageAbility, 0, false, 0.022f, 0.2f, 0.01f, &DoDrone, &StopDrone, &PlayScreen::UpdateRageLimittext};
   return t;
 }
 

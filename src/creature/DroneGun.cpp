@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
 #include "engine/loop/Time.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
 void DroneGun::OnEnable() {
   StartCoroutine(StartFire());
-  if (GameManager* gm = GameManager::Instance; gm && gm->UseMeteor) {
+  if (PlayGates* gm = PlayGates::driver; gm && gm->UseMeteor) {
     gm->UseMeteor = false;
     gm->IsMeteorFalling = false;
   }
@@ -18,7 +18,7 @@ void DroneGun::OnEnable() {
 
 void DroneGun::OnDisable() {
   SetActive(InnerDrone, false);
-  if (GameManager* gm = GameManager::Instance; gm && !gm->UseMeteor) gm->UseMeteor = true;
+  if (PlayGates* gm = PlayGates::driver; gm && !gm->UseMeteor) gm->UseMeteor = true;
 }
 
 void DroneGun::Firing() { StartCoroutine(StartFire()); }

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "engine/diag/Statics.h"
-#include "play/GameUiManager.h"
+#include "core/PlayScreen.h"
 
 namespace gs {
 
@@ -15,7 +15,7 @@ GS_RESET_STATICS(FireBtn) {
 }
 
 const CooldownButton::Traits& FireBtn::traits() const {
-  static const Traits t{&Keys::BeamAbility, 1, true, 0.024f, 0.1f, 0.015f, &DoFire, &StopFire, &GameUiManager::UpdateBeamLimittext};
+  static const Traits t{&Keys::BeamAbility, 1, true, 0.024f, 0.1f, 0.015f, &DoFire, &StopFire, &PlayScreen::UpdateBeamLimittext};
   return t;
 }
 

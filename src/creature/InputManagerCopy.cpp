@@ -5,19 +5,19 @@
 #include "arena/xpAnimal.h"
 #include "engine/hub/Screen.h"
 #include "engine/input/Input.h"
-#include "play/GameManager.h"
-#include "play/TimeManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayClock.h"
 
 namespace gs {
 
 void InputManagerCopy::Start() { dragDistance = static_cast<float>((Screen::height() * 2) / 100); }
 
 bool InputManagerCopy::Playing() const {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (!gm || !gm->GameStart) return false;
   auto* xp = GetComponent<xpAnimal>();
   if (xp && xp->_isdead) return false;
-  return TimeManager::Instance && TimeManager::Instance->_timeStart;
+  return PlayClock::clock && PlayClock::clock->_timeStart;
 }
 
 void InputManagerCopy::Update() {
@@ -37,7 +37,7 @@ void InputManagerCopy::Update() {
   if (!t || !pressSeen_) return;
   lp = Input::mousePosition();
   if (std::fabs(lp.x - fp.x) > dragDistance || std::fabs(lp.y - fp.y) > dragDistance) {
-    GameManager* gm = GameManager::Instance;
+    PlayGates* gm = PlayGates::driver;
     if (!gm->_canmove) gm->_canmove = true;
     Vector3 d{lp.x - fp.x, 0, lp.y - fp.y};
     const float len = d.magnitude();

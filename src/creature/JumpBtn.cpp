@@ -1,7 +1,6 @@
 #include "creature/JumpBtn.h"
 
 #include "engine/diag/Statics.h"
-#include "play/GameUiManager.h"
 
 namespace gs {
 

@@ -4,13 +4,13 @@
 
 #include "creature/OccludeWhenPointed.h"
 #include "engine/physics/Collider.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
 namespace {
 Transform* CurrentPlayer() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* p = gm ? gm->CurrentPlayer.get() : nullptr;
   return p ? &p->transform() : nullptr;
 }

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
@@ -68,7 +68,7 @@ void PlayerAbilities::SetBodyKinematic(bool on) {
 }
 
 void PlayerAbilities::SetCanMove(bool on) {
-  if (GameManager::Instance) GameManager::Instance->_canmove = on;
+  if (PlayGates::driver) PlayGates::driver->_canmove = on;
 }
 
 void PlayerAbilities::PlayVoice(const std::shared_ptr<const AudioClip>& clip) {
@@ -187,7 +187,7 @@ void PlayerAbilities::RunAbilityStop() {
   rageActive_ = false;
   PlayerController* pc = Controller();
   if (AudioSource* voice = pc ? pc->_as.get() : nullptr) voice->Stop();
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   const bool playing = gm && gm->GameStart;
   if (pc && playing) SetActive(pc->_abilityDamageBox, false);
   PlayerController::FireBeam = false;

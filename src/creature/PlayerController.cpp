@@ -7,8 +7,8 @@
 #include "creature/FireBtn.h"
 #include "creature/JumpBtn.h"
 #include "creature/PlayerAbilities.h"
-#include "play/GameManager.h"
-#include "play/TimeManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayClock.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -31,7 +31,7 @@ constexpr float kPushTime = 0.2f;
 // Seconds of walking back to the wall after the recoil, beyond the second bite's end.
 constexpr float kRecoilReturn = 0.35f;
 constexpr float kRecoilSlack = 0.3f;  // ground friction over the recoil
-bool ClockRunning() { return TimeManager::Instance && TimeManager::Instance->_timeStart; }
+bool ClockRunning() { return PlayClock::clock && PlayClock::clock->_timeStart; }
 }  // namespace
 
 float PlayerController::ViewThreshold(int level) { return Mathf::Clamp(35.0f + 6.0f * static_cast<float>(level - 1), 0.0f, 75.0f); }
@@ -49,7 +49,7 @@ void PlayerController::OnEnable() {
   fireOff_ = FireBtn::StopFire.Subscribe([this] { Stopfire(); });
   rageOn_ = AbilityButton::DoAbility.Subscribe([this] { DoRage(); });
   rageOff_ = AbilityButton::StopAbility.Subscribe([this] { StopRage(); });
-  lastRoarToken_ = GameManager::DoLastRoar.Subscribe([this] { LastRoar(); });
+  lastRoarToken_ = PlayGates::DoLastRoar.Subscribe([this] { LastRoar(); });
   jumpOn_ = JumpBtn::DoJump.Subscribe([this] { Jump(); });
   jumpOff_ = JumpBtn::StopJump.Subscribe([this] { Land(); });
 }
@@ -59,7 +59,7 @@ void PlayerController::OnDisable() {
   FireBtn::StopFire.Unsubscribe(fireOff_);
   AbilityButton::DoAbility.Unsubscribe(rageOn_);
   AbilityButton::StopAbility.Unsubscribe(rageOff_);
-  GameManager::DoLastRoar.Unsubscribe(lastRoarToken_);
+  PlayGates::DoLastRoar.Unsubscribe(lastRoarToken_);
   JumpBtn::DoJump.Unsubscribe(jumpOn_);
   JumpBtn::StopJump.Unsubscribe(jumpOff_);
 }
@@ -90,12 +90,14 @@ void PlayerController::Trigger(const char* name) {
   if (Animator* a = _anim.get()) a->SetTrigger(name);
 }
 
+Animator* PlayerController::rigAnimator() const { return _anim.get(); }
+
 void PlayerController::IncreaseAnimSpeed() {
   if (Animator* a = _anim.get()) a->SetFloat("WalkMultiplier", a->GetFloat("WalkMultiplier") + 0.05f);
 }
 
 void PlayerController::FixedUpdate() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (!gm || !_xpAnimal) return;
   const float dt = Time::deltaTime();
   Rigidbody* rb = _rb.get();
@@ -114,7 +116,7 @@ void PlayerController::FixedUpdate() {
 }
 
 void PlayerController::Steer(float dt) {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   Rigidbody* rb = _rb.get();
   float h = Input::GetAxis("Horizontal"), v = Input::GetAxis("Vertical");
   Vector3 input{h, 0, v};
@@ -163,7 +165,7 @@ Routine PlayerController::ChangeView() {
 }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* o = other.gameObject();
   if (!gm || !gm->GameStart || !ClockRunning()) return;
   const std::string& tag = o->tag();
@@ -260,7 +262,7 @@ void PlayerController::Land() { StartCoroutine(LandingCo()); }
 
 Routine PlayerController::JumpCo() {
   FireBeam = true;
-  if (GameManager::Instance) GameManager::Instance->_canmove = false;
+  if (PlayGates::driver) PlayGates::driver->_canmove = false;
   Trigger("Jump");
   co_await WaitForSeconds(0.8f);
   if (Rigidbody* rb = _rb.get()) rb->AddForce(Vector3::up() * 15000.0f, ForceMode::Impulse);
@@ -273,7 +275,7 @@ Routine PlayerController::LandingCo() {
   if (Rigidbody* rb = _rb.get()) rb->AddForce(Vector3::down() * 20000.0f, ForceMode::Impulse);
   if (AudioSource* as = _as.get(); as && LandSound) as->PlayOneShot(LandSound);
   co_await WaitForSeconds(0.5f);
-  if (GameManager::Instance) GameManager::Instance->_canmove = true;
+  if (PlayGates::driver) PlayGates::driver->_canmove = true;
   FireBeam = false;
 }
 

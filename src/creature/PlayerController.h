@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/loop/Event.h"
+#include "core/FighterRig.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -19,7 +20,7 @@ struct AudioClip;
 // The creature the player steers: joystick to a kinematic move every physics step, contact
 // attacks on tagged objects, jump and landing, the camera's widening field of view as the
 // creature grows, and the final roar of a won level.
-class PlayerController : public Component {
+class PlayerController : public Component, public FighterRig {
  public:
   Handle<Transform> cam;
   float turnSmoothTime = 2;
@@ -42,7 +43,8 @@ class PlayerController : public Component {
   void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 
-  void IncreaseAnimSpeed();
+  void IncreaseAnimSpeed() override;
+  Animator* rigAnimator() const override;
   void Dofire();
   void Stopfire();
   void DoRage();

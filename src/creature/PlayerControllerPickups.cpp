@@ -10,8 +10,8 @@
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "play/GameManager.h"
-#include "play/GameUiManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayScreen.h"
 #include "progression/CurrencyManager.h"
 #include "progression/PowerupManager.h"
 
@@ -26,12 +26,12 @@ std::array<int, kPickupTags.size()> collected{};
 GS_RESET_STATICS(PlayerControllerPickups) { collected.fill(0); }
 
 void PlayPowerUse() {
-  if (GameManager* gm = GameManager::Instance)
+  if (PlayGates* gm = PlayGates::driver)
     if (AudioSource* a = gm->PowerUse.get()) a->Play();
 }
 
-Text* BoosterText() { return GameUiManager::Instance ? GameUiManager::Instance->PickedBoosterTxt.get() : nullptr; }
-Text* AbilityText() { return GameUiManager::Instance ? GameUiManager::Instance->PickedAbilityTxt.get() : nullptr; }
+Text* BoosterText() { return PlayScreen::screen ? PlayScreen::screen->PickedBoosterTxt.get() : nullptr; }
+Text* AbilityText() { return PlayScreen::screen ? PlayScreen::screen->PickedAbilityTxt.get() : nullptr; }
 
 // Hide, set and show again, so a line already up restarts its pop-in.
 void ShowLine(Text* t, const char* text, const Color* color) {
@@ -122,7 +122,7 @@ Routine PlayerController::PickedRageCo() {
   PlayPowerUse();
   ShowLine(AbilityText(), "RAGE + 1 ", nullptr);
   AddCharge(Keys::RageAbility);
-  if (GameUiManager* ui = GameUiManager::Instance) ui->UpdateRageLimittext();
+  if (PlayScreen* ui = PlayScreen::screen) ui->UpdateRageLimittext();
   co_await WaitForSeconds(1.5f);
   HideLine(AbilityText());
 }
@@ -131,7 +131,7 @@ Routine PlayerController::PickedBeamCo() {
   PlayPowerUse();
   ShowLine(AbilityText(), "LAZER + 1 ", nullptr);
   AddCharge(Keys::BeamAbility);
-  if (GameUiManager* ui = GameUiManager::Instance) ui->UpdateBeamLimittext();
+  if (PlayScreen* ui = PlayScreen::screen) ui->UpdateBeamLimittext();
   co_await WaitForSeconds(1.5f);
   HideLine(AbilityText());
 }

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/UnlockTerms.h"
 #include "creature/StateBehavior.h"
-#include "creature/UnlockStates.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -17,16 +17,13 @@ class Text;
 
 // On a creature's display model on the selection stage: whenever the model is shown it
 // tells the roster how this creature unlocks, fills the name and the four statistic bars,
-// roars with a fire breath and starts a random idle.
-class PlayerStatus : public Component, public StateMessageReceiver {
+// roars with a fire breath and starts a random idle. Its unlock terms are its UnlockTerms.
+class PlayerStatus : public Component, public StateMessageReceiver, public UnlockTerms {
  public:
-  UnlockStates CurrentUnlockState = UnlockStates::UnlockWithAd;
   Handle<Slider> WalkSpeedSlider, RunningSlider, JumpSlider, HealthSlider;
   float MaxWalkspeedSliderValue = 0, MaxRunningSliderValue = 0, MaxJumpSliderValue = 0, MaxHealthSliderValue = 0;
   std::string PlayerName;
   Handle<Text> PlayerNameTxt;
-  int AdsToWatch = 2;
-  int UnlockAtLevel = 0;
   Handle<gs::PlayerSelManager> PlayerSelManager;
   std::vector<Handle<GameObject>> FireBeam;
   float BeamActiveTime = 2.5f;

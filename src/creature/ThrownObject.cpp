@@ -2,7 +2,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
-#include "play/health.h"
+#include "opponents/Kel_ObjectPooler.h"
 
 namespace gs {
 
@@ -14,7 +14,7 @@ void ThrownObject::OnEnable() {
 void ThrownObject::Update() {
   // The burst waits for this frame's update so the hit volume beside it has had the contact.
   if (burst_) {
-    health::SpawnEffect("SmallExplosion", transform().position());
+    Kel_ObjectPooler::SpawnEffect("SmallExplosion", transform().position());
     gameObject()->SetActive(false);
     return;
   }

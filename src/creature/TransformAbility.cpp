@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "engine/diag/Statics.h"
-#include "play/GameUiManager.h"
+#include "core/PlayScreen.h"
 
 namespace gs {
 
@@ -17,7 +17,7 @@ GS_RESET_STATICS(TransformAbility) {
 }
 
 const CooldownButton::Traits& TransformAbility::traits() const {
-  static const Traits t{&Keys::RageAbility, 0, false, 0.022f, 0.2f, 0.01f, &DoTransform, &StopTransform, &GameUiManager::UpdateRageLimittext};
+  static const Traits t{&Keys::RageAbility, 0, false, 0.022f, 0.2f, 0.01f, &DoTransform, &StopTransform, &PlayScreen::UpdateRageLimittext};
   return t;
 }
 

@@ -1,11 +1,11 @@
 #include "creature/followRef.h"
 
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
 void followRef::Update() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
   if (player) transform().SetPosition(player->transform().position());
 }

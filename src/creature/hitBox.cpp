@@ -7,8 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
 #include "engine/physics/Collider.h"
-#include "play/GameManager.h"
-#include "play/health.h"
+#include "core/PlayGates.h"
+#include "core/Destructible.h"
+#include "opponents/Kel_ObjectPooler.h"
 
 namespace gs {
 
@@ -37,20 +38,20 @@ void hitBox::OnTriggerEnter(Collider& other) {
   }
 
   const Vector3 at = transform().position();
-  if (FireSound && o->CompareTag("Buildings")) health::SpawnEffect("StonesEffect", at);
+  if (FireSound && o->CompareTag("Buildings")) Kel_ObjectPooler::SpawnEffect("StonesEffect", at);
 
   if (me && (o->CompareTag("Enemy") || (o->CompareTag("Player") && CompareTag("Player"))))
     if (auto* rival = o->GetComponent<xpAnimal>(); rival && rival->level < me->level) rival->TakeDamage(me);
 
   if (AudioSource* ad = _ad.get(); ad && FireSound && o->CompareTag("Pickups")) {
-    GameManager* gm = GameManager::Instance;
+    PlayGates* gm = PlayGates::driver;
     GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
     auto* pc = player ? player->GetComponent<PlayerController>() : nullptr;
-    health::SpawnEffect(pc && pc->isZorboPlunk ? "VFX-Elec" : "ColorSplash", at);
+    Kel_ObjectPooler::SpawnEffect(pc && pc->isZorboPlunk ? "VFX-Elec" : "ColorSplash", at);
     if (_crunch) ad->PlayOneShot(_crunch);
   }
 
-  if (auto* hp = o->GetComponent<health>()) hp->TakeDamage(PlayerController::FireBeam ? _fireDamage : _damage, me);
+  if (auto* hp = o->GetComponent<Destructible>()) hp->TakeDamage(PlayerController::FireBeam ? _fireDamage : _damage, me);
 }
 
 }  // namespace gs

@@ -1,11 +1,11 @@
 #include "opponents/AimPoint.h"
 
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
 void AimPoint::LateUpdate() {
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
   if (!player || !player->activeInHierarchy()) return;
   transform().SetPosition(player->transform().position() + Vector3{0, height, 0});

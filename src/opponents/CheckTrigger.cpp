@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "play/health.h"
+#include "core/Destructible.h"
 
 namespace gs {
 
@@ -89,7 +89,7 @@ Routine CheckTrigger::GiveDamageToPlayer(Handle<GameObject> Other) {
   co_await WaitForSeconds(1);
   // The creature may be gone after the wind-up, or may have lost its hit points component.
   GameObject* player = Other.get();
-  health* hp = player ? player->GetComponent<health>() : nullptr;
+  Destructible* hp = player ? player->GetComponent<Destructible>() : nullptr;
   if (!_isdead && player) {
     StartCoroutine(PushBack());
     Face(*player);
@@ -104,7 +104,7 @@ Routine CheckTrigger::GiveDamageToObjects(Handle<GameObject> Other) {
   if (GameObject* thing = Other.get()) {
     Face(*thing);
     Attack();
-    if (auto* hp = thing->GetComponent<health>()) hp->TakeDamageWithMeteor(kBlow);
+    if (auto* hp = thing->GetComponent<Destructible>()) hp->TakeDamageWithMeteor(kBlow);
   }
   co_await WaitForSeconds(2);
   _isAttacking = false;
@@ -138,7 +138,7 @@ void CheckTrigger::Death() {
   }
   if (auto* own = GetComponent<BoxCollider>()) own->setEnabled(false);
   if (tank) {
-    if (auto* hp = tank->GetComponent<health>()) hp->setEnabled(false);
+    if (auto* hp = tank->GetComponent<Destructible>()) hp->setEnabled(false);
     if (auto* walker = tank->GetComponent<npcController>()) Destroy(walker);
     // A wrecked gun stops firing.
     if (auto* gun = tank->GetComponentInChildren<TankController>()) gun->setEnabled(false);

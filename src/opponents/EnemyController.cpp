@@ -6,8 +6,8 @@
 #include "engine/diag/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "play/GameManager.h"
-#include "play/TimeManager.h"
+#include "core/PlayGates.h"
+#include "core/PlayClock.h"
 
 namespace gs {
 
@@ -22,14 +22,17 @@ void EnemyController::Start() {
   SetEnemyPointer();
 }
 
+Animator* EnemyController::rigAnimator() const { return _anim.get(); }
+GameObject* EnemyController::rigPointer() const { return WayPointer.get(); }
+
 bool EnemyController::dead() const {
   xpAnimal* xp = _xpAnimal.get();
   return xp && xp->_isdead;
 }
 
 bool EnemyController::active() const {
-  GameManager* gm = GameManager::Instance;
-  TimeManager* timer = TimeManager::Instance;
+  PlayGates* gm = PlayGates::driver;
+  PlayClock* timer = PlayClock::clock;
   return gm && gm->GameStart && _xpAnimal && !dead() && timer && timer->_timeStart;
 }
 
@@ -53,7 +56,7 @@ void EnemyController::FixedUpdate() {
 Routine EnemyController::changeDirection() {
   for (;;) {
     if (dead()) co_return;
-    GameManager* gm = GameManager::Instance;
+    PlayGates* gm = PlayGates::driver;
     const bool running = gm && gm->GameStart;
     co_await WaitForSeconds(Random::Range(1.5f, 5.0f));
     if (running) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/FighterRig.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -15,7 +16,7 @@ struct Sprite;
 // straight ahead at a speed that grows with its level, turns to a random heading every 1.5
 // to 5 s, and bites whatever its trigger volume meets by chance (smaller fighters,
 // civilians, buildings, vehicles); buildings and tanks also throw it back.
-class EnemyController : public Component {
+class EnemyController : public Component, public FighterRig {
  public:
   Handle<Rigidbody> _rb;
   Handle<Animator> _anim;
@@ -28,6 +29,8 @@ class EnemyController : public Component {
   bool pushing = false;
 
   void Start() override;
+  Animator* rigAnimator() const override;
+  GameObject* rigPointer() const override;
   void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 

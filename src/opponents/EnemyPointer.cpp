@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointMarker.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
@@ -43,7 +43,7 @@ Transform* EnemyPointer::FindPlayer() const {
   if (GameObject* g = GameObject::FindWithTag("Player"); g && g->GetComponent<xpAnimal>()) return &g->transform();
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Player"))
     if (g->GetComponent<xpAnimal>()) return &g->transform();
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   GameObject* current = gm ? gm->CurrentPlayer.get() : nullptr;
   return current ? &current->transform() : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "opponents/HeliController.h"
 #include "opponents/TankController.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
@@ -25,7 +25,7 @@ void HeliGun::LateUpdate() {
   if (shotDown()) return;
   if (GameObject* t = target.get()) transform().LookAt(t->transform().position());
   if (Fire) return;
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   const bool running = gm && gm->GameStart;
   if (FiringTime > 0 && running) {
     Fire = true;

@@ -67,4 +67,12 @@ GameObject* Kel_ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 positi
   return obj;
 }
 
+GameObject* Kel_ObjectPooler::SpawnEffect(const char* tag, Vector3 at) {
+  Kel_ObjectPooler* pool = Kel_ObjectPooler::instance;
+  if (!pool) return nullptr;
+  GameObject* fx = pool->SpawnFromPool(tag, at, Quaternion::identity());
+  if (fx) fx->transform().SetParent(nullptr, true);
+  return fx;
+}
+
 }  // namespace gs

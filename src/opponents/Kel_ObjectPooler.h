@@ -39,6 +39,9 @@ class Kel_ObjectPooler : public Component {
     auto it = poolDictionary.find(tag);
     return it != poolDictionary.end() && !it->second.entries.empty();
   }
+  // Effect `tag` from the live pool at `at`, unparented; nullptr when there is no pool or
+  // it cannot give one.
+  static GameObject* SpawnEffect(const char* tag, Vector3 at);
   // Whether the rings have been built (on the pool's first frame).
   bool built() const { return built_; }
 

@@ -3,7 +3,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
-#include "play/TimeManager.h"
+#include "core/PlayClock.h"
 
 namespace gs {
 
@@ -27,8 +27,8 @@ const Kind kKinds[] = {
     {"StickmanRed2", {{10, 30}, {10, 30}}, {{10, 30}, {0, 30}}, {{10, 50}, {10, 30}}, false},
 };
 
-float TotalTime() { return TimeManager::Instance ? TimeManager::Instance->_totalTime : 0.0f; }
-bool TimerRunning() { return TimeManager::Instance && TimeManager::Instance->_timeStart; }
+float TotalTime() { return PlayClock::clock ? PlayClock::clock->_totalTime : 0.0f; }
+bool TimerRunning() { return PlayClock::clock && PlayClock::clock->_timeStart; }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleBurst.h"
-#include "play/GameManager.h"
+#include "core/PlayGates.h"
 
 namespace gs {
 
@@ -30,7 +30,7 @@ Routine TankController::FindTarget() {
 void TankController::Update() {
   // A destroyed aim point reads as empty: the gun keeps its last heading.
   if (GameObject* t = target.get()) transform().LookAt(t->transform().position());
-  GameManager* gm = GameManager::Instance;
+  PlayGates* gm = PlayGates::driver;
   if (!Fire && gm && gm->GameStart) {
     Fire = true;
     StartCoroutine(StartFire());

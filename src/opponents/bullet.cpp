@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "play/health.h"
+#include "core/Destructible.h"
 
 namespace gs {
 
@@ -36,17 +36,17 @@ Routine bullet::TurnOffCo() {
 
 void bullet::OnTriggerEnter(Collider&) {
   if (Rigidbody* rb = _rb.get()) rb->setVelocity({});
-  health::SpawnEffect("SmallExplosion", transform().position());
+  Kel_ObjectPooler::SpawnEffect("SmallExplosion", transform().position());
   gameObject()->SetActive(false);
 }
 
 void ProjectileDamage::OnTriggerEnter(Collider& other) {
   // The creature's body owns its contact and hit volumes: a strike on them is a strike on it.
   GameObject* o = other.gameObject();
-  if (!o->GetComponent<health>())
+  if (!o->GetComponent<Destructible>())
     if (Rigidbody* rb = other.attachedRigidbody()) o = rb->gameObject();
   if (!o->CompareTag("Player") && !o->CompareTag("Enemy")) return;
-  if (auto* hp = o->GetComponent<health>()) hp->TakeDamageWithMeteor(damage);
+  if (auto* hp = o->GetComponent<Destructible>()) hp->TakeDamageWithMeteor(damage);
 }
 
 }  // namespace gs

@@ -28,23 +28,9 @@
 
 namespace gs {
 
-GameManager::LastRoarEvent GameManager::DoLastRoar;
 GameManager* GameManager::Instance = nullptr;
-int GameManager::CarsDestroyed = 0;
-int GameManager::BuildingsDestroyed = 0;
-int GameManager::PeopleKilled = 0;
-int GameManager::BikesDestroyed = 0;
-int GameManager::HeliDestroyed = 0;
-int GameManager::TanksDestroyed = 0;
-int GameManager::BoatsDestroyed = 0;
 
-GS_RESET_STATICS(GameManager) {
-  GameManager::DoLastRoar.Clear();
-  GameManager::Instance = nullptr;
-  GameManager::CarsDestroyed = GameManager::BuildingsDestroyed = GameManager::PeopleKilled = 0;
-  GameManager::BikesDestroyed = GameManager::HeliDestroyed = GameManager::TanksDestroyed = 0;
-  GameManager::BoatsDestroyed = 0;
-}
+GS_RESET_STATICS(GameManager) { GameManager::Instance = nullptr; }
 
 namespace {
 void Play(const Handle<AudioSource>& h) {
@@ -56,10 +42,18 @@ VirtualCamera* Rig(const Handle<GameObject>& h) { return h ? h->GetComponent<Vir
 void GameManager::Awake() {
   if (Instance && Instance != this) Destroy(Instance->gameObject());
   Instance = this;
+  driver = this;
+  // The creature's defeat has already stopped the run; the offer of a second chance follows.
+  defeatToken_ = xpAnimal::playerDefeated.Subscribe([this] {
+    if (Instance == this) ShowExtraLifePanel(0);
+  });
 }
 
 void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  xpAnimal::playerDefeated.Unsubscribe(defeatToken_);
+  if (Instance != this) return;
+  Instance = nullptr;
+  driver = nullptr;
 }
 
 void GameManager::Start() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Event.h"
+#include "core/PlayGates.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Prefabs.h"
@@ -17,14 +17,10 @@ struct SkyMaterial;
 
 // The spine of the play scene: reads the menu's hand-over, brings up a career level or
 // the arena, places the creature, runs the intro, schedules meteors and ends the run (won,
-// failed, or the second-chance offer in between).
-class GameManager : public Component {
+// failed, or the second-chance offer in between). The gates, counters and calls other
+// subsystems use are its PlayGates.
+class GameManager : public Component, public PlayGates {
  public:
-  using LastRoarEvent = Event<>;
-
-  static LastRoarEvent DoLastRoar;
-  bool GameStart = false;
-  bool _canmove = false;
   static GameManager* Instance;
   std::vector<Handle<GameObject>> VantorLevels;
   std::vector<Handle<GameObject>> ZorboPlunkLevels;
@@ -32,36 +28,22 @@ class GameManager : public Component {
   std::vector<Handle<GameObject>> _zorboPlunkPlayers;
   std::vector<Handle<GameObject>> _playerSapwns;
   Handle<GameObject> FreeModeSpawnPoint;
-  Handle<GameObject> CurrentPlayer;
   Handle<GameObject> SideLookCam;
   Handle<GameObject> freeLookvcam;
   Handle<GameObject> FreeModeManager;
   Handle<GameObject> LevelTasks;
   Handle<GameObject> BlackBars;
-  std::vector<int> pointslevel;
   Handle<GameObject> MainCamera;
   Handle<GameObject> winCamera;
-  static int CarsDestroyed;
-  static int BuildingsDestroyed;
-  static int PeopleKilled;
-  static int BikesDestroyed;
-  static int HeliDestroyed;
-  static int TanksDestroyed;
-  static int BoatsDestroyed;
   Handle<GameObject> DirectionLightDay;
   Handle<GameObject> NightDirectLight;
   std::shared_ptr<SkyMaterial> DaySkyBox;
   std::shared_ptr<SkyMaterial> NightSkyBox;
   Handle<GameObject> StartObjjContainer;
-  Handle<GameObject> AbilityButtons;
-  Handle<GameObject> Joystick;
   Handle<AudioSource> ButtonClick;
   Handle<AudioSource> BuyWarning;
   Handle<AudioSource> NextPlayer;
-  Handle<AudioSource> PurchaseSuccess;
-  Handle<AudioSource> PowerUse;
   Handle<AudioSource> LooseSound;
-  Handle<AudioSource> LevelUp;
   Handle<AudioSource> LevelCompSound;
   std::vector<Handle<GameObject>> RewardXBtns;
   Handle<Button> RageBtn;
@@ -71,12 +53,9 @@ class GameManager : public Component {
   Handle<GameObject> MiniMap;
   Handle<GameObject> pauseBtn;
   Handle<GameObject> TimeBar;
-  bool UseMeteor = false;
-  bool IsMeteorFalling = false;
   float MeteorSpawnTime = 10;
   std::vector<PrefabRef> spawnItems;  // the pickup table; read by the pickup spawner, not here
   PrefabRef WinParticals;
-  bool isPlayCutScene = false;
   PlayResult result = PlayResult::Playing;
 
   // Store page opened by Orvane().
@@ -88,15 +67,15 @@ class GameManager : public Component {
   void OnDestroy() override;
 
   void ShowExtraLifePanel(int Panelno);
-  void GiveLifeToPlayer();
-  void GiveExtraTime();
+  void GiveLifeToPlayer() override;
+  void GiveExtraTime() override;
   void NoThanksReviveBtn();
   void GameOver();
   void LevelCompleted();
-  void StartCamRot();
+  void StartCamRot() override;
   void SetCityMode();
-  void AbilityBtnOFf();
-  void AbilityBtnOn();
+  void AbilityBtnOFf() override;
+  void AbilityBtnOn() override;
   void ButtonClickSound();
   void Orvane();
 
@@ -117,6 +96,7 @@ class GameManager : public Component {
   void ShowRandomRewardOffer();
 
   Handle<GameObject> Meteor;
+  EventToken defeatToken_;
 };
 
 }  // namespace gs

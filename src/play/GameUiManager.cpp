@@ -9,6 +9,7 @@
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
 #include "play/TimeManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
@@ -38,12 +39,21 @@ void Show(const Handle<Text>& t, int v) {
 void GameUiManager::Awake() {
   if (Instance && Instance != this) Destroy(Instance->gameObject());
   Instance = this;
+  screen = this;
   HookShopRewards(true);
+  // Any fighter's level-up pops the level text up, as long as this is the screen in use.
+  levelUpToken_ = xpAnimal::leveledUp.Subscribe([this](xpAnimal*) {
+    if (Instance != this) return;
+    if (Animator* a = LevelTextAnimator.get()) a->SetTrigger("PopUp");
+  });
 }
 
 void GameUiManager::OnDestroy() {
+  xpAnimal::leveledUp.Unsubscribe(levelUpToken_);
   HookShopRewards(false);
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  screen = nullptr;
 }
 
 void GameUiManager::Click() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/PlayScreen.h"
+#include "engine/loop/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -12,7 +14,8 @@ class Text;
 
 // The play scene's screen layer: objective texts and counts, objective cards, pause and
 // resume, restart / next / home through an asynchronous load, and the end-of-run rewards.
-class GameUiManager : public Component {
+// What the creature and the rewards reach of it is its PlayScreen.
+class GameUiManager : public Component, public PlayScreen {
  public:
   static GameUiManager* Instance;
   Handle<GameObject> LevelCompletePanel, LevelFailedPanel, PausePanel, ExtraLifePanel;
@@ -42,7 +45,6 @@ class GameUiManager : public Component {
       BoatStartObj;
   Handle<GameObject> _notEnoughCoins, _conformPurchase2, _askForExchange;
   Handle<Text> CoinsToExchangeTxt, CrystalsToGetTxt, CrystalsToSpendTxt;
-  Handle<Text> PickedBoosterTxt, PickedAbilityTxt;
   Handle<GameObject> rewardPanel;
   std::vector<Handle<Image>> rewardPanelsprite;
   std::vector<Handle<Text>> rewardPaneltext;
@@ -58,14 +60,13 @@ class GameUiManager : public Component {
   Routine ShowObjCo();
   void LevelCompReward();
   void LvlFailReward();
-  void Reward2x();
-  void Reward3x();
+  void Reward2x() override;
+  void Reward3x() override;
   Routine Reward2xCo();
   Routine Reward3xCo();
   void AnimateBtnsGlow();
-  // Charge counters on the rage and beam buttons: the stored count, or " + " when none.
-  void UpdateRageLimittext();
-  void UpdateBeamLimittext();
+  void UpdateRageLimittext() override;
+  void UpdateBeamLimittext() override;
 
   void RestartButton();
   void NextButton();
@@ -78,7 +79,7 @@ class GameUiManager : public Component {
 
   // The in-game shop (GameUiManagerShop.cpp): the ability offer, charges bought with
   // crystals, coins exchanged for crystals, and the two charge counters.
-  void WatchVedioPanel(int num);
+  void WatchVedioPanel(int num) override;
   void WatchAdPanelBackButton();
   void BuyAbilityWithPrice(int AbilityAmount);
   void ConformAbilityPurchase();
@@ -102,6 +103,7 @@ class GameUiManager : public Component {
 
  private:
   Routine MultiplyRewardCo(int k);
+  EventToken levelUpToken_;
   void Click();
 };
 

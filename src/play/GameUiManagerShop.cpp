@@ -2,7 +2,7 @@
 // charges bought with crystals, and coins exchanged for crystals.
 #include <string>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "core/Keys.h"
 #include "core/SaturatingMath.h"
 #include "creature/PlayerController.h"

@@ -17,10 +17,13 @@ GS_RESET_STATICS(TimeManager) { TimeManager::Instance = nullptr; }
 void TimeManager::Awake() {
   if (Instance && Instance != this) Destroy(Instance->gameObject());
   Instance = this;
+  clock = this;
 }
 
 void TimeManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  clock = nullptr;
 }
 
 void TimeManager::Update() {

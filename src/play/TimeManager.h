@@ -1,4 +1,5 @@
 #pragma once
+#include "core/PlayClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -6,15 +7,13 @@ namespace gs {
 
 class Text;
 
-// The play scene's countdown. `_timeStart` doubles as the scene-wide "the play clock
-// runs" flag.
-class TimeManager : public Component {
+// The play scene's countdown. `_totalTime` and `_timeStart` (the scene-wide "the play
+// clock runs" flag) are its PlayClock.
+class TimeManager : public Component, public PlayClock {
  public:
   static TimeManager* Instance;
   Handle<Text> mmText;
   Handle<Text> ssText;
-  float _totalTime = 0;
-  bool _timeStart = false;
   Handle<Text> _startTimerText;
   float RemainingTime = 0;
 
@@ -22,7 +21,7 @@ class TimeManager : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  void startTime();
+  void startTime() override;
   void UpdateTime();
   Routine StartTime();
 

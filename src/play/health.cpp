@@ -58,14 +58,6 @@ bool Is(const GameObject* g, const char* tag) { return g->CompareTag(tag); }
 
 bool health::LevelMode() { return Prefs::GetInt(Keys::ModeToPlay) == 0; }
 
-GameObject* health::SpawnEffect(const char* tag, Vector3 at) {
-  Kel_ObjectPooler* pool = Kel_ObjectPooler::instance;
-  if (!pool) return nullptr;
-  GameObject* fx = pool->SpawnFromPool(tag, at, Quaternion::identity());
-  if (fx) fx->transform().SetParent(nullptr, true);
-  return fx;
-}
-
 void health::Start() {
   _currenthealth = _totalhealth;
   if (_fillbar) UpdateUI();
@@ -87,25 +79,25 @@ void health::TakeDamage(int d, xpAnimal* xpAnimal) {
     GameObject* self = gameObject();
     const Vector3 at = transform().position();
     if (Is(self, "Buildings")) {
-      SpawnEffect("BuildingExplosion", at);
+      Kel_ObjectPooler::SpawnEffect("BuildingExplosion", at);
       if (auto* drop = GetComponent<SpawnPickUps>()) drop->SpawnPickableItem();
       Count(GameManager::BuildingsDestroyed, &LevelObjChecker::_buildingsToDestroy,
             &GameUiManager::BuildingsTextAnimator);
       Collapse();
     } else if (Is(self, "Cars")) {
-      SpawnEffect("CarExplosion", at);
+      Kel_ObjectPooler::SpawnEffect("CarExplosion", at);
       Count(GameManager::CarsDestroyed, &LevelObjChecker::_carsToDestroy, &GameUiManager::CarsTextAnimator);
       GameObject* root = _CarMainParent.get();
       Destroy(root ? root : self);
     } else if (Is(self, "Boat")) {
-      SpawnEffect("CarExplosion", at);
+      Kel_ObjectPooler::SpawnEffect("CarExplosion", at);
       Count(GameManager::BoatsDestroyed, &LevelObjChecker::_boatsToDestroy, &GameUiManager::BoatTxtAnim);
       Destroy(self);
     } else if (Is(self, "SmallObjects")) {
-      SpawnEffect("SmallExplosion", at);
+      Kel_ObjectPooler::SpawnEffect("SmallExplosion", at);
       Destroy(self);
     } else if (Is(self, "Bikes")) {
-      SpawnEffect("CarExplosion", at);
+      Kel_ObjectPooler::SpawnEffect("CarExplosion", at);
       Count(GameManager::BikesDestroyed, &LevelObjChecker::_BikesToDestroy, &GameUiManager::BikesTextAnimator);
       Destroy(self);
     } else if (Is(self, "Pickups")) {
@@ -156,13 +148,13 @@ void health::TakeDamageWithMeteor(int d) {
   GameObject* self = gameObject();
   const Vector3 at = transform().position();
   if (Is(self, "Buildings")) {
-    SpawnEffect("BuildingExplosion", at);
+    Kel_ObjectPooler::SpawnEffect("BuildingExplosion", at);
     Destroy(self);
   } else if (Is(self, "Cars") || Is(self, "Boat") || Is(self, "Bikes")) {
-    SpawnEffect("CarExplosion", at);
+    Kel_ObjectPooler::SpawnEffect("CarExplosion", at);
     Destroy(self);
   } else if (Is(self, "SmallObjects")) {
-    SpawnEffect("SmallExplosion", at);
+    Kel_ObjectPooler::SpawnEffect("SmallExplosion", at);
     Destroy(self);
   } else if (Is(self, "Pickups")) {
     self->SetActive(false);
@@ -194,7 +186,7 @@ void health::OnCollisionEnter(Collision& collision) {
 
 void health::HeliDeathCo() {
   crashed_ = true;
-  SpawnEffect("CarExplosion", transform().position());
+  Kel_ObjectPooler::SpawnEffect("CarExplosion", transform().position());
   Destroy(gameObject());
   Count(GameManager::HeliDestroyed, &LevelObjChecker::_heliToDestroy, &GameUiManager::HelisTextAnimator);
   Log::Info("HEliDeathCo");

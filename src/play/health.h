@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Destructible.h"
 #include "engine/loop/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -13,7 +14,7 @@ class xpAnimal;
 // toward the level objectives and pays the attacker; environmental damage counts nothing
 // but is what kills creatures. When the points run out the object's tag decides what
 // happens to it.
-class health : public Component {
+class health : public Destructible {
  public:
   Handle<GameObject> _CarMainParent;  // a car's root, removed instead of this object
   int _currenthealth = 1;
@@ -32,15 +33,13 @@ class health : public Component {
   void Start() override;
   void OnCollisionEnter(Collision& collision) override;
 
-  void TakeDamage(int d, xpAnimal* xpAnimal);
-  void TakeDamageWithMeteor(int d);
+  void TakeDamage(int d, xpAnimal* xpAnimal) override;
+  void TakeDamageWithMeteor(int d) override;
   void UpdateUI();
   void HeliDeathCo();
 
   int bonus() const { return bonusXP; }
 
-  // Effect `tag` from the pool at `at`, unparented; nullptr when the pool cannot give one.
-  static GameObject* SpawnEffect(const char* tag, Vector3 at);
   // The stored mode is level mode (destructions are counted only there).
   static bool LevelMode();
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "ads/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
-#include "creature/PlayerStatus.h"
+#include "core/UnlockTerms.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuManager.h"
+#include "progression/RewardAdPanels.h"
 
 namespace gs {
 
@@ -288,7 +288,7 @@ void PlayerSelManager::UnlockWithAd() {
   auto& list = List(t);
   if (n < static_cast<int>(list.size()))
     if (GameObject* m = list[static_cast<size_t>(n)].get())
-      if (auto* s = m->GetComponent<PlayerStatus>(); s && s->AdsToWatch != 0) needed = s->AdsToWatch;
+      if (auto* s = m->GetComponent<UnlockTerms>(); s && s->AdsToWatch != 0) needed = s->AdsToWatch;
 
   const std::string key = Keys::AdsToWatch(n);
   const int watched = Prefs::GetInt(key) + 1;
@@ -307,7 +307,7 @@ void PlayerSelManager::UnlockWithAd() {
   // on show keeps its own offer.
   bool refresh = onShow;
   if (GameObject* shown = ShownModel())
-    if (auto* s = shown->GetComponent<PlayerStatus>(); s && s->CurrentUnlockState == UnlockStates::UnlockWithAd)
+    if (auto* s = shown->GetComponent<UnlockTerms>(); s && s->CurrentUnlockState == UnlockStates::UnlockWithAd)
       refresh = true;
   if (refresh) PlayerUnlockingUiWithAd();
 }

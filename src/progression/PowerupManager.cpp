@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "core/Keys.h"
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"

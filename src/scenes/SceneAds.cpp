@@ -4,7 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AppOpen.h"
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "adapters/ads/LocalAdNetwork.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Report.h"

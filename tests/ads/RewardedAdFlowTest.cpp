@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ads/AdsManager.h"
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "ads/RewardedAdManager.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "engine/diag/Random.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/Image.h"

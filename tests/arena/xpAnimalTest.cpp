@@ -1,4 +1,6 @@
 #include "play/PlayFixture.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 
 namespace gs {
@@ -116,6 +118,19 @@ TEST_F(XpAnimalTest, PlayerDefeatOpensTheReviveOffer) {
   app.seconds(1.1);
   EXPECT_TRUE(ui->ExtraLifePanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+TEST_F(XpAnimalTest, AnyFightersLevelUpPopsTheLevelText) {
+  InstallAnimation(app);
+  Activate();
+  auto* levelText = GameObject::Create("levelText")->AddComponent<Animator>();
+  ASSERT_TRUE(levelText->LoadController("popup"));
+  ui->LevelTextAnimator = levelText;
+  xpAnimal* rival = MakeFighter("Enemy");
+  EXPECT_FALSE(levelText->GetBool("PopUp"));
+  rival->LevelUp();
+  EXPECT_EQ(rival->level, 2);
+  EXPECT_TRUE(levelText->GetBool("PopUp")) << "a rival's level-up pops the text too";
 }
 
 TEST_F(XpAnimalTest, RivalBonusStopsForGoodOnceTheTimerStops) {

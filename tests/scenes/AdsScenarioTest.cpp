@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "adapters/ads/LocalAdNetwork.h"
 #include "shell/CommandLine.h"
 #include "engine/io/IoSystems.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "bots/ArenaBot.h"
 #include "arena/Manager.h"
 #include "arena/xpAnimal.h"

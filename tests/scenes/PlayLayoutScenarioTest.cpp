@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ads/Brax_Prromo.h"
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 #include "engine/hub/Screen.h"
 #include "support/TestApp.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "core/RewardDispatcher.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -9,8 +10,8 @@ namespace gs {
 
 // Turns a paid-out rewarded advertisement into the bonus its button asked for (reward
 // numbers 0 to 10) and shows the three short notices. The instance is the component that
-// started last.
-class RewardAdPanels : public Component {
+// started last; the rewarded-ad flow reaches it as the RewardDispatcher.
+class RewardAdPanels : public Component, public RewardDispatcher {
  public:
   Handle<GameObject> reward;   // success notice
   Handle<GameObject> skipped;  // advertisement-skipped notice
@@ -34,7 +35,7 @@ class RewardAdPanels : public Component {
 
   // Pays reward `RewardNum`; false (and an error in the log) when its target is not in
   // this scene or the number is unknown, so no success is shown for it.
-  bool CheckAndGiveReward(int RewardNum);
+  bool CheckAndGiveReward(int RewardNum) override;
 
   bool RageAbilityAdd();
   bool BeamAbilityAdd();
@@ -48,9 +49,9 @@ class RewardAdPanels : public Component {
   bool UnlockWithAd();
   bool _1FreeSpin();
 
-  void RewardSuccess();
-  void SkippedAd();
-  void NoAdAvailable();
+  void RewardSuccess() override;
+  void SkippedAd() override;
+  void NoAdAvailable() override;
 
  private:
   bool Missing(int n, const char* what);

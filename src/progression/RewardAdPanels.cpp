@@ -1,14 +1,14 @@
-#include "ads/RewardAdPanels.h"
+#include "progression/RewardAdPanels.h"
 
 #include <string>
 
 #include "core/Keys.h"
+#include "core/PlayGates.h"
+#include "core/PlayScreen.h"
 #include "core/SaturatingMath.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"
-#include "play/GameManager.h"
-#include "play/GameUiManager.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {
@@ -40,10 +40,15 @@ void Call(const std::function<void()>& f) {
 }
 }  // namespace
 
-void RewardAdPanels::Start() { instance = this; }
+void RewardAdPanels::Start() {
+  instance = this;
+  dispatcher = this;
+}
 
 void RewardAdPanels::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  dispatcher = nullptr;
 }
 
 bool RewardAdPanels::Missing(int n, const char* what) {
@@ -74,7 +79,7 @@ bool RewardAdPanels::CheckAndGiveReward(int RewardNum) {
 }
 
 bool RewardAdPanels::AddAbility(const std::string& key, std::function<void()>& refresh, bool rage) {
-  if (!GameUiManager::Instance) return Missing(rage ? 0 : 1, "the in-play ability offer");
+  if (!PlayScreen::screen) return Missing(rage ? 0 : 1, "the in-play ability offer");
   // Not flushed: the next save writes it.
   Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
   if (rage) {
@@ -110,14 +115,14 @@ bool RewardAdPanels::FreeCoinsAddGamePLay() {
 }
 
 bool RewardAdPanels::DoubleReward() {
-  if (!GameUiManager::Instance) return Missing(3, "the end-of-level reward");
-  GameUiManager::Instance->Reward2x();
+  if (!PlayScreen::screen) return Missing(3, "the end-of-level reward");
+  PlayScreen::screen->Reward2x();
   return true;
 }
 
 bool RewardAdPanels::TrippleReward() {
-  if (!GameUiManager::Instance) return Missing(4, "the end-of-level reward");
-  GameUiManager::Instance->Reward3x();
+  if (!PlayScreen::screen) return Missing(4, "the end-of-level reward");
+  PlayScreen::screen->Reward3x();
   return true;
 }
 
@@ -128,14 +133,14 @@ bool RewardAdPanels::DoubleRewardFreeM() {
 }
 
 bool RewardAdPanels::ExtraLife() {
-  if (!GameManager::Instance) return Missing(7, "the play driver");
-  GameManager::Instance->GiveLifeToPlayer();
+  if (!PlayGates::driver) return Missing(7, "the play driver");
+  PlayGates::driver->GiveLifeToPlayer();
   return true;
 }
 
 bool RewardAdPanels::ExtraTime() {
-  if (!GameManager::Instance) return Missing(8, "the play driver");
-  GameManager::Instance->GiveExtraTime();
+  if (!PlayGates::driver) return Missing(8, "the play driver");
+  PlayGates::driver->GiveExtraTime();
   return true;
 }
 
