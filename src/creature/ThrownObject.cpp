@@ -1,13 +1,12 @@
 #include "creature/ThrownObject.h"
 
-#include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "opponents/Kel_ObjectPooler.h"
 
 namespace gs {
 
 void ThrownObject::OnEnable() {
-  age_ = 0;
+  ProjectilePlaceholder::OnEnable();
   burst_ = false;
 }
 
@@ -18,13 +17,7 @@ void ThrownObject::Update() {
     gameObject()->SetActive(false);
     return;
   }
-  const float dt = Time::deltaTime();
-  age_ += dt;
-  if (age_ >= lifetime) {
-    gameObject()->SetActive(false);
-    return;
-  }
-  transform().Translate(transform().forward() * (speed * dt), Space::World);
+  ProjectilePlaceholder::Update();
 }
 
 void ThrownObject::OnTriggerEnter(Collider& other) {

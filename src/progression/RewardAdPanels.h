@@ -20,7 +20,7 @@ class RewardAdPanels : public Component, public RewardDispatcher {
 
   // Operations of screens that are not in every build of a scene: the arena match, the
   // roster, the power-up shop and the in-play ability offer set these while they exist
-  // (docs/architecture.md, "Rewarded advertisements"). Unset means "not in this scene".
+  // (docs/game/ads.md, "Rewarded advertisements"). Unset means "not in this scene".
   static std::function<void()> _FmManager;         // reward 6: the arena's _2xReward
   static std::function<void()> _playerSelManager;  // reward 9: the roster's UnlockWithAd
   static std::function<void()> PowerupUpdateUI;    // reward 2: the shop's UpdateUI
