@@ -162,6 +162,12 @@ void PlayerSelManager::CheckPlayerStatus() {
   } else {
     SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
   }
+  ShowWaysOn();
+}
+
+void PlayerSelManager::ShowWaysOn() {
+  if (arenaEntrance) SetActive(_playFreeModeBtn, IsUnlocked(SelectedPlayerNum, _PlayersType));
+  SetActive(_modeChoiceBtn, !arenaEntrance);
 }
 
 void PlayerSelManager::TurnOnMainMenuPlyer() {
@@ -206,6 +212,7 @@ void PlayerSelManager::ShowOffer() {
   SetActive(BuyButton, !unlocked);
   SetActive(UnlockWithAdBtn, !unlocked);
   SetActive(UnlockWithLevelMsg, false);
+  ShowWaysOn();
   if (unlocked) return;
   SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
   ShowAdProgress();
@@ -239,6 +246,7 @@ void PlayerSelManager::PlayerUnlockingWithLevels() {
     SetActive(UnlockWithLevelMsg, true);
     SetText(UnlockLevelNumTxt, std::to_string(UnlockAtLevelNum));
   }
+  ShowWaysOn();
 }
 
 void PlayerSelManager::Buy() {

@@ -137,6 +137,55 @@ TEST_F(HitBoxTest, RivalIsDefeatedOnlyByAHigherLevelButItsHealthIsHitEitherWay) 
   EXPECT_EQ(player.xp->points, 20) << "10 per level of the defeated rival";
 }
 
+// A creature's pooled shot (drone bolt, thrown boulder): not tagged "Player", yet armed by
+// its shooter, it hits by the shooter's damage rules and pays the shooter.
+TEST_F(HitBoxTest, AShotArmedByItsShooterHitsByTheShootersDamageAndPaysIt) {
+  Creature creature = MakeCreature("Player", 3, 4);
+  Creature shot = MakeCreature("Player", 1, 1, false, "Untagged");  // stands in for the pooled shot
+  health* boat = MakeThing("Boat", 10);
+  health* car = MakeThing("Cars", 1000, {0, 0, 5});
+  app.frames(1);
+  ASSERT_EQ(hitBox::ArmShot(shot.volume->gameObject(), creature.xp), shot.volume->gameObject());
+  EXPECT_EQ(shot.volume->owner(), creature.xp);
+  PlayerController::FireBeam = true;  // the creature busy with an ability: a shot is no beam
+  Touch(shot.volume, car);
+  EXPECT_EQ(car->_currenthealth, 1000 - (4 + 3 - 1)) << "the owner's damage + level - 1";
+  Touch(shot.volume, boat);
+  Touch(shot.volume, boat);
+  EXPECT_EQ(creature.xp->points, 10) << "the boat's points go to the shooter";
+  EXPECT_FALSE(app.log().contains("Damage = "));
+
+  // The shot passes through its own side.
+  health* self = GiveHealth(creature.xp, 100);
+  Touch(shot.volume, creature.xp);
+  EXPECT_EQ(self->_currenthealth, 100);
+}
+
+TEST_F(HitBoxTest, APlayersHitThatDoesNothingToAStrongerRivalSaysSo) {
+  Creature player = MakeCreature("Player", 2, 1);
+  player.xp->IsPlayer = true;
+  xpAnimal* equal = MakeFighter("Enemy", 2);
+  xpAnimal* lower = MakeFighter("Enemy", 1);
+  GiveHealth(equal);
+  GiveHealth(lower);
+  app.frames(1);
+  Touch(player.volume, equal);
+  EXPECT_TRUE(equal->showingTooStrong()) << "immune by the rules, and the player is told";
+  Touch(player.volume, lower);
+  EXPECT_FALSE(lower->showingTooStrong());
+  EXPECT_TRUE(lower->_isdead);
+  app.seconds(xpAnimal::kTooStrongSeconds + 0.2);
+  EXPECT_FALSE(equal->showingTooStrong()) << "a short cue";
+
+  // A rival's own volume against another rival says nothing: only the player is told.
+  Creature rival = MakeCreature("Enemy", 1, 1);
+  xpAnimal* other = MakeFighter("Enemy", 3);
+  GiveHealth(other);
+  app.frames(1);
+  Touch(rival.volume, other);
+  EXPECT_FALSE(other->showingTooStrong());
+}
+
 TEST_F(HitBoxTest, RivalsVolumeTaggedPlayerDefeatsTheLowerPlayersCreature) {
   Creature rival = MakeCreature("Enemy", 3, 2);
   xpAnimal* player = MakeFighter("Player", 1);

@@ -119,5 +119,33 @@ TEST_F(PlayResultScenario, EscapeDoesNotPauseOnceTheRunIsOver) {
   EXPECT_NE(Time::timeScale(), 0.0f);
 }
 
+// The first seconds: the objective cards show during the intro, then go into the
+// objectives panel; none stays over the screen once play has started.
+TEST_F(PlayResultScenario, TheObjectiveCardsGoIntoTheObjectivesPanelOnceTheIntroIsOver) {
+  GameUiManager* ui = GameUiManager::Instance;
+  app.seconds(5.5);
+  ASSERT_TRUE(GameManager::Instance->isPlayCutScene);
+  ASSERT_TRUE(ui->CarStartObj->activeInHierarchy()) << "the level's card during the intro";
+  app.seconds(1.2);  // the intro ends at 6 s
+  ASSERT_FALSE(GameManager::Instance->isPlayCutScene);
+  EXPECT_TRUE(GameManager::Instance->LevelTasks->activeInHierarchy());
+  EXPECT_FALSE(ui->CarStartObj->activeInHierarchy()) << "gone into the panel";
+  for (int f = 0; f < 60 * 10; ++f) {
+    app.frames(1);
+    for (const Handle<GameObject>* card : {&ui->CarStartObj, &ui->BuilStartObj, &ui->LevelStrtObj})
+      if ((*card)->activeInHierarchy()) {
+        ASSERT_LT((*card)->transform().localScale().x, 1.0f) << "a card after the intro only flies to the panel";
+      }
+  }
+}
+
+TEST_F(PlayResultScenario, TheTimesUpBannerGivesWayToTheOffersButtons) {
+  app.seconds(60.3);
+  ASSERT_EQ(Banner(), "TIME'S UP");
+  app.seconds(1.3);
+  ASSERT_TRUE(GameUiManager::Instance->ExtraLifePanel->activeSelf());
+  EXPECT_EQ(Banner(), "") << "not drawn over +120 s (AD) or NO THANKS";
+}
+
 }  // namespace
 }  // namespace gs

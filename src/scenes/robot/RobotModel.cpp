@@ -232,7 +232,11 @@ void AddPieces(Transform& parent, PartRenderer& renderer, const Pieces& pieces, 
     }
     g->transform().SetLocalPosition(pos);
     g->transform().SetLocalRotation(Quaternion::Euler(e));
-    g->transform().SetLocalScale(p.scale);
+    // The tables give cylinders and capsules half their length (as shapes two units tall
+    // would be given); the unit meshes are one unit tall.
+    Vector3 scale = p.scale;
+    if (p.shape == P::Cylinder || p.shape == P::Capsule) scale.y *= 2;
+    g->transform().SetLocalScale(scale);
     renderer.Bind(g->AddComponent<MeshRenderer>(Mesh::Primitive(p.shape), nullptr), slots[static_cast<size_t>(p.role)]);
   }
 }
