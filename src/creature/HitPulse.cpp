@@ -12,7 +12,7 @@ void HitPulse::OnEnable() {
   if (Collider* c = volume.get()) c->setEnabled(true);
 }
 
-void HitPulse::FixedUpdate() {
+void HitPulse::Update() {
   Collider* c = volume.get();
   if (!c) return;
   if (off_) {

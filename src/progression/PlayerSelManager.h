@@ -93,6 +93,7 @@ class PlayerSelManager : public Component {
   void PlayerUnlockingUiWithAd();
   void PlayerUnlockingWithLevels();
   void ShowOffer();
+  int AdsNeeded(int creature, int faction);
   void ShowWaysOn();
   void ShowAdProgress();
   Routine buywarning();

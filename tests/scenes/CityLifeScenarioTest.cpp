@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
+#include "play/LevelObjChecker.h"
 #include "play/MinimapMarkers.h"
 #include "play/HoleDmg.h"
 #include "play/MeteorController.h"
@@ -147,6 +148,8 @@ TEST_F(CityLifeScenario, EveryBuildingCanTurnSeeThroughAndTheSharedTableRidesOnE
 // and marked on the minimap.
 TEST_F(CityLifeScenario, APickupDroppedByAWreckedBuildingIsSeen) {
   gm->UseMeteor = false;
+  LevelObjChecker::Instance->_buildingsToDestroy = 1000;  // the level goes on however many fall
+  for (int i = 0; i < 20 && gm->isPlayCutScene; ++i) app.seconds(0.5);  // past the intro: the play view
   const char* const kinds[] = {"Coins", "SpeedBooster", "DamageBooster", "RageAbility", "BeamAbility"};
   auto dropped = [&]() -> GameObject* {
     for (const char* tag : kinds)
@@ -199,8 +202,9 @@ TEST_F(CityLifeScenario, APickupDroppedByAWreckedBuildingIsSeen) {
   EXPECT_LE(s.y, static_cast<float>(Screen::height()));
   Transform* glow = pickup->transform().Find("Glow");
   EXPECT_TRUE(glow && glow->gameObject()->activeInHierarchy()) << "it glows";
-  auto* map = GameObject::FindObjectOfType<MinimapMarkers>();
+  auto* map = GameObject::FindObjectOfType<MinimapMarkers>(true);
   ASSERT_TRUE(map);
+  ASSERT_TRUE(map->isActiveAndEnabled()) << "the minimap is up in play";
   app.seconds(1.1);  // the map looks for new pickups every second
   bool marked = false;
   for (const MinimapMarkers::Marker& m : map->markers)

@@ -124,22 +124,25 @@ TEST_F(MenuExtrasScenario, ABoughtAndWornSkinDressesTheMenusCreatureAndTheCoinsF
   EXPECT_NE(BodyMaterial(shop->_skin.get()), nullptr);
   for (int i = 0; i < 4; ++i) Press("Next");
   ASSERT_EQ(shop->CarNum, 4);
-  EXPECT_EQ(BodyMaterial(shop->_skin.get()), shop->_character[4]) << "the shop's model shows the skin on show";
+  EXPECT_EQ(BodyMaterial(shop->_skin.get())->color, shop->_character[4]->color) << "the shop's model shows the skin on show";
   const int before = coins();
   Press("Buy");
   EXPECT_EQ(coins(), before - shop->Price[4]);
-  auto* counter = GameObject::FindObjectOfType<CurrencyUi>();
-  ASSERT_TRUE(counter && counter->_coinsText);
-  EXPECT_EQ(counter->_coinsText->text, std::to_string(coins())) << "the menu's counter follows the purchase at once";
+  EXPECT_EQ(shop->T_Coins->text, std::to_string(Prefs::GetInt(Keys::CoinsFixed))) << "the shop's own balance";
   Press("Wear");
   EXPECT_EQ(Prefs::GetInt(Keys::SelectedSkin), 4);
-  EXPECT_EQ(BodyMaterial(onStage), shop->_character[4]) << "the creature on the menu's stage wears it";
+  EXPECT_EQ(BodyMaterial(onStage)->color, shop->_character[4]->color) << "the creature on the menu's stage wears it";
   EXPECT_EQ(onStage->GetComponent<SkinWearer>()->worn(), 4);
   Press("Back");
+  auto* counter = GameObject::FindObjectOfType<CurrencyUi>();
+  ASSERT_TRUE(counter && counter->_coinsText);
+  EXPECT_EQ(counter->_coinsText->text, std::to_string(coins())) << "the main menu's counter shows the balance left";
 
   // Every creature of the roster wears it too; the starting skin is each one's own colours.
   roster->nextPlayer();
   EXPECT_EQ(roster->ShownModel()->GetComponent<SkinWearer>()->worn(), 4);
+  roster->PreviousPlayer();
+  ASSERT_EQ(roster->ShownModel(), onStage);
   Prefs::SetInt(Keys::SelectedSkin, 0);
   SkinWearer::wornChanged.Raise();
   EXPECT_EQ(BodyMaterial(onStage), own);

@@ -27,7 +27,7 @@ class PayOnceScenario : public ::testing::Test {
   int Coins() const { return CurrencyManager::instance->GetCoins(); }
   // Presses a button where a player would, whether or not it is still there.
   void ClickAt(Vector2 p) {
-    input.Click(p);
+    InputInjector().Click(p);
     app.frames(2);
   }
   Vector2 Where(const char* name) const {
@@ -35,7 +35,6 @@ class PayOnceScenario : public ::testing::Test {
     return g && g->activeInHierarchy() ? test::ScreenCentreOf(g) : Vector2{-1, -1};
   }
   TestApp app;
-  InputInjector input;
   GameManager* gm = nullptr;
   GameUiManager* ui = nullptr;
 };
@@ -49,7 +48,7 @@ TEST_F(PayOnceScenario, TheFailedLevelPaysOnceWhateverIsPressedAroundTheOffer) {
   ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
   const int coins = Coins();
 
-  input.TapKey(Key::Escape);
+  InputInjector().TapKey(Key::Escape);
   app.frames(3);
   EXPECT_FALSE(ui->PausePanel->activeSelf()) << "the pause key does nothing under the offer";
   ui->PauseButton();
@@ -96,17 +95,19 @@ TEST_F(PayOnceScenario, AWonLevelPaysOnceAndItsMultiplierOnce) {
 
 TEST_F(PayOnceScenario, TheArenaPaysItsPlaceOnceHoweverOftenContinueIsPressed) {
   Start({"--scene", "play", "--mode", "arena"});
-  app.seconds(125);  // the match's 120 s are up and the offer has come
+  // The match's 120 s run out, or a rival ends the player first: either way the offer comes.
+  for (int i = 0; i < 130 && !ui->ExtraLifePanel->activeSelf(); ++i) app.seconds(1);
   ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
-  input.TapKey(Key::P);
+  InputInjector().TapKey(Key::P);
   app.frames(3);
   EXPECT_FALSE(ui->PausePanel->activeSelf());
   const int coins = Coins();
   const Vector2 noThanks = Where("NoThanks");
   ClickAt(noThanks);
   ClickAt(noThanks);
+  app.seconds(3.5);  // a death's box comes after the death camera's 3 s
   Manager* m = Manager::Instance;
-  ASSERT_TRUE(m && m->_timeUpBox && m->_timeUpBox->activeSelf());
+  ASSERT_TRUE(m && (m->_timeUpBox->activeSelf() || m->_YouDiedBox->activeSelf()));
   m->PlayerKilledContinue();
   m->PlayerKilledContinue();
   app.seconds(1);

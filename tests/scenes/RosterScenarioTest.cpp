@@ -6,6 +6,7 @@
 #include "progression/PlayerSelManager.h"
 #include "engine/hub/Report.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "progression/CurrencyManager.h"
@@ -141,8 +142,8 @@ TEST_F(RosterScenario, TheAdsBarFillsByTheAdvertisementsWatchedRightAfterEach) {
   PlayerSelManager* r = MenuManager::Instance->PlayerManager.get();
   Press("CreaturesButton");
   Press("NextCreature");
-  ASSERT_EQ(PlayerSelManager::AdsToWatchNum, 2);
   EXPECT_FLOAT_EQ(r->AdsProgressBar->fillAmount(), 0.0f);
+  EXPECT_EQ(r->TotalAdsToWatchTxt->text, "2") << "the creature needs two (the test roster's count)";
   Press("WatchToUnlock");
   for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
   ASSERT_EQ(Prefs::GetInt("AdsToWatch1"), 1);

@@ -18,7 +18,7 @@ struct Outcome {
   int buildings = 0, cars = 0;
 };
 
-Outcome Run(const test::TempDir& dir, int seed, const char* frame) {
+Outcome PlayLevelOne(const test::TempDir& dir, int seed, const char* frame) {
   const std::string data = (dir / ("data-" + std::string(frame) + "-" + std::to_string(seed))).string();
   auto r = test::RunProcess(GS_BINARY, {"--headless", "--scene", "play", "--level", "1", "--autoplay", "--seconds",
                                         "130", "--seed", std::to_string(seed), "--frame-time", frame, "--report",
@@ -39,7 +39,7 @@ TEST(FrameTimeTest, TheBotsLevelOneAtThirtyFramesASecondStaysWithinTheSpreadAtSi
   std::set<std::string> results;
   int minB = 1 << 30, maxB = -1, minC = 1 << 30, maxC = -1;
   for (int seed = 1; seed <= 5; ++seed) {
-    const Outcome o = Run(dir, seed, "0.0166666667");
+    const Outcome o = PlayLevelOne(dir, seed, "0.0166666667");
     results.insert(o.result);
     minB = std::min(minB, o.buildings), maxB = std::max(maxB, o.buildings);
     minC = std::min(minC, o.cars), maxC = std::max(maxC, o.cars);
@@ -47,7 +47,7 @@ TEST(FrameTimeTest, TheBotsLevelOneAtThirtyFramesASecondStaysWithinTheSpreadAtSi
   ASSERT_TRUE(results.count("won")) << "the bot wins level 1 at 60 frames a second";
   for (int seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const Outcome o = Run(dir, seed, "0.0333333333");
+    const Outcome o = PlayLevelOne(dir, seed, "0.0333333333");
     EXPECT_TRUE(results.count(o.result)) << o.result;
     EXPECT_EQ(o.result, "won");
     EXPECT_GE(o.buildings, minB);

@@ -25,6 +25,7 @@
 #include "scenes/robot/RobotScenes.h"
 #include "showcase/ArenaHud.h"
 #include "showcase/HandHold.h"
+#include "engine/ui/RectTransform.h"
 #include "showcase/DressedRobot.h"
 #include "showcase/RagDoll.h"
 #include "showcase/RobotMovement.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/robot/RobotModel.h"
 #include "support/TestApp.h"
