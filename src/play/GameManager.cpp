@@ -413,7 +413,7 @@ Vector3 GameManager::SafeRevivePoint(Vector3 from) const {
 }
 
 void GameManager::GiveLifeToPlayer() {
-  if (ended_ || result != PlayResult::SecondChance) return;
+  if (ended_) return;  // an advertisement paid after the run was given up
   if (GameObject* m = Meteor.get()) m->SetActive(false);
   IsMeteorFalling = false;
   // A paid revive must be able to succeed: the creature comes back out of what killed it
@@ -435,7 +435,7 @@ void GameManager::GiveLifeToPlayer() {
 }
 
 void GameManager::GiveExtraTime() {
-  if (ended_ || result != PlayResult::SecondChance) return;
+  if (ended_) return;
   result = PlayResult::Playing;
   SetBodyKinematic(false);
   if (TimeManager::Instance) TimeManager::Instance->_totalTime = 120;
@@ -447,8 +447,8 @@ void GameManager::GiveExtraTime() {
 }
 
 void GameManager::NoThanksReviveBtn() {
-  // Only the offer on screen can be declined, and only once.
-  if (result != PlayResult::SecondChance || ended_) return;
+  // Declined once: the run has ended, a second press pays nothing more.
+  if (ended_) return;
   Time::setTimeScale(1);
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
   int mode = Prefs::GetInt(Keys::ModeToPlay);

@@ -142,7 +142,7 @@ Routine GameUiManager::Reward3xCo() { return MultiplyRewardCo(3); }
 
 Routine GameUiManager::MultiplyRewardCo(int k) {
   // One multiplier per run, however many advertisements pay out.
-  if (multiplied_ || !paid_) co_return;
+  if (multiplied_) co_return;
   multiplied_ = true;
   if (GameManager::Instance)
     for (auto& b : GameManager::Instance->RewardXBtns) SetActive(b, false);

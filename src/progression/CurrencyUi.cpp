@@ -10,12 +10,6 @@ namespace gs {
 void CurrencyUi::OnEnable() {
   coins_ = CurrencyManager::coinsChangedEvent.Subscribe([this](const std::string& k) { UpdateCoinsUi(k); });
   gems_ = CurrencyManager::gemsChangedEvent.Subscribe([this](const std::string& k) { UpdateGemsUi(k); });
-  // A change made while this display was hidden (a purchase in the skin shop over the main
-  // menu) was not heard: shown again, it reads the balances afresh.
-  if (_updatedOnce && CurrencyManager::instance) {
-    UpdateCoinsUi(CurrencyManager::instance->_coinsPref);
-    UpdateGemsUi(CurrencyManager::instance->_gemsPref);
-  }
 }
 
 void CurrencyUi::OnDisable() {

@@ -116,12 +116,17 @@ void SelectionManager::Buy() {
     Prefs::Save();
     Prefs::SetInt(Keys::CoinsFixed, SaturatingSub(c, price));
     Prefs::Save();
-    // Every balance on screen that shows this key follows at once.
-    if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
-      CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
+    AnnounceCoins();
     SetActive(unlockedD, true);
   }
   updateStats();
+}
+
+// Every balance on screen that shows the shop's key follows: at once, and again when the
+// menu's panel (hidden behind the shop, so deaf to the first) is back.
+void SelectionManager::AnnounceCoins() {
+  if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
+    CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
 }
 
 void SelectionManager::OnSelectPlayer() {
@@ -135,6 +140,7 @@ void SelectionManager::BackBtn(int) {
   CarNum = WornSkin();
   UpdateChrs();
   SetActive(menuPanel, true);
+  AnnounceCoins();
   Priority(SelectionCam, 8);
   Priority(MenuCam, 12);
   SetActive(SelectionPanel, false);

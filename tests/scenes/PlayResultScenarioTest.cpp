@@ -5,6 +5,8 @@
 #include "arena/xpAnimal.h"
 #include "engine/hub/Report.h"
 #include "support/TestApp.h"
+#include "adapters/ads/LocalAdNetwork.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Text.h"
@@ -91,6 +93,13 @@ TEST_P(PauseKeyScenario, PausesPlayAsTheButtonWouldAndResumesFromThePausePanel) 
   ASSERT_TRUE(ui->PausePanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_FALSE(TimeManager::Instance->_timeStart) << "the pause button's own handler stopped the clock";
+  // The pause shows an interstitial, which takes every key until it is closed.
+  for (int i = 0; i < 40 && Input::held(); ++i) {
+    app.seconds(0.5);
+    if (LocalAdNetwork* n = LocalAdNetwork::current()) n->PressClose();
+  }
+  app.frames(2);
+  ASSERT_FALSE(Input::held());
   GetParam().press(input);
   app.frames(3);
   EXPECT_FALSE(ui->PausePanel->activeSelf());

@@ -58,8 +58,9 @@ TEST(RobotModelTest, EveryVariantHangsTogetherAndMeetsItsNeighbours) {
     EXPECT_TRUE(t) << name << "_" << kLetters[v];
     return t ? SpanOf(*robot, *t->gameObject()) : Span{};
   };
-  constexpr float kHip = 0.95f, kShoulder = 1.6f, kSlack = 0.02f;
+  constexpr float kHip = 0.95f, kShoulder = 1.6f, kSlack = 0.025f;  // a gap below 2.5 cm does not show
   std::array<Span, 6> heads, bodies;
+  std::array<float, 6> legTops{};
   for (int v = 0; v < 6; ++v) {
     SCOPED_TRACE(std::string("variant ") + kLetters[v]);
     const Span legs = part("LEGS", v), arms = part("ARMS", v), face = part("FACE", v);
@@ -70,8 +71,8 @@ TEST(RobotModelTest, EveryVariantHangsTogetherAndMeetsItsNeighbours) {
     EXPECT_TRUE(legs.joined) << "legs";
     EXPECT_LE(legs.bottom, kSlack) << "legs reach the ground";
     EXPECT_GE(legs.top, kHip - kSlack) << "legs reach the hips";
+    legTops[static_cast<size_t>(v)] = legs.top;
     EXPECT_TRUE(body.joined) << "body";
-    EXPECT_LE(body.bottom, kHip + kSlack) << "body down to the hips";
     EXPECT_GE(body.top, kShoulder - kSlack) << "body up to the shoulders";
     EXPECT_TRUE(arms.joined) << "arms";
     EXPECT_GE(arms.top, kShoulder - kSlack) << "arms hang from the shoulders";
@@ -82,6 +83,10 @@ TEST(RobotModelTest, EveryVariantHangsTogetherAndMeetsItsNeighbours) {
     for (int b = 0; b < 6; ++b)
       EXPECT_LE(heads[static_cast<size_t>(h)].bottom, bodies[static_cast<size_t>(b)].top + kSlack)
           << "head " << kLetters[h] << " on body " << kLetters[b];
+  for (int b = 0; b < 6; ++b)
+    for (int l = 0; l < 6; ++l)
+      EXPECT_LE(bodies[static_cast<size_t>(b)].bottom, legTops[static_cast<size_t>(l)] + kSlack)
+          << "body " << kLetters[b] << " on legs " << kLetters[l];
 }
 
 }  // namespace
