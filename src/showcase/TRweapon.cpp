@@ -99,7 +99,7 @@ Routine TRweapon::singlelaser() {
 
 Routine TRweapon::multilaser() {
   rapidfire = true;
-  onTarget_ = 1e-4f;  // so a first frame of 1/60 s on target already counts
+  onTarget_ = kRapidHitSeconds;  // the first frame on target hits at once
   if (GameObject* e = effects.get()) e->SetActive(true);
   ShowcaseAudio::Play(Sound::Rocket, 0.5f);
   temp = 0;
@@ -108,7 +108,7 @@ Routine TRweapon::multilaser() {
       sparks_.Spawn(gohit.point, Quaternion::identity(), 1.0f, kBurstSparkSeconds);
       if (BeamThisFrame()) Beam(beams_, &gohit, kBeamSeconds);
       if (enemy* target = TargetOf(gohit)) {
-        // One point per 1/60 s on target, however many frames that is.
+        // One point per kRapidHitSeconds on target, however many frames that is.
         onTarget_ += Time::deltaTime();
         for (; onTarget_ >= kRapidHitSeconds; onTarget_ -= kRapidHitSeconds) target->multyhit();
       }
