@@ -34,9 +34,9 @@ class TRweapon : public Component {
   static constexpr float kLengthPerMetre = 0.39f;
   static constexpr float kMissLength = 5.0f;
   static constexpr float kBurstSeconds = 0.5f;
-  // Rapid fire wears a target down by one point per 1/20 s on it, at any frame rate (with the
-  // targets' life, a target held in the crosshair falls in about 3 s).
-  static constexpr float kRapidHitSeconds = 1.0f / 20.0f;
+  // Rapid fire wears a target down by one point per 0.12 s on it, at any frame rate: a
+  // target of 25 held in the crosshair falls in about 3 s.
+  static constexpr float kRapidHitSeconds = 0.12f;
   // Height of the robot's aiming line above its feet.
   static constexpr float kChestHeight = 1.45f;
 
