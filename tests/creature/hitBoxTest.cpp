@@ -4,6 +4,7 @@
 #include "creature/hitBox.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "play/WreckFixture.h"
 
 namespace gs {
@@ -176,6 +177,17 @@ TEST_F(HitBoxTest, APlayersHitThatDoesNothingToAStrongerRivalSaysSo) {
   EXPECT_TRUE(lower->_isdead);
   app.seconds(xpAnimal::kTooStrongSeconds + 0.2);
   EXPECT_FALSE(equal->showingTooStrong()) << "a short cue";
+
+  // While a run is on, the badge of a rival at least the player's level is red; a weaker
+  // one's is white.
+  xpAnimal* weaker = MakeFighter("Enemy", 1);
+  for (xpAnimal* x : {equal, weaker}) x->_levelText = GameObject::Create("Level")->AddComponent<Text>();
+  xpAnimal::CurrentLevel = 2;
+  gm->GameStart = true;
+  app.frames(2);
+  EXPECT_EQ(equal->_levelText->color, xpAnimal::kStrongerBadge);
+  EXPECT_EQ(weaker->_levelText->color, Color::white());
+  gm->GameStart = false;
 
   // A rival's own volume against another rival says nothing: only the player is told.
   Creature rival = MakeCreature("Enemy", 1, 1);
