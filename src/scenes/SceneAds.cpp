@@ -33,7 +33,7 @@ GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color
 constexpr const char* kConsentText =
     "Gigastomp is free to play because it shows ads: a banner in the menus, now and then a "
     "full-screen ad between levels, and reward ads that you choose to watch for a bonus.\n\n"
-    "ACCEPT: our ad partners may use data from this device to pick ads that suit you.\n"
+    "ACCEPT: our ad partners may use this device's data to pick ads for you.\n"
     "NO THANKS: you still see ads, but they are not personalised.\n\n"
     "You can change your answer later in the options.";
 
