@@ -28,6 +28,7 @@
 #include "play/MeteorController.h"
 #include "play/ResultBanner.h"
 #include "play/TimeManager.h"
+#include "ads/AdConsent.h"
 #include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
@@ -230,6 +231,7 @@ void GameManager::LevelCompleted() {
 
 Routine GameManager::LevelCompleteCo() {
   if (!EndRun(PlayResult::Won)) co_return;
+  AdConsent::PlayFinished();
   ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
   if (player && WinParticals) Instantiate(WinParticals, player->transform().position(), Quaternion::identity());
@@ -275,6 +277,7 @@ void GameManager::ShowRandomRewardOffer() {
 
 void GameManager::GameOver() {
   if (!EndRun(PlayResult::Failed)) return;
+  AdConsent::PlayFinished();
   Time::setTimeScale(1);
   GameStart = false;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
