@@ -61,9 +61,12 @@ TEST(SdlMixerBackendTest, OpenedOnAnotherThreadItFallsBackWithoutTouchingAHint) 
   EXPECT_EQ(list, "no-such-driver,dummy");
   bool open = false, dummy = false;
   std::thread worker([&] {
-    SdlMixerBackend backend;
-    open = backend.open();
-    dummy = backend.usingDummy();
+    {
+      SdlMixerBackend backend;
+      open = backend.open();
+      dummy = backend.usingDummy();
+    }
+    SDL_TLSCleanup();  // as the window's opener does: SDL's per-thread error text goes with it
   });
   worker.join();
   EXPECT_TRUE(open);
