@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<std::string> ads;  // fill | nofill | offline | fail | skip
   bool demo = false;
   bool help = false;
+  bool version = false;  // --version
 
   // Build index of the scene to start in (0 splash unless --scene says otherwise).
   int StartScene() const;

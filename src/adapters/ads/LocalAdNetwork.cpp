@@ -518,8 +518,8 @@ void LocalAdNetwork::RefreshCreative() {
     if (Text* t = title_.get()) t->text = c.title;
     if (Text* t = tagline_.get()) t->text = c.tagline;
     const bool test = TestUnit(showing_.unit) || (showing_.id == 0 && secondTestMode_);
-    if (Text* t = label_.get())
-      t->text = std::string(test ? "TEST AD  " : "AD  ") + AdFormatName(f) + "  " + showing_.unit;
+    // The player sees what is advertised and that it is an ad; the unit stays in the log.
+    if (Text* t = label_.get()) t->text = test ? "TEST AD" : "AD";
     showing_.dirty = false;
   }
   std::string count, close = "CLOSE";
@@ -563,8 +563,8 @@ void LocalAdNetwork::RefreshBanners() {
     }
     const AdCreativeDef& c = settings_.creatives[static_cast<size_t>(a.viewNumber) % settings_.creatives.size()];
     GameObject* view = ui::AddPanel(canvas, "Banner" + std::to_string(a.viewNumber), place, c.color)->gameObject();
-    const std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title + "  |  " + a.unit +
-                              "  view " + std::to_string(a.viewNumber);
+    std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title;
+    if (strip) label += "  -  " + c.tagline;
     ui::AddText(view, "Label", ui::Place::Fill(12), label, strip ? 40 : 30);
     a.view = view;
     ++shown_[static_cast<size_t>(AdFormat::Banner)];
