@@ -60,7 +60,9 @@ ContentLocation FindContent(const ContentLookup& l) {
     if (IsFolder(installed)) return {installed, "installed", {}};
     tried = installed.string();
   }
-  const bool fromBuild = l.buildFolder.empty() || (!l.executable.empty() && Inside(l.executable, l.buildFolder));
+  // Where the binary is cannot be known everywhere (the browser's file system has no
+  // /proc); then nothing says it was moved out of the build.
+  const bool fromBuild = l.buildFolder.empty() || l.executable.empty() || Inside(l.executable, l.buildFolder);
   if (!l.buildTree.empty() && fromBuild) {
     if (IsFolder(l.buildTree)) return {l.buildTree, "build tree", {}};
     tried += (tried.empty() ? "" : ", ") + l.buildTree.string();

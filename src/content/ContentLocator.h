@@ -17,7 +17,7 @@ struct ContentLookup {
   std::filesystem::path executable;   // the binary's real path; empty when unknown
   std::filesystem::path installed;    // from the binary's folder, e.g. ../share/gigastomp/content
   std::filesystem::path buildTree;    // the source tree's content/; empty in a package build
-  std::filesystem::path buildFolder;  // binaries under it may read buildTree; empty: any may
+  std::filesystem::path buildFolder;  // binaries under it (or of unknown path) may read buildTree; empty: any may
 
   // The lookup this process makes: the environment, /proc/self/exe, the build's paths.
   static ContentLookup ForThisProcess(std::optional<std::string> flag);

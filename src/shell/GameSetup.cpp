@@ -88,7 +88,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
                                                : FindContent(ContentLookup::ForThisProcess(cl.contentDir));
   if (!where.ok()) {
     std::fprintf(stderr, "gigastomp: %s\n", where.error.c_str());
-    Log::Error(where.error);
+    Log::Error("no content folder; nothing was started");
     return 2;
   }
   const std::filesystem::path& dir = where.dir;

@@ -86,6 +86,10 @@ TEST_F(ContentLocatorTest, WithoutABuildFolderTheBuildTreeServesAnyBinaryAndWith
   web.executable.clear();
   EXPECT_EQ(FindContent(web).dir, dir / "src/content") << "nor does an unknown binary path matter";
 
+  ContentLookup unknown = Lookup("bare/bin/gigastomp");
+  unknown.executable.clear();
+  EXPECT_EQ(FindContent(unknown).source, "build tree") << "a binary of unknown path was not moved anywhere";
+
   ContentLookup package = Lookup("build/tests/game_tests");
   package.buildTree.clear();
   EXPECT_FALSE(FindContent(package).ok());
