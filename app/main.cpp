@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 
-  // Every log, on stderr and in the file, starts by naming the build that wrote it.
+  // Every log file starts by naming the build that wrote it.
   Log::Begin(BuildInfo::Line());
   long frames = 0;
   int status = 0;

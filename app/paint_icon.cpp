@@ -1,6 +1,8 @@
-// gigastomp_paint_icon OUTDIR: paints the game's icon with its own picture painter into
-// OUTDIR/<n>x<n>/apps/gigastomp.png for the hicolor sizes the install ships. Run by the build.
+// gigastomp_paint_icon OUTDIR SIZE...: paints the game's icon with its own picture painter
+// into OUTDIR/<n>x<n>/apps/gigastomp.png for each size (the hicolor sizes the install ships).
+// Run by the build.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,12 +12,17 @@
 #include "engine/ui/Sprite.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: gigastomp_paint_icon OUTDIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: gigastomp_paint_icon OUTDIR SIZE...\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  for (int size : {48, 64, 128, 256, 512}) {
+  for (int i = 2; i < argc; ++i) {
+    const int size = std::atoi(argv[i]);
+    if (size < 16 || size > 1024) {
+      std::fprintf(stderr, "gigastomp_paint_icon: '%s' is not a size from 16 to 1024\n", argv[i]);
+      return 2;
+    }
     const std::string edge = std::to_string(size);
     const std::filesystem::path folder = out / (edge + "x" + edge) / "apps";
     std::error_code ec;
