@@ -477,8 +477,9 @@ GameObject* LocalAdNetwork::BuildCreative() {
   GameObject* canvas = ui::CreateCanvas("AdCreative", kOverlayOrder);
   DontDestroyOnLoad(canvas);
   panel_ = ui::AddPanel(canvas, "Backdrop", ui::Place::Fill(), Color::Hex(0x3A0CA3))->gameObject();
-  label_ = ui::AddText(canvas, "Label", ui::Place::TopLeft({40, -30}, {1300, 60}), "", 34, TextAnchor::MiddleLeft,
-                       Color::Hex(0xFFFFFF, 0.8f));
+  // "AD" alone in the corner: large enough to read at arm's length, as a disclosure must be.
+  label_ = ui::AddText(canvas, "Label", ui::Place::TopLeft({64, -40}, {600, 100}), "", 64, TextAnchor::MiddleLeft,
+                       Color::Hex(0xFFFFFF));
   title_ = ui::AddText(canvas, "Title", ui::Place::Centre({0, 150}, {1700, 200}), "", 130);
   tagline_ = ui::AddText(canvas, "Tagline", ui::Place::Centre({0, -10}, {1600, 100}), "", 56);
   countdown_ = ui::AddText(canvas, "Countdown", ui::Place::Bottom({0, 260}, {1200, 90}), "", 60, TextAnchor::MiddleCenter,
