@@ -5,6 +5,8 @@
 
 #include <cfloat>
 
+#include "core/Controls.h"
+#include "core/GameOptions.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Screen.h"
 #include "adapters/sdl/SdlInput.h"
@@ -21,6 +23,15 @@ namespace gs {
 namespace {
 double SecondsBetween(uint64_t a, uint64_t b) {
   return static_cast<double>(b - a) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// F11, or the key the player bound, unless the key is being typed or bound.
+bool FullscreenKey(Key k) {
+  if (k == Key::None) return false;
+  if (const UiSystem* ui = UiSystem::current(); ui && ui->keysTaken()) return false;
+  for (Key bound : Controls::binding(Action::Fullscreen).keys)
+    if (bound == k) return true;
+  return false;
 }
 }  // namespace
 
@@ -143,7 +154,7 @@ void WindowSystem::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F1) overlay_ = !overlay_;
-      if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      if (FullscreenKey(SdlInput::KeyFromScancode(e.key.keysym.scancode))) ToggleFullscreen();
       break;
     default:
       break;
@@ -151,13 +162,19 @@ void WindowSystem::HandleEvent(const SDL_Event& e) {
 }
 
 void WindowSystem::ToggleFullscreen() {
-  const bool on = !window_->fullscreen();
+  SetFullscreen(!window_->fullscreen());
+  GameOptions::Values v = GameOptions::values();
+  v.fullscreen = window_->fullscreen();
+  GameOptions::Change(v);
+}
+
+void WindowSystem::SetFullscreen(bool on) {
+  if (on == window_->fullscreen()) return;
   if (on) window_->WindowSize(windowedW_, windowedH_);
   window_->SetFullscreen(on);
   // Without a window manager SDL leaves the window at the desktop size on the way back:
   // put the size it had before back explicitly.
   if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_->sdl(), windowedW_, windowedH_);
-  fullscreenToggled_ = true;
   RefreshScreenSize();
 }
 

@@ -37,6 +37,8 @@ class Window {
   void WindowSize(int& width, int& height) const;
   float dpi() const;
   bool vsync() const { return vsync_; }
+  // False (and no vsync) when the driver cannot wait for the display.
+  bool SetVsync(bool on);
   gl::Dialect dialect() const { return dialect_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe" for the log.
   std::string description() const;

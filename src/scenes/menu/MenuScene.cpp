@@ -1,11 +1,13 @@
 #include "scenes/menu/MenuScene.h"
 
 #include <memory>
+#include <tuple>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/CurrencySetup.h"
@@ -58,6 +60,19 @@ void StepExtras(MenuBuild& b) {
   Transform* roots = b.managers->transform().parent();
   Transform* rig = roots ? roots->Find("MenuCam") : nullptr;
   MenuPanels::UseAsMenuView(rig ? rig->gameObject() : nullptr);
+  // The back key (Esc, a pad's B) closes them as their own close buttons do; they are drawn
+  // over every menu screen, so they come first.
+  const std::tuple<const char*, const char*, const char*> extras[] = {
+      {"avatars", "AvatarCanvas/AvatarPanel", "Done"},
+      {"skins", "SkinCanvas/SkinPanel", "Back"},
+      {"spin", "SpinCanvas/SpinPanel", "Close"}};
+  for (auto [name, path, close] : extras) {
+    Transform* panel = roots ? roots->Find(path) : nullptr;
+    Transform* button = panel ? panel->Find(close) : nullptr;
+    if (!button) continue;
+    b.backKey->layers.insert(b.backKey->layers.begin(),
+                             MenuBackKey::Layer{name, panel->gameObject(), button->gameObject()->GetComponent<Button>()});
+  }
 }
 
 }  // namespace
@@ -85,6 +100,7 @@ void RegisterMenuScene(SceneManager& scenes) {
     sb.Step([b] { MenuPanels::BuildLevelSelectPanel(*b); });
     sb.Step([b] {
       MenuPanels::BuildShopPanel(*b);
+      MenuPanels::BuildOptions(*b);
       MenuPanels::BuildOverlays(*b);
     });
     sb.Step([b] { StepExtras(*b); });
