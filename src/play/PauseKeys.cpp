@@ -3,7 +3,7 @@
 #include "core/Controls.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiFocus.h"
+#include "progression/MenuBackKey.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 
@@ -38,9 +38,10 @@ void PauseKeys::Update() {
   if (!ui) return;
   GameObject* panel = ui->PausePanel.get();
   if (panel && panel->activeInHierarchy()) {
-    // Not through the options screen opened from the panel: its own back key closes it.
+    // Not through a screen opened from the panel (the options): the back key closes that.
+    if (MenuBackKey::Instance && MenuBackKey::Instance->VisiblePanel() != "none") return;
     if (Transform* resume = panel->transform().Find("Resume"))
-      if (Button* b = Usable(resume->gameObject()); b && UiFocus::TapReaches(b)) b->onClick.Raise();
+      if (Button* b = Usable(resume->gameObject())) b->onClick.Raise();
     return;
   }
   if (pause) PressPause();

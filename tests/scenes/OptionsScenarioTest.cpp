@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/Controls.h"
+#include "core/GameOptions.h"
+#include "engine/hub/Screen.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiSystem.h"
+#include "play/GameManager.h"
+#include "play/GameUiManager.h"
+#include "shell/OptionsLink.h"
+#include "support/MenuFixture.h"
+#include "support/TempDir.h"
+#include "support/TidyLayout.h"
+
+namespace gs {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The options screen as a player uses it, with the options file of a windowed game.
+class OptionsScenario : public test::MenuFixture {
+ protected:
+  void OpenOptions() {
+    LaunchMenu();
+    link = &app.AddSystem(std::make_unique<OptionsLink>(file(), Options::Load(file()), nullptr));
+    Press("OptionsButton");
+    ASSERT_TRUE(Shown("OptionsPanel"));
+  }
+  std::filesystem::path file() { return dir.path() / "options.ini"; }
+  GameObject* Row(const char* name, const char* child) {
+    Transform* t = GameObject::Find("OptionsPanel")->transform().Find(std::string(name) + "/" + child);
+    return t ? t->gameObject() : nullptr;
+  }
+  void Tap(Key k) {
+    inject.TapKey(k);
+    frame(2);
+  }
+  test::TempDir dir;
+  OptionsLink* link = nullptr;
+};
+
+TEST_F(OptionsScenario, EachOptionChangedOnTheScreenIsWrittenAtOnceAndTakesEffect) {
+  OpenOptions();
+  // Music by keys: focus the slider, two steps left.
+  UiSystem::current()->focus().SetFocus(Row("music", "Slider")->GetComponent<Slider>());
+  Tap(Key::LeftArrow);
+  Tap(Key::LeftArrow);
+  EXPECT_EQ(GameOptions::values().musicVolume, 90);
+  EXPECT_EQ(Row("music", "Value")->GetComponent<Text>()->text, "90");
+  EXPECT_NE(ReadAll(file()).find("music_volume = 90"), std::string::npos) << ReadAll(file());
+  struct Step {
+    const char* row;
+    const char* button;
+    const char* line;
+  };
+  for (const Step& s : {Step{"renderScale", "Less", "render_scale = 90"}, Step{"uiScale", "More", "ui_scale = 110"},
+                        Step{"frameCap", "More", "frame_cap = 144"}, Step{"pauseOnFocusLoss", "Toggle", "pause_on_focus_loss = false"},
+                        Step{"effects", "Slider", "effects_volume ="}}) {
+    ClickAt(Row(s.row, s.button)->GetComponent<RectTransform>()->screenCenter());
+    EXPECT_NE(ReadAll(file()).find(s.line), std::string::npos) << s.row << "\n" << ReadAll(file());
+  }
+  // A fresh start reads them back.
+  const GameOptions::Values before = GameOptions::values();
+  GameOptions::Load({});
+  OptionsLink::ToGame(Options::Load(file()));
+  EXPECT_EQ(GameOptions::values(), before);
+}
+
+TEST_F(OptionsScenario, ResetProgressAsksNamingWhatGoesThenStartsAfresh) {
+  OpenOptions();
+  Prefs::SetInt("Coins", 5000);
+  Prefs::SetInt("lvlunlock0", 7);
+  Press("OptionsReset");
+  ASSERT_TRUE(Shown("ResetQuestion"));
+  const std::string lost = GameObject::Find("ResetQuestion")->transform().Find("Box/Lost")->gameObject()->GetComponent<Text>()->text;
+  for (const char* what : {"coins", "crystals", "experience", "creatures", "levels", "skins"})
+    EXPECT_NE(lost.find(what), std::string::npos) << what;
+  Press("ResetNo");
+  EXPECT_EQ(Prefs::GetInt("Coins"), 5000) << "KEEP keeps everything";
+  Press("OptionsReset");
+  Press("ResetYes");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Menu));
+  app.seconds(1.2);
+  EXPECT_NE(Prefs::GetInt("Coins", -1), 5000);
+  EXPECT_EQ(Prefs::GetInt("lvlunlock0", 1), 1);
+}
+
+TEST_F(OptionsScenario, TheControlsPageBindsTheNextKeyShowsClashesAndResets) {
+  OpenOptions();
+  Press("OptionsControls");
+  ASSERT_TRUE(Shown("ControlsPanel"));
+  GameObject* beam = GameObject::Find("ControlsPanel")->transform().Find("KeysPage/beam/Slot0")->gameObject();
+  auto label = [&] { return beam->transform().Find("Label")->gameObject()->GetComponent<Text>(); };
+  EXPECT_EQ(label()->text, "1");
+  ClickAt(beam->GetComponent<RectTransform>()->screenCenter());
+  EXPECT_EQ(label()->text, "PRESS");
+  Tap(Key::Escape);
+  EXPECT_EQ(label()->text, "1") << "Esc leaves the binding as it was";
+  EXPECT_TRUE(Shown("ControlsPanel")) << "and is not also a step back";
+  ClickAt(beam->GetComponent<RectTransform>()->screenCenter());
+  Tap(Key::K);
+  EXPECT_EQ(Controls::binding(Action::Beam).keys[0], Key::K);
+  EXPECT_EQ(Controls::KeyClash(Action::Beam, 0), Action::Jump) << "K is the jump's too";
+  EXPECT_EQ(label()->color.r, 1.0f);
+  EXPECT_LT(label()->color.g, 0.5f) << "a clash is shown in red";
+  const std::string line = GameObject::Find("ClashLine")->GetComponent<Text>()->text;
+  EXPECT_NE(line.find("JUMP"), std::string::npos) << line;
+  EXPECT_NE(ReadAll(file()).find("key_beam = k"), std::string::npos);
+  Press("DefaultControls");
+  EXPECT_EQ(Controls::binding(Action::Beam).keys[0], Key::Alpha1);
+  EXPECT_NE(ReadAll(file()).find("key_beam = 1"), std::string::npos);
+  Tap(Key::Escape);
+  EXPECT_FALSE(Shown("ControlsPanel"));
+  EXPECT_TRUE(Shown("OptionsPanel")) << "one step back at a time";
+}
+
+struct ScreenSize {
+  const char* label;
+  int w, h;
+};
+
+class OptionsLayout : public test::MenuFixture, public ::testing::WithParamInterface<ScreenSize> {};
+
+// The options screens keep their words and buttons apart and on screen, below the banner's
+// strip, from 4:3 to 21:9.
+TEST_P(OptionsLayout, TheScreensAreTidy) {
+  Screen::SetSize(GetParam().w, GetParam().h);
+  Launch({"--scene", "menu"}, GS_CONTENT_DIR);
+  test::RealFontMeasure fonts;
+  app.seconds(1.1);
+  for (const char* step : {"OptionsButton", "OptionsControls", "PadTab", "OptionsReset"}) {
+    if (std::string(step) == "OptionsReset") {
+      Press("ControlsBack");
+      frame(2);
+    }
+    Press(step);
+    frame(3);
+    const char* panel = std::string(step) == "OptionsButton" ? "OptionsPanel"
+                        : std::string(step) == "OptionsReset" ? "ResetQuestion"
+                                                              : "ControlsPanel";
+    GameObject* p = GameObject::Find(panel);
+    ASSERT_TRUE(p && p->activeInHierarchy()) << panel;
+    for (const std::string& f : test::UntidyParts(p, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)))
+      ADD_FAILURE() << panel << " after " << step << ": " << f;
+  }
+  Screen::SetSize(1280, 720);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OptionsLayout,
+                         ::testing::Values(ScreenSize{"FourByThree", 800, 600}, ScreenSize{"HD", 1280, 720},
+                                           ScreenSize{"UltraWide", 2560, 1080}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace gs
