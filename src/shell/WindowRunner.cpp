@@ -29,6 +29,7 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   wo.height = cl.height.value_or(gw.options.windowHeight);
   wo.fullscreen = cl.fullscreen.value_or(gw.options.fullscreen);
   wo.vsync = gw.options.vsync;
+  wo.controllerMappings = gw.optionsFile.parent_path() / "gamecontrollerdb.txt";
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));

@@ -50,7 +50,7 @@ std::unique_ptr<WindowSystem> WindowSystem::Create(const WindowOptions& options,
   ws->fontTexture_ = ws->renderer_.CreateTexture(w, h, pixels, true);
   ws->imgui_->SetFontTexture(ws->fontTexture_);
   ws->uiTextures_ = std::make_unique<gl::GlUiTextures>(ws->renderer_);
-  ws->input_ = std::make_unique<SdlInput>();
+  ws->input_ = std::make_unique<SdlInput>(options.controllerMappings);
   // Text input (and the on-screen keyboard on a phone) only while a field is being edited.
   SDL_StopTextInput();
   if (UiSystem* ui = UiSystem::current()) {

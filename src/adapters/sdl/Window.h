@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "engine/render/gl/GlShaders.h"
@@ -14,6 +15,7 @@ struct WindowOptions {
   bool vsync = true;
   bool hidden = false;      // tests: a context without showing anything
   bool openGlEs = false;    // ask for OpenGL ES 3.0 instead of desktop 3.3 core
+  std::filesystem::path controllerMappings;  // gamecontrollerdb.txt, read if it is there
 };
 
 // The SDL2 window and its OpenGL context (3.3 core, or ES 3.0), loaded through libepoxy.
