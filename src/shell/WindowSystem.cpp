@@ -219,7 +219,8 @@ void WindowSystem::Render() {
   h = Screen::height();
 
   renderer_.ResetStats();
-  renderer_.RenderScene(w, h);
+  // The 3D view at the player's render scale; the UI below at the window's own pixels.
+  renderer_.RenderScene(w, h, static_cast<float>(GameOptions::values().renderScale) / 100.0f);
 
   imgui_->BeginFrame(w, h, Time::unscaledDeltaTime());
   DrawGameUi();

@@ -17,6 +17,7 @@
 #include "shell/OptionsLink.h"
 #include "support/MenuFixture.h"
 #include "support/TempDir.h"
+#include "support/ScreenBox.h"
 #include "support/TidyLayout.h"
 
 namespace gs {
@@ -124,6 +125,33 @@ TEST_F(OptionsScenario, TheControlsPageBindsTheNextKeyShowsClashesAndResets) {
   Tap(Key::Escape);
   EXPECT_FALSE(Shown("ControlsPanel"));
   EXPECT_TRUE(Shown("OptionsPanel")) << "one step back at a time";
+}
+
+// The UI scale sizes the play screen's controls about the corners they sit in.
+TEST_F(OptionsScenario, TheUiScaleGrowsThePlayControlsFromTheirCorners) {
+  Launch({"--scene", "play", "--mode", "level", "--level", "1"});
+  app.seconds(17);
+  struct Control {
+    const char* name;
+    bool right, top;  // the corner it keeps
+  };
+  const Control controls[] = {{"Joystick", false, false}, {"AbilityButtons", true, false}, {"Pause", true, true}};
+  std::vector<test::Box> before;
+  for (const Control& c : controls) {
+    ASSERT_TRUE(Shown(c.name)) << c.name;
+    before.push_back(test::ScreenBox(GameObject::Find(c.name)));
+  }
+  GameOptions::Values v = GameOptions::values();
+  v.uiScale = 150;
+  GameOptions::Change(v);
+  frame();
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    const test::Box a = before[i], b = test::ScreenBox(GameObject::Find(controls[i].name));
+    EXPECT_NEAR(b.x1 - b.x0, 1.5f * (a.x1 - a.x0), 1.0f) << controls[i].name;
+    EXPECT_NEAR(b.y1 - b.y0, 1.5f * (a.y1 - a.y0), 1.0f) << controls[i].name;
+    EXPECT_NEAR(controls[i].right ? b.x1 : b.x0, controls[i].right ? a.x1 : a.x0, 1.0f) << controls[i].name;
+    EXPECT_NEAR(controls[i].top ? b.y1 : b.y0, controls[i].top ? a.y1 : a.y0, 1.0f) << controls[i].name;
+  }
 }
 
 struct ScreenSize {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTween.h"
+#include "play/HudScale.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "progression/CurrencyUi.h"
@@ -149,6 +150,7 @@ void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
   auto* set = group->AddComponent<AbilityButtonSet>();
   set->droneButton = drone.button->gameObject();
   set->transformButton = transform.button->gameObject();
+  group->AddComponent<HudScale>();
   auto* keys = group->AddComponent<AbilityKeys>();
   keys->bindings = {
       {beam.button, Action::Beam},   {rage.button, Action::Rage},           {jump.button, Action::Jump},

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "play/HudScale.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
 #include "progression/CurrencyUi.h"
@@ -104,6 +105,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Joystick bottom-left, clear of the edge.
   GameObject* stick = ui::AddJoystick(hud, "Joystick", Place::BottomLeft({110, 90}, {340, 340}))->gameObject();
+  stick->AddComponent<HudScale>();
   stick->SetActive(false);
   gm.Joystick = stick;
 
@@ -168,6 +170,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                               [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
                     ->gameObject();
   gm.pauseBtn->GetComponent<Button>()->navigable = false;  // Esc, P and Start press it (PauseKeys)
+  gm.pauseBtn->AddComponent<HudScale>();
   GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
   ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
   ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
