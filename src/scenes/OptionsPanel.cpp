@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "core/Controls.h"
+#include "core/GameOptions.h"
+#include "engine/hub/Report.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -94,6 +97,20 @@ GameObject* Row(GameObject* panel, const std::string& name, int column, int row)
 
 }  // namespace
 
+void OptionsPanel::AddReport() {
+  Report::AddProvider([](nlohmann::json& j) {
+    const GameOptions::Values& v = GameOptions::values();
+    j["options"] = {{"musicVolume", v.musicVolume},   {"effectsVolume", v.effectsVolume},
+                    {"interfaceVolume", v.interfaceVolume}, {"fullscreen", v.fullscreen},
+                    {"vsync", v.vsync},               {"frameCap", v.frameCap},
+                    {"renderScale", v.renderScale},   {"uiScale", v.uiScale},
+                    {"pauseOnFocusLoss", v.pauseOnFocusLoss}};
+    const UiSystem* ui = UiSystem::current();
+    const Selectable* s = ui && ui->focus().ringVisible() ? ui->focus().focused() : nullptr;
+    j["focus"] = s ? s->gameObject()->name() : "";
+  });
+}
+
 OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> click) {
   OptionsPanelParts parts;
   GameObject* panel = ui::AddPanel(parent, "OptionsPanel", Place::Fill(), kBackdrop)->gameObject();
@@ -115,6 +132,7 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   auto slider = [&](const char* name, int row, Handle<Slider>& field, Handle<Text>& value) {
     GameObject* r = Row(panel, name, 0, row);
     Slider* sl = ui::AddSlider(r, "Slider", Place::Left({440, 0}, {270, 56}), kGold, kTrack);
+    sl->focusFirst = row == 0;  // the screen opens on its first option
     sl->SetRange(0, 100);
     sl->wholeNumbers = true;
     field = sl;
@@ -150,11 +168,14 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
                          std::move(onClick), c, 44);
   };
 
-  // The controls page, over the options.
+  Button* openControls = wide("OptionsControls", "options.controls", 3, kBlue, {});
+  wide("OptionsReset", "options.reset", 4, kHot, [s] { if (s) s->AskReset(); });
+
+  // The controls page, over the options (so built after all of them).
   GameObject* controls = ui::AddPanel(panel, "ControlsPanel", Place::Fill(), kBackdrop)->gameObject();
   parts.controls = controls;
   screen->controls = controls;
-  wide("OptionsControls", "options.controls", 3, kBlue, [h = Handle<GameObject>(controls), click] {
+  openControls->onClick.Subscribe([h = Handle<GameObject>(controls), click] {
     if (click) click();
     SetActive(h, true);
   });
@@ -202,6 +223,7 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
       const size_t at = binder->slots.size();
       Button* b = ui::AddButton(c, "Slot" + std::to_string(slot), Place::Left({250.0f + 160.0f * k, 0}, {150, 96}), "",
                                 [bh, at] { if (bh) bh->Listen(at); }, kCard, 28);
+      b->focusFirst = index == 0 && k == 0;  // a page opens on its first slot
       binder->slots.push_back({a, slot, b, b->transform().Find("Label")->gameObject()->GetComponent<Text>()});
     }
   };
@@ -221,7 +243,6 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   GameObject* question = ui::AddPanel(panel, "ResetQuestion", Place::Fill(), Color::Hex(0x000000, 0.8f))->gameObject();
   parts.resetQuestion = question;
   screen->resetQuestion = question;
-  wide("OptionsReset", "options.reset", 4, kHot, [s] { if (s) s->AskReset(); });
   GameObject* box = ui::AddPanel(question, "Box", Place::Centre({0, 0}, {1300, 600}), kCard)->gameObject();
   ui::AddText(box, "Question", Place::Top({0, -40}, {1200, 100}), T("reset.question"), 72, TextAnchor::MiddleCenter, kGold);
   ui::AddText(box, "Lost", Place::Top({0, -160}, {1200, 230}), T("reset.lost"), 40);

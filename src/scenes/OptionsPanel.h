@@ -21,6 +21,9 @@ struct OptionsPanelParts {
 namespace OptionsPanel {
 // Builds the screen under `parent` (a fitted canvas). `click` plays the screen's click.
 OptionsPanelParts Build(GameObject* parent, std::function<void()> click);
+// Adds "options" (the player's options) and "focus" (the widget with the keyboard and
+// controller focus, while its ring shows) to --report json.
+void AddReport();
 }  // namespace OptionsPanel
 
 }  // namespace gs

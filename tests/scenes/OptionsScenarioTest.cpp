@@ -79,6 +79,21 @@ TEST_F(OptionsScenario, EachOptionChangedOnTheScreenIsWrittenAtOnceAndTakesEffec
   EXPECT_EQ(GameOptions::values(), before);
 }
 
+TEST_F(OptionsScenario, TheScreenOpensOnItsFirstOptionAndTheQuestionOnKeep) {
+  OpenOptions();
+  Tap(Key::Tab);
+  EXPECT_EQ(UiSystem::current()->focus().focused()->gameObject()->name(), "Slider");
+  EXPECT_EQ(UiSystem::current()->focus().focused()->transform().parent()->gameObject()->name(), "music");
+  Press("OptionsReset");
+  frame();
+  EXPECT_EQ(UiSystem::current()->focus().focused()->gameObject()->name(), "ResetNo");
+  Tap(Key::Return);
+  EXPECT_TRUE(Shown("ResetQuestion")) << "after a click the first key only shows the ring";
+  Tap(Key::Return);
+  EXPECT_FALSE(Shown("ResetQuestion"));
+  EXPECT_TRUE(Shown("OptionsPanel"));
+}
+
 TEST_F(OptionsScenario, ResetProgressAsksNamingWhatGoesThenStartsAfresh) {
   OpenOptions();
   Prefs::SetInt("Coins", 5000);
@@ -102,6 +117,14 @@ TEST_F(OptionsScenario, TheControlsPageBindsTheNextKeyShowsClashesAndResets) {
   OpenOptions();
   Press("OptionsControls");
   ASSERT_TRUE(Shown("ControlsPanel"));
+  // Only the page on top is walked: nothing of the options under it is reachable.
+  GameObject* page = GameObject::Find("ControlsPanel");
+  for (int i = 0; i < 40; ++i) {
+    Tap(Key::Tab);
+    Selectable* s = UiSystem::current()->focus().focused();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(test::Within(s->gameObject(), page)) << s->gameObject()->name() << " is not on the controls page";
+  }
   GameObject* beam = GameObject::Find("ControlsPanel")->transform().Find("KeysPage/beam/Slot0")->gameObject();
   auto label = [&] { return beam->transform().Find("Label")->gameObject()->GetComponent<Text>(); };
   EXPECT_EQ(label()->text, "1");
