@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/diag/Statics.h"
 
 namespace gs {
@@ -52,6 +53,13 @@ void GameOptions::Load(const Values& v) {
 
 Event<>& GameOptions::changed() { return changedEvent(); }
 
-void GameOptions::Apply() {}
+void GameOptions::Apply() {
+  AudioSystem* audio = AudioSystem::current();
+  if (!audio) return;
+  const Values& v = current();
+  audio->SetGroupVolume(AudioGroup::Music, static_cast<float>(v.musicVolume) / 100.0f);
+  audio->SetGroupVolume(AudioGroup::Effects, static_cast<float>(v.effectsVolume) / 100.0f);
+  audio->SetGroupVolume(AudioGroup::Interface, static_cast<float>(v.interfaceVolume) / 100.0f);
+}
 
 }  // namespace gs

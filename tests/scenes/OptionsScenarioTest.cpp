@@ -6,7 +6,9 @@
 
 #include "core/Controls.h"
 #include "core/GameOptions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/hub/Screen.h"
+#include "engine/loop/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
@@ -60,6 +62,7 @@ TEST_F(OptionsScenario, EachOptionChangedOnTheScreenIsWrittenAtOnceAndTakesEffec
   Tap(Key::LeftArrow);
   EXPECT_EQ(GameOptions::values().musicVolume, 90);
   EXPECT_EQ(Row("music", "Value")->GetComponent<Text>()->text, "90");
+  EXPECT_FLOAT_EQ(io.audio.groupVolume(AudioGroup::Music), 0.9f) << "heard at once: the mixer's music group";
   EXPECT_NE(ReadAll(file()).find("music_volume = 90"), std::string::npos) << ReadAll(file());
   struct Step {
     const char* row;
@@ -206,6 +209,34 @@ TEST_P(OptionsLayout, TheScreensAreTidy) {
     for (const std::string& f : test::UntidyParts(p, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)))
       ADD_FAILURE() << panel << " after " << step << ": " << f;
   }
+  Screen::SetSize(1280, 720);
+}
+
+TEST_P(OptionsLayout, TheScreenOverThePausePanelIsTidyAndItsBackKeyReturnsToThePanel) {
+  Screen::SetSize(GetParam().w, GetParam().h);
+  Launch({"--scene", "play", "--mode", "level", "--level", "1"}, GS_CONTENT_DIR);
+  test::RealFontMeasure fonts;
+  app.seconds(17);
+  inject.TapKey(Key::Escape);
+  frame(3);
+  ASSERT_TRUE(Shown("PausePanel"));
+  for (const std::string& f : test::UntidyParts(GameObject::Find("PausePanel"), static_cast<float>(GetParam().w),
+                                                static_cast<float>(GetParam().h)))
+    ADD_FAILURE() << "PausePanel: " << f;
+  Press("Options");
+  frame(2);
+  ASSERT_TRUE(Shown("OptionsPanel"));
+  for (const std::string& f : test::UntidyParts(GameObject::Find("OptionsPanel"), static_cast<float>(GetParam().w),
+                                                static_cast<float>(GetParam().h)))
+    ADD_FAILURE() << "OptionsPanel over the pause panel: " << f;
+  inject.TapKey(Key::Escape);
+  frame(3);
+  EXPECT_FALSE(Shown("OptionsPanel"));
+  EXPECT_TRUE(Shown("PausePanel")) << "Esc closes the options, not the pause";
+  EXPECT_EQ(Time::timeScale(), 0);
+  inject.TapKey(Key::Escape);
+  frame(3);
+  EXPECT_FALSE(Shown("PausePanel")) << "and then resumes, as before";
   Screen::SetSize(1280, 720);
 }
 

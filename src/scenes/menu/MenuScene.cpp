@@ -43,11 +43,15 @@ void StepManagers(MenuBuild& b) {
   m._aPowerUse = AddSound(b.managers, Sound::LevelUp);
   m._aNextPlayer = AddSound(b.managers, Sound::Tick);
   m._spinReward = AddSound(b.managers, Sound::Chime);
+  // The screens' own sounds are the interface's; rewards and purchases stay effects.
+  for (const Handle<AudioSource>& s : {m._aButtonClick, m._aBuyWarning, m._aPanelOpen, m._aNextPlayer})
+    if (AudioSource* src = s.get()) src->group = AudioGroup::Interface;
   auto* music = b.managers->AddComponent<AudioSource>();
   music->clip = AudioLibrary::Get(Sound::MenuLoop);
   music->loop = true;
   music->playOnAwake = true;
   music->setVolume(0.5f);
+  music->group = AudioGroup::Music;
   b.backKey = b.managers->AddComponent<MenuBackKey>();
 }
 
