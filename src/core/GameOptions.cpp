@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraRigSystem.h"
 #include "engine/diag/Statics.h"
 
 namespace gs {
@@ -54,9 +55,10 @@ void GameOptions::Load(const Values& v) {
 Event<>& GameOptions::changed() { return changedEvent(); }
 
 void GameOptions::Apply() {
+  const Values& v = current();
+  if (CameraRigSystem* rigs = CameraRigSystem::current()) rigs->shakeEnabled = v.cameraShake;
   AudioSystem* audio = AudioSystem::current();
   if (!audio) return;
-  const Values& v = current();
   audio->SetGroupVolume(AudioGroup::Music, static_cast<float>(v.musicVolume) / 100.0f);
   audio->SetGroupVolume(AudioGroup::Effects, static_cast<float>(v.effectsVolume) / 100.0f);
   audio->SetGroupVolume(AudioGroup::Interface, static_cast<float>(v.interfaceVolume) / 100.0f);

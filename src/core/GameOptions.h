@@ -18,6 +18,7 @@ class GameOptions {
     int frameCap = 120;         // frames a second at most when vsync is off (0: none)
     int renderScale = 100;      // % of the window's pixels the 3D view is drawn with, 50..100
     int uiScale = 100;          // % size of the play screen's controls, 80..150
+    bool cameraShake = true;
     bool pauseOnFocusLoss = true;
     bool operator==(const Values&) const = default;
   };

@@ -52,6 +52,7 @@ void OptionsScreen::Awake() {
   };
   toggle(fullscreen, &GameOptions::Values::fullscreen);
   toggle(vsync, &GameOptions::Values::vsync);
+  toggle(cameraShake, &GameOptions::Values::cameraShake);
   toggle(pauseOnFocusLoss, &GameOptions::Values::pauseOnFocusLoss);
 }
 
@@ -73,6 +74,7 @@ void OptionsScreen::Refresh() {
   };
   toggle(fullscreen, fullscreenState, o.fullscreen);
   toggle(vsync, vsyncState, o.vsync);
+  toggle(cameraShake, cameraShakeState, o.cameraShake);
   toggle(pauseOnFocusLoss, pauseOnFocusLossState, o.pauseOnFocusLoss);
   SetText(frameCapValue, o.frameCap > 0 ? std::to_string(o.frameCap) : noCapText);
   SetText(renderScaleValue, std::to_string(o.renderScale) + "%");

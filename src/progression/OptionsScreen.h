@@ -20,8 +20,8 @@ class OptionsScreen : public Component {
  public:
   Handle<Slider> music, effects, interfaceVolume;
   Handle<Text> musicValue, effectsValue, interfaceValue;
-  Handle<Toggle> fullscreen, vsync, pauseOnFocusLoss;
-  Handle<Text> fullscreenState, vsyncState, pauseOnFocusLossState;
+  Handle<Toggle> fullscreen, vsync, cameraShake, pauseOnFocusLoss;
+  Handle<Text> fullscreenState, vsyncState, cameraShakeState, pauseOnFocusLossState;
   Handle<Text> frameCapValue, renderScaleValue, uiScaleValue;
   Handle<GameObject> resetQuestion;
   Handle<GameObject> controls;

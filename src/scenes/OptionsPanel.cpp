@@ -37,6 +37,7 @@ constexpr Line kTexts[] = {
     {"options.frameCap", "FRAME CAP"},
     {"options.renderScale", "RENDER SCALE"},
     {"options.uiScale", "UI SCALE"},
+    {"options.cameraShake", "CAMERA SHAKE"},
     {"options.pauseOnFocusLoss", "PAUSE ON FOCUS LOSS"},
     {"options.controls", "CONTROLS"},
     {"options.reset", "RESET PROGRESS"},
@@ -104,7 +105,7 @@ void OptionsPanel::AddReport() {
                     {"interfaceVolume", v.interfaceVolume}, {"fullscreen", v.fullscreen},
                     {"vsync", v.vsync},               {"frameCap", v.frameCap},
                     {"renderScale", v.renderScale},   {"uiScale", v.uiScale},
-                    {"pauseOnFocusLoss", v.pauseOnFocusLoss}};
+                    {"cameraShake", v.cameraShake},   {"pauseOnFocusLoss", v.pauseOnFocusLoss}};
     const UiSystem* ui = UiSystem::current();
     const Selectable* s = ui && ui->focus().ringVisible() ? ui->focus().focused() : nullptr;
     j["focus"] = s ? s->gameObject()->name() : "";
@@ -159,8 +160,10 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   stepper("frameCap", 0, 5, screen->frameCapValue, &OptionsScreen::StepFrameCap);
   stepper("renderScale", 0, 6, screen->renderScaleValue, &OptionsScreen::StepRenderScale);
   stepper("uiScale", 1, 0, screen->uiScaleValue, &OptionsScreen::StepUiScale);
-  toggle("pauseOnFocusLoss", 1, 1, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
-  // Row 2 of the right column is kept for the language, once the game has a string table.
+  toggle("cameraShake", 1, 1, screen->cameraShake, screen->cameraShakeState);
+  toggle("pauseOnFocusLoss", 1, 2, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
+  // Row 5 of the right column is kept for the language, once the game has a string table:
+  // a stepper like the frame cap's over the table's languages, its key "language".
 
   auto wide = [&](const char* name, const char* text, int row, Color c, std::function<void()> onClick) {
     const float y = kFirstRowTop - kRowStep * static_cast<float>(row) - kRowHeight / 2;
@@ -169,6 +172,7 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   };
 
   Button* openControls = wide("OptionsControls", "options.controls", 3, kBlue, {});
+  // RESET PROGRESS under it.
   wide("OptionsReset", "options.reset", 4, kHot, [s] { if (s) s->AskReset(); });
 
   // The controls page, over the options (so built after all of them).

@@ -146,6 +146,8 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 50, 100, o.renderScale);
     else if (key == "ui_scale")
       ok = ParseInt(value, 80, 150, o.uiScale);
+    else if (key == "camera_shake")
+      ok = ParseBool(value, o.cameraShake);
     else if (key == "pause_on_focus_loss")
       ok = ParseBool(value, o.pauseOnFocusLoss);
     else if (!ParseBinding(key, value, o, ok))
@@ -177,6 +179,7 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "render_scale = " << renderScale << "\n"
     << "# size of the play screen's controls in % (80 to 150)\n"
     << "ui_scale = " << uiScale << "\n"
+    << "camera_shake = " << (cameraShake ? "true" : "false") << "\n"
     << "pause_on_focus_loss = " << (pauseOnFocusLoss ? "true" : "false") << "\n"
     << "# controls: key names as 'a', '1', 'space', 'left shift', 'up', 'f11', or 'none';\n"
     << "# controller buttons as 'a', 'b', 'x', 'y', 'start', 'back', 'left shoulder', 'dpad up', or 'none'\n";

@@ -25,6 +25,7 @@ struct Options {
   int interfaceVolume = 100;
   int renderScale = 100;      // % of the window's pixels the 3D view is drawn with, 50..100
   int uiScale = 100;          // % size of the play screen's controls, 80..150
+  bool cameraShake = true;
   bool pauseOnFocusLoss = true;
   // key_<action>, key_<action>_alt, pad_<action> (docs/controls.md has the defaults).
   std::array<Controls::Binding, Controls::kActions> bindings = DefaultBindings();

@@ -37,7 +37,8 @@ constexpr std::pair<int Options::*, int V::*> kNumbers[] = {
     {&Options::musicVolume, &V::musicVolume},         {&Options::effectsVolume, &V::effectsVolume},
     {&Options::interfaceVolume, &V::interfaceVolume}, {&Options::frameCap, &V::frameCap},
     {&Options::renderScale, &V::renderScale},         {&Options::uiScale, &V::uiScale}};
-constexpr std::pair<bool Options::*, bool V::*> kSwitches[] = {{&Options::pauseOnFocusLoss, &V::pauseOnFocusLoss}};
+constexpr std::pair<bool Options::*, bool V::*> kSwitches[] = {{&Options::cameraShake, &V::cameraShake},
+                                                                {&Options::pauseOnFocusLoss, &V::pauseOnFocusLoss}};
 }  // namespace
 
 void OptionsLink::ToGame(const Options& o) {

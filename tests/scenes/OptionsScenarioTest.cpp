@@ -6,6 +6,9 @@
 
 #include "core/Controls.h"
 #include "core/GameOptions.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRigSystem.h"
+#include "opponents/Kel_ObjectPooler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/hub/Screen.h"
 #include "engine/loop/Time.h"
@@ -71,6 +74,7 @@ TEST_F(OptionsScenario, EachOptionChangedOnTheScreenIsWrittenAtOnceAndTakesEffec
   };
   for (const Step& s : {Step{"renderScale", "Less", "render_scale = 90"}, Step{"uiScale", "More", "ui_scale = 110"},
                         Step{"frameCap", "More", "frame_cap = 144"}, Step{"pauseOnFocusLoss", "Toggle", "pause_on_focus_loss = false"},
+                        Step{"cameraShake", "Toggle", "camera_shake = false"},
                         Step{"effects", "Slider", "effects_volume ="}}) {
     ClickAt(Row(s.row, s.button)->GetComponent<RectTransform>()->screenCenter());
     EXPECT_NE(ReadAll(file()).find(s.line), std::string::npos) << s.row << "\n" << ReadAll(file());
@@ -178,6 +182,27 @@ TEST_F(OptionsScenario, TheUiScaleGrowsThePlayControlsFromTheirCorners) {
     EXPECT_NEAR(controls[i].right ? b.x1 : b.x0, controls[i].right ? a.x1 : a.x0, 1.0f) << controls[i].name;
     EXPECT_NEAR(controls[i].top ? b.y1 : b.y0, controls[i].top ? a.y1 : a.y0, 1.0f) << controls[i].name;
   }
+}
+
+TEST_F(OptionsScenario, ABuildingComingDownShakesTheCameraUnlessTheOptionIsOff) {
+  Launch({"--scene", "play", "--mode", "level", "--level", "1"});
+  app.seconds(17);
+  auto collapseByTheCamera = [&] {
+    const Vector3 at = Camera::main()->transform().position() + Camera::main()->transform().forward() * 10.0f;
+    Kel_ObjectPooler::instance->SpawnFromPool("BuildingExplosion", at, Quaternion::identity());
+    float most = 0;
+    for (int f = 0; f < 10; ++f) {
+      frame();
+      most = std::fmax(most, io.cameras.shakeOffset().magnitude());
+    }
+    return most;
+  };
+  EXPECT_GT(collapseByTheCamera(), 0.05f);
+  GameOptions::Values v = GameOptions::values();
+  v.cameraShake = false;
+  GameOptions::Change(v);
+  app.seconds(1);
+  EXPECT_EQ(collapseByTheCamera(), 0.0f);
 }
 
 struct ScreenSize {
