@@ -118,10 +118,15 @@ TEST_F(FocusScenario, TheRingWalksEveryMainMenuButtonAndEachOpensItsScreen) {
     if (Focused() == walk.front()) break;
     walk.push_back(Focused());
   }
-  for (const char* b : {"PlayButton", "ArenaButton", "OptionsButton", "CreaturesButton", "ShopButton", "Spin", "Skins"})
-    EXPECT_NE(std::find(walk.begin(), walk.end(), b), walk.end()) << b << " is not on the walk";
   const std::set<std::string> unique(walk.begin(), walk.end());
   EXPECT_EQ(unique.size(), walk.size()) << "each button once per round";
+  std::set<std::string> pressable;
+  for (Selectable* s : Selectable::enabledSelectables())
+    if (UiFocus::Reachable(s)) pressable.insert(s->gameObject()->name());
+  EXPECT_EQ(unique, pressable) << "the walk is every button a tap could reach";
+  for (const char* b : {"PlayButton", "ArenaButton", "OptionsButton", "CreaturesButton", "ShopButton", "Spin", "Skins",
+                        "NameField", "ProfilePicture", "RateUs"})
+    EXPECT_TRUE(unique.count(b)) << b << " is not on the walk";
 
   struct Opens {
     const char* button;
@@ -129,7 +134,8 @@ TEST_F(FocusScenario, TheRingWalksEveryMainMenuButtonAndEachOpensItsScreen) {
   };
   for (const Opens& o : {Opens{"PlayButton", "ModeSelectionPanel"}, Opens{"ArenaButton", "PlayerSelectionPanel"},
                          Opens{"OptionsButton", "OptionsPanel"}, Opens{"CreaturesButton", "PlayerSelectionPanel"},
-                         Opens{"ShopButton", "ShopPanel"}, Opens{"Spin", "SpinPanel"}, Opens{"Skins", "SkinPanel"}}) {
+                         Opens{"ShopButton", "ShopPanel"}, Opens{"Spin", "SpinPanel"}, Opens{"Skins", "SkinPanel"},
+                         Opens{"ProfilePicture", "AvatarPanel"}}) {
     for (int i = 0; i < 40 && Focused() != o.button; ++i) Tap(Key::Tab);
     ASSERT_EQ(Focused(), o.button);
     Tap(Key::Return);
@@ -138,7 +144,11 @@ TEST_F(FocusScenario, TheRingWalksEveryMainMenuButtonAndEachOpensItsScreen) {
     frame(30);
     EXPECT_TRUE(Shown("MainMenuPanel")) << "back from " << o.panel;
     EXPECT_FALSE(Shown(o.panel));
+    EXPECT_EQ(Focused(), o.button) << "the ring goes back to the button that opened " << o.panel;
   }
+  for (int i = 0; i < 40 && Focused() != "RateUs"; ++i) Tap(Key::Tab);
+  Tap(Key::Space);
+  ASSERT_EQ(opened.size(), 1u) << "a store link opens its page";
 }
 
 TEST_F(FocusScenario, LosingTheWindowDuringPlayOpensThePausePanelUnlessTheOptionIsOff) {

@@ -82,7 +82,7 @@ Selectable* UiFocus::Default() const {
 }
 
 Selectable* UiFocus::Restore() {
-  // The newest covered widget that can be reached again: its panel's cover has gone.
+  // The newest widget of the history that can be reached again: its screen is back on top.
   for (auto it = covered_.rbegin(); it != covered_.rend(); ++it) {
     Selectable* s = it->get();
     if (!Reachable(s)) continue;
@@ -175,8 +175,10 @@ void UiFocus::Update(InputSystem& in, bool typingEnded) {
   Selectable* current = focused();
   const bool lost = !Reachable(current);
   if (lost && (current || visible_ || asked)) {
-    // Covered by a panel opened over it (still shown): it gets the focus back later.
-    if (current && current->isActiveAndEnabled()) {
+    // A panel opened over it or in its place: back there, it gets the focus again. The
+    // history is a stack: going back drops what was newer, so a panel opened anew starts
+    // at its first widget.
+    if (current) {
       std::erase_if(covered_, [current](const Handle<Selectable>& h) { return !h || h.get() == current; });
       covered_.push_back(current);
       if (covered_.size() > kCoveredKept) covered_.erase(covered_.begin());

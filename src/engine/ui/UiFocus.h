@@ -18,8 +18,8 @@ struct UiDrawList;
 // the panel on top is walked. Arrows, the D-pad and the left stick move the focus to the
 // nearest widget in that direction; Tab and Shift+Tab step through them in reading order
 // (rows top to bottom, left to right); Return, Space and the pad's A press the focused one
-// as a tap at its centre would. When the focused widget is covered by a panel that opened
-// over it, focus goes to that panel's first widget (its `focusFirst` one, else the first in
+// as a tap at its centre would. When the focused widget is covered or hidden by a panel that
+// opened, focus goes to that panel's first widget (its `focusFirst` one, else the first in
 // reading order) and comes back when the panel closes. A pointer press hides the ring; any
 // of these keys shows it again. The back key stays with the screens (MenuBackKey, PauseKeys).
 class UiFocus {
@@ -64,7 +64,7 @@ class UiFocus {
   bool Press(Selectable* s) const;
 
   Handle<Selectable> focused_;
-  // Widgets that lost the focus to a panel opened over them, oldest first.
+  // Widgets that lost the focus to a panel that opened, oldest first.
   std::vector<Handle<Selectable>> covered_;
   std::vector<Candidate> candidates_;
   bool visible_ = false;
