@@ -14,6 +14,8 @@
 #include "engine/loop/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiSystem.h"
@@ -233,6 +235,13 @@ TEST_P(OptionsLayout, TheScreensAreTidy) {
     ASSERT_TRUE(p && p->activeInHierarchy()) << panel;
     for (const std::string& f : test::UntidyParts(p, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)))
       ADD_FAILURE() << panel << " after " << step << ": " << f;
+    // The top 100 units are the advertising banner's.
+    const float banner = 100 * GameObject::Find("Menu")->GetComponent<Canvas>()->scaleFactor();
+    for (Button* b : p->GetComponentsInChildren<Button>()) {
+      if (!b->gameObject()->activeInHierarchy()) continue;
+      const test::Box box = test::ScreenBox(b->gameObject());
+      EXPECT_LE(box.y1, static_cast<float>(GetParam().h) - banner + 0.5f) << b->gameObject()->name() << " under the banner";
+    }
   }
   Screen::SetSize(1280, 720);
 }
