@@ -159,31 +159,56 @@ TEST_F(OptionsScenario, TheControlsPageBindsTheNextKeyShowsClashesAndResets) {
   EXPECT_TRUE(Shown("OptionsPanel")) << "one step back at a time";
 }
 
-// The UI scale sizes the play screen's controls about the corners they sit in.
-TEST_F(OptionsScenario, TheUiScaleGrowsThePlayControlsFromTheirCorners) {
+// The UI scale sizes the play screen's controls about the corners they sit in: smaller at
+// once, larger as far as each stays clear of its neighbours (the minimap, the look stick, the
+// objectives).
+TEST_F(OptionsScenario, TheUiScaleSizesThePlayControlsFromTheirCornersAndKeepsThemClear) {
   Launch({"--scene", "play", "--mode", "level", "--level", "1"});
   app.seconds(17);
   struct Control {
     const char* name;
     bool right, top;  // the corner it keeps
+    std::vector<const char*> neighbours;
   };
-  const Control controls[] = {{"Joystick", false, false}, {"AbilityButtons", true, false}, {"Pause", true, true}};
-  std::vector<test::Box> before;
+  const Control controls[] = {{"Joystick", false, false, {"AbilityButtons", "LevelTasks"}},
+                              {"AbilityButtons", true, false, {"MiniMap", "Joystick", "LookStick"}},
+                              {"Pause", true, true, {"MiniMap", "TimeBar"}}};
+  std::vector<test::Box> base;
   for (const Control& c : controls) {
     ASSERT_TRUE(Shown(c.name)) << c.name;
-    before.push_back(test::ScreenBox(GameObject::Find(c.name)));
+    base.push_back(test::ScreenBox(GameObject::Find(c.name)));
   }
-  GameOptions::Values v = GameOptions::values();
-  v.uiScale = 150;
-  GameOptions::Change(v);
-  frame();
+  auto setScale = [&](int percent) {
+    GameOptions::Values v = GameOptions::values();
+    v.uiScale = percent;
+    GameOptions::Change(v);
+    frame();
+  };
+  setScale(80);
   for (size_t i = 0; i < std::size(controls); ++i) {
-    const test::Box a = before[i], b = test::ScreenBox(GameObject::Find(controls[i].name));
-    EXPECT_NEAR(b.x1 - b.x0, 1.5f * (a.x1 - a.x0), 1.0f) << controls[i].name;
-    EXPECT_NEAR(b.y1 - b.y0, 1.5f * (a.y1 - a.y0), 1.0f) << controls[i].name;
+    const test::Box a = base[i], b = test::ScreenBox(GameObject::Find(controls[i].name));
+    EXPECT_NEAR(b.x1 - b.x0, 0.8f * (a.x1 - a.x0), 1.0f) << controls[i].name;
     EXPECT_NEAR(controls[i].right ? b.x1 : b.x0, controls[i].right ? a.x1 : a.x0, 1.0f) << controls[i].name;
     EXPECT_NEAR(controls[i].top ? b.y1 : b.y0, controls[i].top ? a.y1 : a.y0, 1.0f) << controls[i].name;
   }
+  setScale(150);
+  float grown = 0;
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    const test::Box a = base[i], b = test::ScreenBox(GameObject::Find(controls[i].name));
+    const float k = (b.x1 - b.x0) / (a.x1 - a.x0);
+    EXPECT_GE(k, 1.0f - 1e-3f) << controls[i].name;
+    EXPECT_LE(k, 1.5f + 1e-3f) << controls[i].name;
+    grown = std::fmax(grown, k);
+    EXPECT_NEAR(controls[i].right ? b.x1 : b.x0, controls[i].right ? a.x1 : a.x0, 1.0f) << controls[i].name;
+    EXPECT_NEAR(controls[i].top ? b.y1 : b.y0, controls[i].top ? a.y1 : a.y0, 1.0f) << controls[i].name;
+    for (const char* n : controls[i].neighbours) {
+      GameObject* other = GameObject::Find(n);
+      if (!other || !other->activeInHierarchy()) continue;
+      const test::Box o = test::ScreenBox(other);
+      EXPECT_FALSE(test::Overlap(b, o, 0)) << controls[i].name << " at " << k << "x runs into " << n;
+    }
+  }
+  EXPECT_GT(grown, 1.04f) << "at least one control has room to grow";
 }
 
 TEST_F(OptionsScenario, ABuildingComingDownShakesTheCameraUnlessTheOptionIsOff) {

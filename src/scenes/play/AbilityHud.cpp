@@ -150,7 +150,7 @@ void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
   auto* set = group->AddComponent<AbilityButtonSet>();
   set->droneButton = drone.button->gameObject();
   set->transformButton = transform.button->gameObject();
-  group->AddComponent<HudScale>();
+  group->AddComponent<HudScale>()->avoid = {"MiniMap", "Joystick", "LookStick"};
   auto* keys = group->AddComponent<AbilityKeys>();
   keys->bindings = {
       {beam.button, Action::Beam},   {rage.button, Action::Rage},           {jump.button, Action::Jump},

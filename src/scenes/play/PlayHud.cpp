@@ -105,7 +105,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Joystick bottom-left, clear of the edge.
   GameObject* stick = ui::AddJoystick(hud, "Joystick", Place::BottomLeft({110, 90}, {340, 340}))->gameObject();
-  stick->AddComponent<HudScale>();
+  // The stick carries the look stick (CityLife) on its right.
+  stick->AddComponent<HudScale>()->avoid = {"AbilityButtons", "LevelTasks"};
   stick->SetActive(false);
   gm.Joystick = stick;
 
@@ -170,7 +171,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                               [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
                     ->gameObject();
   gm.pauseBtn->GetComponent<Button>()->navigable = false;  // Esc, P and Start press it (PauseKeys)
-  gm.pauseBtn->AddComponent<HudScale>();
+  gm.pauseBtn->AddComponent<HudScale>()->avoid = {"MiniMap", "TimeBar"};
   GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
   ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
   ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
