@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ads/ConsentDialog.h"
 #include "core/Controls.h"
 #include "core/GameOptions.h"
 #include "engine/hub/Report.h"
@@ -41,6 +42,7 @@ constexpr Line kTexts[] = {
     {"options.pauseOnFocusLoss", "PAUSE ON FOCUS LOSS"},
     {"options.controls", "CONTROLS"},
     {"options.reset", "RESET PROGRESS"},
+    {"options.ads", "AD CHOICES"},
     {"options.on", "ON"},
     {"options.off", "OFF"},
     {"options.noCap", "NONE"},
@@ -162,7 +164,7 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   stepper("uiScale", 1, 0, screen->uiScaleValue, &OptionsScreen::StepUiScale);
   toggle("cameraShake", 1, 1, screen->cameraShake, screen->cameraShakeState);
   toggle("pauseOnFocusLoss", 1, 2, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
-  // Row 5 of the right column is kept for the language, once the game has a string table:
+  // Row 6 of the right column is kept for the language, once the game has a string table:
   // a stepper like the frame cap's over the table's languages, its key "language".
 
   auto wide = [&](const char* name, const char* text, int row, Color c, std::function<void()> onClick) {
@@ -172,8 +174,12 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   };
 
   Button* openControls = wide("OptionsControls", "options.controls", 3, kBlue, {});
-  // RESET PROGRESS under it.
+  // RESET PROGRESS under it, then the advertising question asked again.
   wide("OptionsReset", "options.reset", 4, kHot, [s] { if (s) s->AskReset(); });
+  wide("OptionsAds", "options.ads", 5, kGrey, [click] {
+    if (click) click();
+    ConsentDialog::Open();
+  });
 
   // The controls page, over the options (so built after all of them).
   GameObject* controls = ui::AddPanel(panel, "ControlsPanel", Place::Fill(), kBackdrop)->gameObject();

@@ -103,6 +103,13 @@ TEST_F(OptionsScenario, TheScreenOpensOnItsFirstOptionAndTheQuestionOnKeep) {
   EXPECT_TRUE(Shown("OptionsPanel"));
 }
 
+TEST_F(OptionsScenario, AdChoicesAsksTheAdvertisingQuestionAgain) {
+  OpenOptions();
+  ASSERT_FALSE(Shown("ConsentPanel"));
+  Press("OptionsAds");
+  EXPECT_TRUE(Shown("ConsentPanel")) << "the answer given at the first start can be changed here (as the question says)";
+}
+
 TEST_F(OptionsScenario, ResetProgressAsksNamingWhatGoesThenStartsAfresh) {
   OpenOptions();
   Prefs::SetInt("Coins", 5000);
