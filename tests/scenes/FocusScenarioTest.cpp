@@ -51,11 +51,16 @@ class FocusScenario : public test::MenuFixture {
 };
 
 void FocusScenario::PlayFromTheSplashToAResult(const Device& d) {
+  askConsent = true;  // a first launch: the advertising question comes first
   Launch({});
   ASSERT_TRUE(WaitForScene(SceneIndex::Menu, 8));
-  ASSERT_TRUE(WaitShown("MainMenuPanel", 2));
+  ASSERT_TRUE(WaitShown("ConsentPanel", 2)) << d.name;
   d.press();
-  EXPECT_EQ(Focused(), "PlayButton") << d.name << ": the first press shows the focus on PLAY";
+  EXPECT_EQ(Focused(), "ConsentNoThanks") << d.name << ": the first press shows the focus";
+  d.press();
+  EXPECT_FALSE(Shown("ConsentPanel")) << d.name << ": answered";
+  ASSERT_TRUE(WaitShown("MainMenuPanel", 2));
+  EXPECT_EQ(Focused(), "PlayButton") << d.name << ": the main panel opens on PLAY";
   d.press();
   ASSERT_TRUE(Shown("ModeSelectionPanel")) << d.name;
   EXPECT_EQ(Focused(), "CareerButton") << d.name;
