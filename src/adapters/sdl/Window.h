@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GlShaders.h"
 
@@ -33,6 +35,8 @@ class Window {
   bool isOpen() const { return window_ != nullptr; }
 
   void Swap();
+  // The window's icon for the desktop's task bar and switcher: rgba rows from the top.
+  void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
   void SetFullscreen(bool on);
   bool fullscreen() const;
   void DrawableSize(int& width, int& height) const;
