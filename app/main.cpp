@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
       if (window)
         status = RunWindowed(app, *window, cl, frames);
       else
-        frames = RunHeadless(app, cl.seconds);
+        frames = RunHeadless(app, cl.seconds, cl.frameTime.value_or(kHeadlessFrame));
       app.Shutdown();
       if (cl.reportJson) std::cout << Report::Build().dump() << std::endl;
     }

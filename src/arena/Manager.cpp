@@ -265,7 +265,12 @@ void Manager::TimesUp() {
   ended_ = true;
 }
 
-void Manager::PlayerKilledContinue() { StartCoroutine(GameOver()); }
+// The results pay once per match, however often the continue buttons are pressed.
+void Manager::PlayerKilledContinue() {
+  if (paid_) return;
+  paid_ = true;
+  StartCoroutine(GameOver());
+}
 
 Routine Manager::GameOver() {
   AdConsent::PlayFinished();

@@ -109,6 +109,7 @@ class Manager : public Component {
   std::vector<const Scores*> sorted_;  // the board's sorted copy, kept between refreshes
   std::string playerName_ = "You";
   bool doubled_ = false;
+  bool paid_ = false;  // GameOver has paid the place reward
   bool ended_ = false;  // the player was killed or the time ran out (a box was asked for)
 };
 

@@ -13,6 +13,7 @@
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
 #include "engine/diag/Statics.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -79,7 +80,27 @@ void xpAnimal::CheckBoosters() {
   }
 }
 
+const Color xpAnimal::kStrongerBadge = Color::Hex(0xFF3B30);
+
+void xpAnimal::ShrugOff() {
+  if (_isdead) return;
+  tooStrongUntil_ = Time::time() + kTooStrongSeconds;
+  if (Text* t = _tooStrongText.get()) t->gameObject()->SetActive(true);
+}
+
+bool xpAnimal::showingTooStrong() const { return tooStrongUntil_ > 0 && Time::time() < tooStrongUntil_; }
+
+void xpAnimal::ShowBadge() {
+  if (Text* badge = _levelText.get())
+    if (CompareTag("Enemy")) badge->color = level >= CurrentLevel ? kStrongerBadge : Color::white();
+  if (tooStrongUntil_ > 0 && Time::time() >= tooStrongUntil_) {
+    tooStrongUntil_ = 0;
+    if (Text* t = _tooStrongText.get()) t->gameObject()->SetActive(false);
+  }
+}
+
 void xpAnimal::ShowLabels() {
+  ShowBadge();
   SetText(_pointsText, std::to_string(points));
   SetText(_levelText, std::to_string(level));
   SetText(_nameText, _name);

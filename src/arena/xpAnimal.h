@@ -37,6 +37,12 @@ class xpAnimal : public Component {
   int _damage = 1;
   float _speed = 3;
   bool IsPlayer = false;
+  // A rival's "TOO STRONG" line beside its level badge, shown for a moment when the
+  // player's hit does nothing to it; the badge itself is red while the rival's level is
+  // at least the player's (the rules make it immune then).
+  Handle<Text> _tooStrongText;
+  static constexpr float kTooStrongSeconds = 1.2f;
+  static const Color kStrongerBadge;
 
   // Raised as any fighter goes up a level (the play screen pops its level text up), and
   // when the player's creature is defeated while a run is on (the driver, which has just
@@ -52,6 +58,10 @@ class xpAnimal : public Component {
   // This fighter was touched by `other`'s hit volume.
   void TakeDamage(xpAnimal* other);
   void DieFun();
+  // The player's hit reached this fighter and did nothing (its level is not below the
+  // player's): says so over its label.
+  void ShrugOff();
+  bool showingTooStrong() const;
 
   Routine Grow();
   Routine GiveBonus();
@@ -64,6 +74,8 @@ class xpAnimal : public Component {
 
  private:
   void PlayDeathSound();
+  void ShowBadge();
+  float tooStrongUntil_ = 0;
   void ShowLabels();
 };
 

@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "engine/object/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/Handle.h"
 
 namespace gs {
 
 class AudioSource;
+class xpAnimal;
 struct AudioClip;
 
 // A companion drone: once switched on it charges for 2 s, then fires a pooled
@@ -31,7 +33,16 @@ class DroneGun : public Component {
 
   int shotsFired() const { return shots_; }
 
+  // How far the drone looks for something to shoot, and how wide its view is.
+  static constexpr float kAimRange = 40;
+  static constexpr float kAimHalfAngle = 70;
+  // Turns `muzzle` at the nearest thing worth a shot ahead of the creature, or back to its
+  // built aim when there is none.
+  void AimAt(GameObject& muzzle, const xpAnimal* owner);
+
  private:
+  Quaternion restAim_;
+  bool restKnown_ = false;
   int shots_ = 0;
 };
 

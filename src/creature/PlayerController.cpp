@@ -175,6 +175,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (xp && _xpAnimal && xp->level < _xpAnimal->level) {
       Trigger("ClawAtack");
       StartCoroutine(Eat());
+    } else if (xp) {
+      xp->ShrugOff();  // no bite on a fighter this strong: the player is told why
     }
   } else if (tag == "Cars" || tag == "Bikes" || tag == "SmallObjects" || tag == "Boat") {
     if (free) {

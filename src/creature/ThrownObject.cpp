@@ -15,9 +15,12 @@ void ThrownObject::Update() {
   if (burst_) {
     Kel_ObjectPooler::SpawnEffect("SmallExplosion", transform().position());
     gameObject()->SetActive(false);
-    return;
   }
-  ProjectilePlaceholder::Update();
+}
+
+// The flight (the projectile's, by physics steps) stops once the shot has burst.
+void ThrownObject::FixedUpdate() {
+  if (!burst_) ProjectilePlaceholder::FixedUpdate();
 }
 
 void ThrownObject::OnTriggerEnter(Collider& other) {

@@ -13,6 +13,7 @@ class ThrownObject : public ProjectilePlaceholder {
 
   void OnEnable() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:

@@ -23,12 +23,27 @@ void hitBox::FindOwner() {
 
 xpAnimal* hitBox::owner() const { return _xpAnimal.get(); }
 
+GameObject* hitBox::ArmShot(GameObject* shot, xpAnimal* shooter) {
+  if (shot)
+    if (auto* box = shot->GetComponent<hitBox>()) box->SetShooter(shooter);
+  return shot;
+}
+
+void hitBox::SetShooter(xpAnimal* shooter) {
+  started_ = true;
+  shot_ = true;
+  _xpAnimal = shooter;
+  _ad = GetComponent<AudioSource>();
+}
+
 void hitBox::OnTriggerEnter(Collider& other) {
   // A volume switched on by a routine can touch something in the physics steps of the next
   // frame, before its Start has run; it must already know whose it is then.
   if (!started_) FindOwner();
   GameObject* o = other.gameObject();
   xpAnimal* me = _xpAnimal.get();
+  // A shot passes through its own side.
+  if (shot_ && o->CompareTag("Player")) return;
 
   if (me) {
     _damage = me->_damage + me->level - 1;
@@ -41,7 +56,12 @@ void hitBox::OnTriggerEnter(Collider& other) {
   if (FireSound && o->CompareTag("Buildings")) Kel_ObjectPooler::SpawnEffect("StonesEffect", at);
 
   if (me && (o->CompareTag("Enemy") || (o->CompareTag("Player") && CompareTag("Player"))))
-    if (auto* rival = o->GetComponent<xpAnimal>(); rival && rival->level < me->level) rival->TakeDamage(me);
+    if (auto* rival = o->GetComponent<xpAnimal>()) {
+      if (rival->level < me->level)
+        rival->TakeDamage(me);
+      else if (me->IsPlayer && o->CompareTag("Enemy"))
+        rival->ShrugOff();  // the rules leave it unhurt; the player is told why
+    }
 
   if (AudioSource* ad = _ad.get(); ad && FireSound && o->CompareTag("Pickups")) {
     PlayGates* gm = PlayGates::driver;
@@ -51,7 +71,9 @@ void hitBox::OnTriggerEnter(Collider& other) {
     if (_crunch) ad->PlayOneShot(_crunch);
   }
 
-  if (auto* hp = o->GetComponent<Destructible>()) hp->TakeDamage(PlayerController::FireBeam ? _fireDamage : _damage, me);
+  // A shot hits by its owner's damage, not the beam's, whatever the creature is doing.
+  const bool fire = PlayerController::FireBeam && !shot_;
+  if (auto* hp = o->GetComponent<Destructible>()) hp->TakeDamage(fire ? _fireDamage : _damage, me);
 }
 
 }  // namespace gs

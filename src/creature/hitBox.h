@@ -26,6 +26,14 @@ class hitBox : public Component {
 
   xpAnimal* owner() const;
   static constexpr int kUnownedDamage = 50;
+  // A pooled shot of a creature (its drone's bolts, its thrown objects): hits by its
+  // owner's damage and pays its owner, and never hurts its own side. Called as it is
+  // handed out, so a reused shot takes its new owner.
+  void SetShooter(xpAnimal* shooter);
+  // The shot as handed out by the pool, given to `shooter`; nullptr stays nullptr.
+  static GameObject* ArmShot(GameObject* shot, xpAnimal* shooter);
+  // Hit with the owner's damage even while the busy flag is set (a shot is not the beam).
+  bool shot() const { return shot_; }
 
  private:
   void FindOwner();
@@ -33,6 +41,7 @@ class hitBox : public Component {
   Handle<xpAnimal> _xpAnimal;
   Handle<AudioSource> _ad;
   bool started_ = false;
+  bool shot_ = false;
 };
 
 }  // namespace gs

@@ -42,6 +42,14 @@ class Kel_ObjectPooler : public Component {
   // Effect `tag` from the live pool at `at`, unparented; nullptr when there is no pool or
   // it cannot give one.
   static GameObject* SpawnEffect(const char* tag, Vector3 at);
+  // Calls fn for every clone of `tag` that is out (switched on); nothing for an unknown tag.
+  template <typename Fn>
+  void ForEachOut(std::string_view tag, Fn&& fn) const {
+    auto it = poolDictionary.find(tag);
+    if (it == poolDictionary.end()) return;
+    for (const Entry& e : it->second.entries)
+      if (GameObject* g = e.object.get(); g && g->activeInHierarchy()) fn(g);
+  }
   // Whether the rings have been built (on the pool's first frame).
   bool built() const { return built_; }
 

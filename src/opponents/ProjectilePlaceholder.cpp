@@ -8,7 +8,8 @@ namespace gs {
 // only moves it.
 void ProjectilePlaceholder::OnEnable() { age_ = 0; }
 
-void ProjectilePlaceholder::Update() {
+// By physics steps, so what the shot touches does not depend on the frame rate.
+void ProjectilePlaceholder::FixedUpdate() {
   const float dt = Time::deltaTime();
   age_ += dt;
   if (age_ >= lifetime) {

@@ -12,7 +12,7 @@ class ProjectilePlaceholder : public Component {
   float lifetime = 4;
 
   void OnEnable() override;
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   float age_ = 0;

@@ -1,5 +1,7 @@
 #include "play/GameManager.h"
 
+#include <cmath>
+
 #include "ads/AdsManager.h"
 #include "arena/Manager.h"
 #include "arena/xpAnimal.h"
@@ -14,12 +16,16 @@
 #include "engine/diag/Random.h"
 #include "engine/diag/Statics.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/MeteorController.h"
 #include "play/ResultBanner.h"
 #include "play/TimeManager.h"
 #include "ads/AdConsent.h"
@@ -209,10 +215,22 @@ void GameManager::StartCamRot() {
   SetActive(winCamera, true);
 }
 
-void GameManager::LevelCompleted() { StartCoroutine(LevelCompleteCo()); }
+// A run ends once: a second win or loss of the same run (a checker firing again, a
+// button pressed twice, an offer shown twice) pays nothing more.
+bool GameManager::EndRun(PlayResult how) {
+  if (ended_) return false;
+  ended_ = true;
+  result = how;
+  return true;
+}
+
+void GameManager::LevelCompleted() {
+  if (ended_) return;
+  StartCoroutine(LevelCompleteCo());
+}
 
 Routine GameManager::LevelCompleteCo() {
-  result = PlayResult::Won;
+  if (!EndRun(PlayResult::Won)) co_return;
   AdConsent::PlayFinished();
   ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
@@ -258,7 +276,7 @@ void GameManager::ShowRandomRewardOffer() {
 }
 
 void GameManager::GameOver() {
-  result = PlayResult::Failed;
+  if (!EndRun(PlayResult::Failed)) return;
   AdConsent::PlayFinished();
   Time::setTimeScale(1);
   GameStart = false;
@@ -298,6 +316,8 @@ void GameManager::SetAnimBool(const char* name, bool v) {
 }
 
 void GameManager::ShowExtraLifePanel(int Panelno) {
+  // One offer at a time, and none once the run is over.
+  if (ended_ || result == PlayResult::SecondChance) return;
   result = PlayResult::SecondChance;
   if (Panelno != 0) ResultBanner::Show("TIME'S UP");
   if (TimeManager::Instance) TimeManager::Instance->_timeStart = false;
@@ -329,9 +349,84 @@ Routine GameManager::ExtraLifePanel() {
   Time::setTimeScale(0);
 }
 
+bool GameManager::reviveShielded() const { return Time::time() < shieldUntil_; }
+
+namespace {
+
+struct Hazard {
+  Vector3 at;
+  float reach;
+};
+
+// What a revived creature must not come back into: every meteor strike still marked or
+// cratered, and the opponents' shots in flight.
+constexpr float kStrikeReach = 10, kCraterReach = 7.5f, kShotReach = 6;
+constexpr float kBodyRadius = 1.5f;
+
+void GatherHazards(std::vector<Hazard>& out) {
+  Kel_ObjectPooler* pool = Kel_ObjectPooler::instance;
+  if (!pool) return;
+  pool->ForEachOut("Meteor", [&](GameObject* g) {
+    auto* mc = g->GetComponent<MeteorController>();
+    if (!mc) return;
+    const bool marked = mc->WarningArea && mc->WarningArea->activeSelf();
+    const bool crater = mc->GroundDmgEffect && mc->GroundDmgEffect->activeSelf();
+    if (marked || mc->rockFalling()) out.push_back({g->transform().position(), kStrikeReach});
+    if (crater) out.push_back({mc->GroundDmgEffect->transform().position(), kCraterReach});
+  });
+  for (const char* shots : {"ChopperBullets", "TankRockets"})
+    pool->ForEachOut(shots, [&](GameObject* g) { out.push_back({g->transform().position(), kShotReach}); });
+}
+
+bool ClearOf(const std::vector<Hazard>& hazards, Vector3 p) {
+  for (const Hazard& h : hazards) {
+    Vector3 d = p - h.at;
+    d.y = 0;
+    if (d.sqrMagnitude() < h.reach * h.reach) return false;
+  }
+  return true;
+}
+
+// Nothing solid where the body would stand, the creature's own colliders aside.
+bool RoomAt(Vector3 p, const Transform* self) {
+  for (Collider* c : Physics::OverlapSphere(p + Vector3{0, kBodyRadius + 0.5f, 0}, kBodyRadius)) {
+    if (!c || c->isTrigger()) continue;
+    if (self && c->gameObject()->transform().IsChildOf(self)) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Vector3 GameManager::SafeRevivePoint(Vector3 from) const {
+  std::vector<Hazard> hazards;
+  GatherHazards(hazards);
+  GameObject* player = CurrentPlayer.get();
+  const Transform* self = player ? &player->transform() : nullptr;
+  if (ClearOf(hazards, from)) return from;
+  // Rings round the spot, nearest first, twelve headings each.
+  for (float r : {6.0f, 9.0f, 12.0f, 16.0f, 20.0f, 25.0f, 30.0f, 36.0f})
+    for (int k = 0; k < 12; ++k) {
+      const float a = static_cast<float>(k) * (Mathf::PI / 6.0f);
+      const Vector3 p = from + Vector3{std::cos(a) * r, 0, std::sin(a) * r};
+      if (ClearOf(hazards, p) && RoomAt(p, self)) return p;
+    }
+  return from;
+}
+
 void GameManager::GiveLifeToPlayer() {
+  if (ended_) return;  // an advertisement paid after the run was given up
   if (GameObject* m = Meteor.get()) m->SetActive(false);
   IsMeteorFalling = false;
+  // A paid revive must be able to succeed: the creature comes back out of what killed it
+  // and is shielded from the environment while it gets its bearings.
+  if (GameObject* p = CurrentPlayer.get()) {
+    const Vector3 at = SafeRevivePoint(p->transform().position());
+    p->transform().SetPosition(at);
+    if (auto* rb = p->GetComponent<Rigidbody>()) rb->setVelocity(Vector3::zero());
+  }
+  shieldUntil_ = Time::time() + kReviveShieldSeconds;
   result = PlayResult::Playing;
   SetBodyKinematic(false);
   GameStart = true;
@@ -343,6 +438,7 @@ void GameManager::GiveLifeToPlayer() {
 }
 
 void GameManager::GiveExtraTime() {
+  if (ended_) return;
   result = PlayResult::Playing;
   SetBodyKinematic(false);
   if (TimeManager::Instance) TimeManager::Instance->_totalTime = 120;
@@ -354,6 +450,8 @@ void GameManager::GiveExtraTime() {
 }
 
 void GameManager::NoThanksReviveBtn() {
+  // Declined once: the run has ended, a second press pays nothing more.
+  if (ended_) return;
   Time::setTimeScale(1);
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);
   int mode = Prefs::GetInt(Keys::ModeToPlay);
@@ -362,7 +460,7 @@ void GameManager::NoThanksReviveBtn() {
   } else if (mode == 1) {
     // The arena match decides: a kill with more than 1 s left, time-up otherwise.
     bool death = TimeManager::Instance && TimeManager::Instance->_totalTime > 1;
-    result = PlayResult::ArenaOver;
+    EndRun(PlayResult::ArenaOver);
     if (Manager* arena = Manager::Instance) death ? arena->PlayerKilled() : arena->TimesUp();
   }
 }

@@ -88,15 +88,26 @@ class GameManager : public Component, public PlayGates {
   Routine ExtraLifePanel();
 
   GameObject* lastMeteor() const { return Meteor.get(); }
+  // A revived creature takes no environmental damage for this long.
+  static constexpr float kReviveShieldSeconds = 2;
+  bool reviveShielded() const;
+  // Where a revive puts the creature back: near `from`, clear of meteor strikes (marked or
+  // cratered) and shots in flight, and not inside anything solid.
+  Vector3 SafeRevivePoint(Vector3 from) const;
+  // The run has been won, failed or handed to the arena's end: nothing pays again.
+  bool runEnded() const { return ended_; }
 
  private:
   void PlaceCameras(GameObject* creature);
   void SetBodyKinematic(bool on);
   void SetAnimBool(const char* name, bool v);
   void ShowRandomRewardOffer();
+  bool EndRun(PlayResult how);
 
   Handle<GameObject> Meteor;
   EventToken defeatToken_;
+  bool ended_ = false;
+  float shieldUntil_ = -1;
 };
 
 }  // namespace gs

@@ -113,6 +113,8 @@ Routine GameUiManager::ShowObjCo() {
 }
 
 void GameUiManager::LevelCompReward() {
+  if (paid_) return;
+  paid_ = true;
   float remaining = TimeManager::Instance ? TimeManager::Instance->RemainingTime : 0.0f;
   RemainingTimeReward = 2 * static_cast<int>(remaining);
   FixedReward = SaturatingMul(FixedReward, SaturatingMul(LevelSelManager::levelNumber, 2));
@@ -124,6 +126,8 @@ void GameUiManager::LevelCompReward() {
 }
 
 void GameUiManager::LvlFailReward() {
+  if (paid_) return;
+  paid_ = true;
   TotalReward = 50;
   if (CurrencyManager::instance) CurrencyManager::instance->AddCoins(50);
   Show(LevelFailRewardTxt, TotalReward);
@@ -137,6 +141,9 @@ Routine GameUiManager::Reward2xCo() { return MultiplyRewardCo(2); }
 Routine GameUiManager::Reward3xCo() { return MultiplyRewardCo(3); }
 
 Routine GameUiManager::MultiplyRewardCo(int k) {
+  // One multiplier per run, however many advertisements pay out.
+  if (multiplied_) co_return;
+  multiplied_ = true;
   if (GameManager::Instance)
     for (auto& b : GameManager::Instance->RewardXBtns) SetActive(b, false);
   // Take back what was paid; only when that succeeds is the multiplied reward paid.
@@ -204,7 +211,18 @@ Routine GameUiManager::LoadSceneCo() {
   }
 }
 
+bool GameUiManager::PanelHoldsTheWorld() const {
+  for (const Handle<GameObject>* p : {&ExtraLifePanel, &LevelCompletePanel, &LevelFailedPanel})
+    if (GameObject* g = p->get(); g && g->activeInHierarchy()) return true;
+  // Also between the death or time-out and its offer, and in the end sequences.
+  GameManager* gm = GameManager::Instance;
+  return gm && gm->result != PlayResult::Playing;
+}
+
 void GameUiManager::PauseButton() {
+  // Under a panel that froze the world a pause would stack a second panel whose resume
+  // restarts a clock the offer stopped.
+  if (PanelHoldsTheWorld()) return;
   Time::setTimeScale(0);
   if (AdsManager::instance) AdsManager::instance->ShowInter();
   Click();

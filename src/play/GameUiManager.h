@@ -76,6 +76,9 @@ class GameUiManager : public Component, public PlayScreen {
   void PauseButton();
   void ResumeButton();
   void ShowIntstitial();
+  // A second-chance offer or a result panel is up, or the run is between them: pausing
+  // does nothing then.
+  bool PanelHoldsTheWorld() const;
 
   // The in-game shop (GameUiManagerShop.cpp): the ability offer, charges bought with
   // crystals, coins exchanged for crystals, and the two charge counters.
@@ -103,6 +106,8 @@ class GameUiManager : public Component, public PlayScreen {
 
  private:
   Routine MultiplyRewardCo(int k);
+  bool paid_ = false;        // the run's reward, paid once
+  bool multiplied_ = false;  // and multiplied at most once
   EventToken levelUpToken_;
   void Click();
 };

@@ -17,6 +17,12 @@ namespace gs {
 
 const std::array<MinimapMarkers::Kind, MinimapMarkers::kKinds>& MinimapMarkers::Kinds() {
   static const std::array<Kind, kKinds> kinds = {{
+      // Dropped pickups first, so a busy map never leaves them out.
+      {"Coins", "*", "circle", 0xFFF3B0, nullptr, nullptr},
+      {"SpeedBooster", "*", "circle", 0xE040FB, nullptr, nullptr},
+      {"DamageBooster", "*", "circle", 0x00E5FF, nullptr, nullptr},
+      {"RageAbility", "*", "circle", 0xFF5400, nullptr, nullptr},
+      {"BeamAbility", "*", "circle", 0x4CC9F0, nullptr, nullptr},
       {"Cars", "C", "circle", 0xE63946, &LevelObjChecker::_carsToDestroy, &LevelObjChecker::CarsDestroyed},
       {"Buildings", "B", "", 0xF4A261, &LevelObjChecker::_buildingsToDestroy, &LevelObjChecker::BuildingsDestroyed},
       {"Bikes", "K", "circle", 0x9B5DE5, &LevelObjChecker::_BikesToDestroy, &LevelObjChecker::BikesDestroyed},
@@ -72,8 +78,11 @@ void MinimapMarkers::Update() {
     const Vector2 half = mapRect->sizeDelta * 0.5f;
     for (int k = 0; k < kKinds && next < markers.size(); ++k) {
       const Kind& kind = Kinds()[static_cast<size_t>(k)];
-      if (level->*kind.target <= 0 || level->*kind.done) continue;
-      if (!gathered_[static_cast<size_t>(k)] || (refresh && kind.tag == std::string_view("Pickups"))) Gather(k);
+      const bool always = !kind.target;
+      if (!always && (level->*kind.target <= 0 || level->*kind.done)) continue;
+      // People and pickups come and go with their pools: looked for again now and then.
+      const bool comesAndGoes = always || kind.tag == std::string_view("Pickups");
+      if (!gathered_[static_cast<size_t>(k)] || (refresh && comesAndGoes)) Gather(k);
       for (const Candidate& c : candidates_[static_cast<size_t>(k)]) {
         if (next >= markers.size()) break;
         const GameObject* g = c.object.get();

@@ -21,7 +21,8 @@ struct Sprite;
 // What the minimap shows over its picture: the creature as an arrow turned to its heading,
 // and the objects the level still asks for within the map, each kind with a shape and a
 // letter of its own (C cars, B buildings, K bikes, H helicopters, P people, T tanks, S
-// boats), so kinds never differ by colour alone. North is up, as the minimap camera draws.
+// boats), so kinds never differ by colour alone; and every pickup lying about (a star, "*"),
+// whatever the level asks for. North is up, as the minimap camera draws.
 class MinimapMarkers : public Component {
  public:
   struct Marker {
@@ -34,10 +35,10 @@ class MinimapMarkers : public Component {
     const char* letter;
     const char* shape;  // a built-in picture, or "" for a plain square
     uint32_t color;
-    int LevelObjChecker::*target;
+    int LevelObjChecker::*target;  // none: always shown (the pickups)
     bool LevelObjChecker::*done;
   };
-  static constexpr int kKinds = 7;
+  static constexpr int kKinds = 12;
   static const std::array<Kind, kKinds>& Kinds();
 
   Handle<MinimapCamera> minimap;

@@ -4,6 +4,8 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
+#include "arena/Manager.h"
+#include "play/GameUiManager.h"
 
 namespace gs {
 
@@ -29,8 +31,23 @@ void ResultBanner::Show(const std::string& line) {
 
 bool ResultBanner::showing() const { return text && text->gameObject()->activeSelf(); }
 
+namespace {
+bool Up(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
+}  // namespace
+
+// Any panel or box with buttons: the banner gives way to it rather than lie over them.
+bool ResultBanner::PanelUp() {
+  if (GameUiManager* u = GameUiManager::Instance)
+    for (const Handle<GameObject>* p : {&u->ExtraLifePanel, &u->LevelCompletePanel, &u->LevelFailedPanel, &u->PausePanel})
+      if (Up(*p)) return true;
+  if (Manager* m = Manager::Instance)
+    for (const Handle<GameObject>* p : {&m->_YouDiedBox, &m->_timeUpBox, &m->_gameOverBox})
+      if (Up(*p)) return true;
+  return false;
+}
+
 void ResultBanner::Update() {
-  if (showing() && Time::realtimeSinceStartup() >= hideAt_) text->gameObject()->SetActive(false);
+  if (showing() && (Time::realtimeSinceStartup() >= hideAt_ || PanelUp())) text->gameObject()->SetActive(false);
 }
 
 }  // namespace gs

@@ -1,7 +1,13 @@
 #include "play/SpawnPickUps.h"
 
+#include <algorithm>
+
+#include "core/PlayGates.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "play/PickupPool.h"
 
 namespace gs {
@@ -32,6 +38,44 @@ void SpawnPickUps::SpawnPickableItem() {
   }
 }
 
+namespace {
+// Ground a pickup can rest on: no building stands there.
+bool ClearGround(Vector3 p) {
+  for (Collider* c : Physics::OverlapSphere(p + Vector3{0, 1.5f, 0}, 1.4f))
+    if (c && !c->isTrigger() && c->CompareTag("Buildings")) return false;
+  return true;
+}
+}  // namespace
+
+// Ten units up and ten along both axes from the building may be a roof or the inside of the
+// next building, which turns see-through as the camera passes and hides it. The drop falls
+// instead from the same height just past the building's edge, beside the rubble on the
+// creature's side, where the camera looks: a little to one side of the creature, so it
+// does not land on its feet, and never where another building stands.
+Vector3 SpawnPickUps::DropPoint() const {
+  const Vector3 at = transform().position();
+  PlayGates* gm = PlayGates::driver;
+  GameObject* creature = gm ? gm->CurrentPlayer.get() : nullptr;
+  if (!creature) return at + Vector3{kDropOffset, kDropOffset, kDropOffset};
+  const Vector3 me = creature->transform().position();
+  Vector3 to = me - at;
+  to.y = 0;
+  const float d = to.magnitude();
+  const Vector3 dir = d > 0.01f ? to / d : Vector3{1, 0, 0};
+  float half = 0;
+  if (auto* box = GetComponent<BoxCollider>()) half = 0.5f * std::max(box->size().x, box->size().z);
+  const Vector3 up{0, kDropOffset, 0};
+  const float beside = half + kBesideRubble;
+  for (float turn : {40.0f, -40.0f, 80.0f, -80.0f, 0.0f, 120.0f, -120.0f, 180.0f})
+    for (float along : {beside, beside + 3.0f}) {
+      const Vector3 p = at + Quaternion::Euler(0, turn, 0) * dir * along;
+      Vector3 off = p - me;
+      off.y = 0;
+      if (off.magnitude() >= kClearOfCreature && ClearGround(p)) return p + up;
+    }
+  return at + dir * beside + up;
+}
+
 void SpawnPickUps::instantiateItem(int index) {
   const SpawnItems* table = spawnItems.get();
   if (!table || index < 0 || index >= static_cast<int>(table->_pickupItems.size())) return;
@@ -40,8 +84,7 @@ void SpawnPickUps::instantiateItem(int index) {
     Log::Error("SpawnPickUps: drop table row " + std::to_string(index) + " has no pickup template; nothing dropped");
     return;
   }
-  const Vector3 at = transform().position() + Vector3{kDropOffset, kDropOffset, kDropOffset};
-  PickupPool::Spawn(row._itemPrefab, at);
+  PickupPool::Spawn(row._itemPrefab, DropPoint());
 }
 
 }  // namespace gs

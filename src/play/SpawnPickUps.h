@@ -16,8 +16,14 @@ class SpawnPickUps : public Component {
   void instantiateItem(int index);
 
   int lastDraw() const { return spawnNum; }
-  // Offset of a dropped pickup from the building, in world axes.
+  // Height a dropped pickup falls from.
   static constexpr float kDropOffset = 10;
+  // How far past the building's edge it lands.
+  static constexpr float kBesideRubble = 3;
+  // And at least this far from the creature, so it is seen before it is touched.
+  static constexpr float kClearOfCreature = 4;
+  // Where the next drop starts its fall (see the .cpp for why not the plain offset).
+  Vector3 DropPoint() const;
 
  private:
   int spawnNum = 0;

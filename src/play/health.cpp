@@ -143,6 +143,8 @@ void health::KillTank() {
 }
 
 void health::TakeDamageWithMeteor(int d) {
+  // Just after a revive the creature is shielded from strikes and craters.
+  if (GameManager* gm = GameManager::Instance; gm && gm->reviveShielded() && CompareTag("Player")) return;
   _currenthealth -= d;
   if (_currenthealth > 0) return;
   GameObject* self = gameObject();

@@ -97,7 +97,10 @@ void MenuManager::CharacterSelButton() {
   SetActive(VirtucalSelectionFreeCam, true);
   SetActive(MainMenuPanel, false);
   SetActive(PlayerSelectionPanel, true);
-  if (roster) roster->CheckPlayerStatus();
+  if (roster) {
+    roster->arenaEntrance = _FromModeSel;
+    roster->CheckPlayerStatus();
+  }
 }
 
 void MenuManager::ShopButton() {
@@ -156,6 +159,7 @@ void MenuManager::FreeModeSelection() {
 void MenuManager::BackButton() {
   ButtonClickSound();
   _FromModeSel = false;
+  if (PlayerSelManager* roster = Roster(PlayerManager)) roster->arenaEntrance = false;
   SetActive(VirtucalSelectionFreeCam, false);
   if (PlayerSelManager* roster = Roster(PlayerManager)) roster->TurnOnMainMenuPlyer();
   SetActive(PlayerSelectionPanel, false);
@@ -178,6 +182,14 @@ void MenuManager::LevelselBackButton() {
 }
 
 void MenuManager::PlayFreeMode() { StartCoroutine(LoadFreeMode()); }
+
+void MenuManager::PlayArena() {
+  // The creature on show is the one that plays, selected or not before.
+  PlayerSelManager* roster = Roster(PlayerManager);
+  if (roster && !roster->IsUnlocked(roster->SelectedPlayerNum, roster->_PlayersType)) return;
+  selectChar();
+  PlayFreeMode();
+}
 
 Routine MenuManager::LoadFreeMode() {
   SetActive(ModeSelectionPanel, false);

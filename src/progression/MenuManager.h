@@ -60,6 +60,8 @@ class MenuManager : public Component {
   void LevelselBackButton();
   void FreeModeSelection();
   void PlayFreeMode();
+  // PLAY ARENA on the roster: selects the creature on show, then starts the match.
+  void PlayArena();
   void SaveName();
 
   void ButtonClickSound();

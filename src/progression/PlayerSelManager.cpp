@@ -162,6 +162,12 @@ void PlayerSelManager::CheckPlayerStatus() {
   } else {
     SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
   }
+  ShowWaysOn();
+}
+
+void PlayerSelManager::ShowWaysOn() {
+  if (arenaEntrance) SetActive(_playFreeModeBtn, IsUnlocked(SelectedPlayerNum, _PlayersType));
+  SetActive(_modeChoiceBtn, !arenaEntrance);
 }
 
 void PlayerSelManager::TurnOnMainMenuPlyer() {
@@ -206,20 +212,33 @@ void PlayerSelManager::ShowOffer() {
   SetActive(BuyButton, !unlocked);
   SetActive(UnlockWithAdBtn, !unlocked);
   SetActive(UnlockWithLevelMsg, false);
+  ShowWaysOn();
   if (unlocked) return;
   SetText(PriceText, std::to_string(PriceOf(SelectedPlayerNum)));
   ShowAdProgress();
 }
 
+// What the creature needs: its own count when its terms name one (a creature unlocked by
+// coins can also be watched for), else the roster's requirement of the creature on show.
+// The bar and the unlock use the same number.
+int PlayerSelManager::AdsNeeded(int creature, int faction) {
+  auto& list = List(faction);
+  if (creature >= 0 && creature < static_cast<int>(list.size()))
+    if (GameObject* m = list[static_cast<size_t>(creature)].get())
+      if (auto* s = m->GetComponent<UnlockTerms>(); s && s->AdsToWatch != 0) return s->AdsToWatch;
+  return AdsToWatchNum;
+}
+
 void PlayerSelManager::ShowAdProgress() {
   const int watched = Prefs::GetInt(Keys::AdsToWatch(SelectedPlayerNum));
+  const int needed = AdsNeeded(SelectedPlayerNum, _PlayersType);
   SetText(AdsWatchedTxt, std::to_string(watched));
-  SetText(TotalAdsToWatchTxt, std::to_string(AdsToWatchNum));
+  SetText(TotalAdsToWatchTxt, std::to_string(needed));
   // A requirement below 1 (a static never set) shows an empty bar and no counter rather
   // than dividing by it.
-  const bool counted = AdsToWatchNum >= 1;
+  const bool counted = needed >= 1;
   SetActive(AdsCounter, counted);
-  const float ratio = counted ? static_cast<float>(watched) / static_cast<float>(AdsToWatchNum) : 0.0f;
+  const float ratio = counted ? static_cast<float>(watched) / static_cast<float>(needed) : 0.0f;
   if (Image* bar = AdsProgressBar.get()) bar->setFillAmount(ratio);
   Log::Info(std::to_string(ratio));
 }
@@ -239,6 +258,7 @@ void PlayerSelManager::PlayerUnlockingWithLevels() {
     SetActive(UnlockWithLevelMsg, true);
     SetText(UnlockLevelNumTxt, std::to_string(UnlockAtLevelNum));
   }
+  ShowWaysOn();
 }
 
 void PlayerSelManager::Buy() {
@@ -284,11 +304,7 @@ void PlayerSelManager::UnlockWithAd() {
   const int n = _adCreature >= 0 ? _adCreature : SelectedPlayerNum;
   const int t = _adCreature >= 0 ? _adFaction : _PlayersType;
   _adCreature = -1;
-  int needed = AdsToWatchNum;
-  auto& list = List(t);
-  if (n < static_cast<int>(list.size()))
-    if (GameObject* m = list[static_cast<size_t>(n)].get())
-      if (auto* s = m->GetComponent<UnlockTerms>(); s && s->AdsToWatch != 0) needed = s->AdsToWatch;
+  const int needed = AdsNeeded(n, t);
 
   const std::string key = Keys::AdsToWatch(n);
   const int watched = Prefs::GetInt(key) + 1;

@@ -47,6 +47,11 @@ class PlayerSelManager : public Component {
   Handle<GameObject> AdsCounter;
   // Shown for a moment when no advertisement can be shown.
   Handle<GameObject> _noAdNotice;
+  // The roster was opened on the way into the arena: an unlocked creature on show can be
+  // played at once (PLAY ARENA), and the way on to the mode choice is hidden, since that
+  // choice was made already.
+  bool arenaEntrance = false;
+  Handle<GameObject> _modeChoiceBtn;
 
   void Awake() override;
   void OnDestroy() override;
@@ -88,6 +93,8 @@ class PlayerSelManager : public Component {
   void PlayerUnlockingUiWithAd();
   void PlayerUnlockingWithLevels();
   void ShowOffer();
+  int AdsNeeded(int creature, int faction);
+  void ShowWaysOn();
   void ShowAdProgress();
   Routine buywarning();
   Routine NoAdWarning();

@@ -8,6 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "progression/CurrencyManager.h"
+#include "progression/SkinWearer.h"
 
 namespace gs {
 
@@ -59,6 +61,13 @@ void SelectionManager::FindSkinParts() {
 
 void SelectionManager::UpdateChrs() {
   if (CarNum < 0 || CarNum >= static_cast<int>(_character.size())) return;
+  // A model that wears skins everywhere shows the one on show the same way (skin 0 its own
+  // colours).
+  if (GameObject* model = _skin.get())
+    if (auto* wearer = model->GetComponent<SkinWearer>()) {
+      wearer->Wear(CarNum);
+      return;
+    }
   if (skinParts_.empty()) FindSkinParts();
   for (auto& h : skinParts_)
     if (MeshRenderer* r = h.get()) r->material = _character[static_cast<size_t>(CarNum)];
@@ -107,14 +116,23 @@ void SelectionManager::Buy() {
     Prefs::Save();
     Prefs::SetInt(Keys::CoinsFixed, SaturatingSub(c, price));
     Prefs::Save();
+    AnnounceCoins();
     SetActive(unlockedD, true);
   }
   updateStats();
 }
 
+// Every balance on screen that shows the shop's key follows: at once, and again when the
+// menu's panel (hidden behind the shop, so deaf to the first) is back.
+void SelectionManager::AnnounceCoins() {
+  if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
+    CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
+}
+
 void SelectionManager::OnSelectPlayer() {
   Prefs::SetInt(Keys::SelectedSkin, CarNum);
   Prefs::Save();
+  SkinWearer::wornChanged.Raise();
   updateStats();
 }
 
@@ -122,6 +140,7 @@ void SelectionManager::BackBtn(int) {
   CarNum = WornSkin();
   UpdateChrs();
   SetActive(menuPanel, true);
+  AnnounceCoins();
   Priority(SelectionCam, 8);
   Priority(MenuCam, 12);
   SetActive(SelectionPanel, false);

@@ -49,6 +49,7 @@ class SelectionManager : public Component {
 
  private:
   void FindSkinParts();
+  void AnnounceCoins();
   std::vector<Handle<MeshRenderer>> skinParts_;
 };
 

@@ -16,6 +16,9 @@ namespace gs {
 
 namespace {
 
+// The longest headless frame: well inside the engine's cap on a frame's time.
+constexpr double kMaxFrameTime = 0.25;
+
 std::optional<long long> ParseInt(const std::string& s) {
   long long v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -109,6 +112,17 @@ struct Parser {
     if (a == "--faction") return IntIn(a, 0, 1, o.faction);
     if (a == "--creature") return IntIn(a, 0, 1000000, o.creature);
     if (a == "--seconds") return Seconds(a, o.seconds, false);
+    if (a == "--frame-time") {
+      if (!Seconds(a, o.frameTime, false)) return false;
+      // Longer frames than the engine's cap would be cut short and break the count of time.
+      if (*o.frameTime > kMaxFrameTime) {
+        char msg[96];
+        std::snprintf(msg, sizeof msg, "--frame-time: %g s is longer than a frame may be (%g s)", *o.frameTime,
+                      kMaxFrameTime);
+        return Fail(msg);
+      }
+      return true;
+    }
     if (a == "--at") return Seconds(a, o.screenshotAt, true);
     if (a == "--seed") {
       std::string v;
@@ -160,6 +174,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.screenshotAt && !o.screenshot) p.Fail("--at: needs --screenshot FILE");
   if (o.screenshot && o.headless) p.Fail("--screenshot: needs the window (drop --headless)");
   if (o.screenshot && !o.screenshotAt) o.screenshotAt = 1.0;
+  if (o.frameTime && !o.headless) p.Fail("--frame-time: needs --headless (a window's frames take the time they take)");
   if (o.screenshot && o.seconds && *o.screenshotAt > *o.seconds) {
     char msg[128];
     std::snprintf(msg, sizeof msg, "--at: %g s is after the end of the run (--seconds %g)", *o.screenshotAt, *o.seconds);
@@ -196,6 +211,8 @@ std::string CommandLineHelp() {
   --faction N             with --scene play: faction, 0 or 1
   --autoplay              a bot steers and fights
   --seconds S             stop after S seconds (unscaled time)
+  --frame-time S          with --headless: frames of S seconds instead of 1/60 s (the
+                          physics step stays 0.02 s)
   --seed N                seed of the random source (default 1)
   --data-dir DIR          settings store and log folder
   --windowed|--fullscreen window mode (F11 toggles)

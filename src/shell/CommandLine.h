@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<int> level, career, creature, faction;
   bool autoplay = false;
   std::optional<double> seconds;
+  std::optional<double> frameTime;  // --frame-time S: headless frames of S seconds
   uint64_t seed = 1;
   bool seedGiven = false;
   std::optional<std::string> dataDir;

@@ -21,6 +21,7 @@
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
+#include "progression/SkinWearer.h"
 #include "progression/StoredProgressCheck.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneRegistry.h"
@@ -64,6 +65,8 @@ void AddPlayReport() {
     j["creature"] = player ? player->name() : "";
     auto* xp = player ? player->GetComponent<xpAnimal>() : nullptr;
     j["creatureLevel"] = xp ? xp->level : 0;
+    auto* skin = player ? player->GetComponent<SkinWearer>() : nullptr;
+    j["creatureSkin"] = skin ? skin->worn() : 0;
     j["points"] = xp ? xp->points : 0;
     j["counters"] = {{"CarsDestroyed", GameManager::CarsDestroyed},
                      {"BuildingsDestroyed", GameManager::BuildingsDestroyed},

@@ -8,12 +8,11 @@
 
 namespace gs {
 
-long RunHeadless(App& app, std::optional<double> seconds) {
-  constexpr double kFrame = 1.0 / 60.0;
-  const long limit = seconds ? static_cast<long>(std::lround(*seconds / kFrame)) : -1;
+long RunHeadless(App& app, std::optional<double> seconds, double frame) {
+  const long limit = seconds ? static_cast<long>(std::lround(*seconds / frame)) : -1;
   long frames = 0;
   while (!app.quitRequested() && (limit < 0 || frames < limit)) {
-    app.Frame(kFrame);
+    app.Frame(frame);
     ++frames;
     if (StopRequested(frames)) break;
   }

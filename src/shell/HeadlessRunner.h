@@ -5,10 +5,12 @@ namespace gs {
 
 class App;
 
-// Runs fixed 1/60 s frames as fast as the machine allows until `seconds` of unscaled time
-// have passed (or forever) or the game asks to quit. Returns the number of frames run.
-// A stop signal (StopSignals) also ends the run, at the end of the frame it arrived in.
-long RunHeadless(App& app, std::optional<double> seconds);
+// Runs fixed frames of `frame` seconds (1/60 s by default) as fast as the machine allows
+// until `seconds` of unscaled time have passed (or forever) or the game asks to quit.
+// Returns the number of frames run. A stop signal (StopSignals) also ends the run, at the
+// end of the frame it arrived in. The physics step stays the engine's own whatever the frame.
+inline constexpr double kHeadlessFrame = 1.0 / 60.0;
+long RunHeadless(App& app, std::optional<double> seconds, double frame = kHeadlessFrame);
 
 // True, after logging which signal and when, once a stop signal has arrived.
 bool StopRequested(long frames);

@@ -9,6 +9,7 @@
 #include "adapters/ads/LocalAdNetwork.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Report.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/render/DevOverlay.h"
 #include "content/AdsConfig.h"
@@ -113,6 +114,11 @@ void InstallAds(App& app, const CommandLine& cl, const AdsConfig& config) {
   app.AddSystem(std::make_unique<LocalAdNetwork>(std::move(s)));
   AddReport();
   AddOverlay();
+  // A full-screen advertisement takes every key, pad button and pointer until it closes.
+  Input::SetHeldWhile([] {
+    LocalAdNetwork* n = LocalAdNetwork::current();
+    return n && n->fullScreenShowing();
+  });
 }
 
 }  // namespace gs

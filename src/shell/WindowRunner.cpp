@@ -47,6 +47,7 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
 }
 
 std::unique_ptr<AudioBackend> OpenWindowAudio() {
+  SdlMixerBackend::PrepareDriverList();  // here, on the main thread: SDL's hints are not thread-safe
   return std::make_unique<AsyncAudioBackend>([] {
     auto mixer = std::make_unique<SdlMixerBackend>();
     for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i)

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "showcase/TRweapon.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/enemy.h"
 
@@ -27,6 +30,14 @@ void ArenaHud::Update() {
     shownWeapon_ = w;
     static const char* names[3] = {"NO WEAPON", "LASER PISTOL", "LASER RIFLE"};
     if (Text* t = weaponText.get()) t->text = names[w >= 0 && w < 3 ? w : 0];
+  }
+  if (RectTransform* c = crosshair.get()) {
+    Camera* cam = Camera::main();
+    const Vector3 s = r && cam && w != 0 ? cam->WorldToScreenPoint(TRweapon::AimPoint(*r->gameObject(), 200.0f, aimMask))
+                                         : Vector3{0, 0, -1};
+    const bool shown = s.z > 0;
+    if (c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
+    if (shown) c->SetScreenPosition({s.x, s.y});
   }
 }
 

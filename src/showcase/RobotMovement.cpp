@@ -17,6 +17,7 @@ namespace gs {
 namespace {
 constexpr float kAirTurnPerFrame = 0.5f;
 constexpr float kAirPushPerFrame = 0.1f;
+constexpr float kAuthoredFrameRate = 60;
 constexpr float kPickSeconds = 0.25f;
 constexpr float kJumpLockSeconds = 0.15f;
 constexpr float kNoJumpSeconds = 0.6f;
@@ -186,8 +187,11 @@ void RobotMovement::Steer(float dt) {
       StartCoroutine(nojump());
     }
   } else {
-    transform().Rotate(Vector3::up(), kAirTurnPerFrame * h, Space::World);
-    if (b) b->setVelocity(b->velocity() + transform().forward() * (kAirPushPerFrame * v));
+    // Authored per frame of a 60 Hz display; scaled by the frame's length so a jump steers
+    // the same at any frame rate.
+    const float frames = dt * kAuthoredFrameRate;
+    transform().Rotate(Vector3::up(), kAirTurnPerFrame * h * frames, Space::World);
+    if (b) b->setVelocity(b->velocity() + transform().forward() * (kAirPushPerFrame * v * frames));
   }
 }
 

@@ -50,11 +50,23 @@ void TRweapon::fire() {
   burst_ = StartCoroutine(multilaser());
 }
 
+Vector3 TRweapon::AimPoint(const GameObject& robot, float range, uint32_t mask) {
+  const Vector3 chest = robot.transform().position() + Vector3{0, kChestHeight, 0};
+  const Vector3 ahead = robot.transform().forward();
+  RaycastHit h;
+  if (Physics::Raycast(chest, ahead, h, range, mask, QueryTriggers::Ignore)) return h.point;
+  return chest + ahead * range;
+}
+
+// From the muzzle to what the robot faces: the gun sits in the hand, off the robot's middle,
+// and a beam parallel to its forward would pass beside what the crosshair marks.
 bool TRweapon::Cast(RaycastHit& into) {
   Transform* spot = firespot.get();
   GameObject* p = player.get();
   if (!spot || !p) return false;
-  return Physics::Raycast(spot->position(), p->transform().forward(), into, range, hitMask, QueryTriggers::Ignore);
+  Vector3 dir = AimPoint(*p, range, hitMask) - spot->position();
+  if (dir.sqrMagnitude() < 1e-6f) dir = p->transform().forward();
+  return Physics::Raycast(spot->position(), dir.normalized(), into, range, hitMask, QueryTriggers::Ignore);
 }
 
 // A beam from the hit point back to the muzzle, or straight ahead from the muzzle.
@@ -87,6 +99,7 @@ Routine TRweapon::singlelaser() {
 
 Routine TRweapon::multilaser() {
   rapidfire = true;
+  onTarget_ = kRapidHitSeconds;  // the first frame on target hits at once
   if (GameObject* e = effects.get()) e->SetActive(true);
   ShowcaseAudio::Play(Sound::Rocket, 0.5f);
   temp = 0;
@@ -94,7 +107,11 @@ Routine TRweapon::multilaser() {
     if (Cast(gohit)) {
       sparks_.Spawn(gohit.point, Quaternion::identity(), 1.0f, kBurstSparkSeconds);
       if (BeamThisFrame()) Beam(beams_, &gohit, kBeamSeconds);
-      if (enemy* target = TargetOf(gohit)) target->multyhit();
+      if (enemy* target = TargetOf(gohit)) {
+        // One point per kRapidHitSeconds on target, however many frames that is.
+        onTarget_ += Time::deltaTime();
+        for (; onTarget_ >= kRapidHitSeconds; onTarget_ -= kRapidHitSeconds) target->multyhit();
+      }
     } else if (BeamThisFrame()) {
       Beam(beams_, nullptr, kBeamSeconds);
     }

@@ -8,7 +8,8 @@
 namespace gs {
 
 // A laser gun in the robot's hands: single shots and half-second bursts of rapid fire,
-// aimed along the robot's forward direction.
+// aimed where the robot faces: at the point straight ahead of its chest (what the
+// crosshair marks), so the beams from the hand meet the line the player looks along.
 class TRweapon : public Component {
  public:
   Handle<GameObject> player;   // the robot whose forward aims the gun
@@ -33,6 +34,14 @@ class TRweapon : public Component {
   static constexpr float kLengthPerMetre = 0.39f;
   static constexpr float kMissLength = 5.0f;
   static constexpr float kBurstSeconds = 0.5f;
+  // Rapid fire wears a target down by one point per 0.12 s on it, at any frame rate: a
+  // target of 25 held in the crosshair falls in about 3 s.
+  static constexpr float kRapidHitSeconds = 0.12f;
+  // Height of the robot's aiming line above its feet.
+  static constexpr float kChestHeight = 1.45f;
+
+  // What the robot faces: the first thing straight ahead of its chest, or a point at range.
+  static Vector3 AimPoint(const GameObject& robot, float range, uint32_t mask);
 
  private:
   Routine singlelaser();
@@ -40,6 +49,7 @@ class TRweapon : public Component {
   bool Cast(RaycastHit& into);
   void Beam(EffectRing& ring, const RaycastHit* at, float lifetime);
   EffectRing beams_, altBeams_, sparks_;
+  float onTarget_ = 0;
   Coroutine burst_;
 };
 

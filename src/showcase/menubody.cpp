@@ -57,11 +57,47 @@ void menubody::Start() {
     ShowIf(wingsB[i], false);
   }
   deactivateall();
-  randomize();
   ShowIf(weaponA, false);
   ShowIf(weaponB, false);
+  // Back from the combat demo, the robot the player dressed is on the stand again.
+  if (RobotOutfit::current.dressed) {
+    Wear(RobotOutfit::current);
+    return;
+  }
+  randomize();
   face = false;
   ShowIf(Gface[static_cast<size_t>(head)], false);
+}
+
+void menubody::Wear(const RobotOutfit& o) {
+  deactivateall();
+  head = IsVariant(o.head) ? o.head : 0;
+  arms = IsVariant(o.arms) ? o.arms : 0;
+  body = IsVariant(o.body) ? o.body : 0;
+  legs = IsVariant(o.legs) ? o.legs : 0;
+  MatTable* tables[5] = {&headmatindex, &armsmatindex, &bodymatindex, &legsmatindex, &facematindex};
+  Renderers* renderers[5] = {&Rhead, &Rarms, &Rbody, &Rlegs, &Rface};
+  for (size_t p = 0; p < 5; ++p)
+    for (size_t i = 0; i < 6; ++i) {
+      const int c = o.colours[p][i];
+      if (c < 0 || c >= static_cast<int>(material.size())) continue;
+      (*tables[p])[i][1] = c;
+      if (PartRenderer* r = (*renderers[p])[i].get()) r->SetMaterial((*tables[p])[i][0], material[static_cast<size_t>(c)]);
+    }
+  // The base colour: advanced to the outfit's, as the base button would.
+  for (int n = 0; n < kMaxColourSteps && basematindx != o.base; ++n) basetexture();
+  ShowIf(Ghead[static_cast<size_t>(head)], true);
+  ShowIf(Garms[static_cast<size_t>(arms)], true);
+  ShowIf(Gbody[static_cast<size_t>(body)], true);
+  ShowIf(Glegs[static_cast<size_t>(legs)], true);
+  face = o.face;
+  ShowIf(Gface[static_cast<size_t>(head)], face);
+  for (int n = 0; n < 2 && wings != o.wings; ++n) wingsonoff();
+  Indicate(0, headmatindex[static_cast<size_t>(head)][1]);
+  Indicate(1, armsmatindex[static_cast<size_t>(arms)][1]);
+  Indicate(2, bodymatindex[static_cast<size_t>(body)][1]);
+  Indicate(3, legsmatindex[static_cast<size_t>(legs)][1]);
+  checkset();
 }
 
 void menubody::Indicate(int part, int colour) {

@@ -84,6 +84,8 @@ class menubody : public Component {
 
   // The outfit as it stands, for the combat demo.
   RobotOutfit Outfit() const;
+  // Dresses the robot in `o` (what Outfit() handed to the combat demo).
+  void Wear(const RobotOutfit& o);
   // Whether the wings-off routine is still folding them.
   bool wingsFolding() const { return folding_; }
 

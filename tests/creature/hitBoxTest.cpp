@@ -4,6 +4,7 @@
 #include "creature/hitBox.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "play/WreckFixture.h"
 
 namespace gs {
@@ -135,6 +136,66 @@ TEST_F(HitBoxTest, RivalIsDefeatedOnlyByAHigherLevelButItsHealthIsHitEitherWay) 
   EXPECT_TRUE(lower->_isdead);
   EXPECT_EQ(lowerHp->_currenthealth, 97);
   EXPECT_EQ(player.xp->points, 20) << "10 per level of the defeated rival";
+}
+
+// A creature's pooled shot (drone bolt, thrown boulder): not tagged "Player", yet armed by
+// its shooter, it hits by the shooter's damage rules and pays the shooter.
+TEST_F(HitBoxTest, AShotArmedByItsShooterHitsByTheShootersDamageAndPaysIt) {
+  Creature creature = MakeCreature("Player", 3, 4);
+  Creature shot = MakeCreature("Player", 1, 1, false, "Untagged");  // stands in for the pooled shot
+  health* boat = MakeThing("Boat", 10);
+  health* car = MakeThing("Cars", 1000, {0, 0, 5});
+  app.frames(1);
+  ASSERT_EQ(hitBox::ArmShot(shot.volume->gameObject(), creature.xp), shot.volume->gameObject());
+  EXPECT_EQ(shot.volume->owner(), creature.xp);
+  PlayerController::FireBeam = true;  // the creature busy with an ability: a shot is no beam
+  Touch(shot.volume, car);
+  EXPECT_EQ(car->_currenthealth, 1000 - (4 + 3 - 1)) << "the owner's damage + level - 1";
+  Touch(shot.volume, boat);
+  Touch(shot.volume, boat);
+  EXPECT_EQ(creature.xp->points, 10) << "the boat's points go to the shooter";
+  EXPECT_FALSE(app.log().contains("Damage = "));
+
+  // The shot passes through its own side.
+  health* self = GiveHealth(creature.xp, 100);
+  Touch(shot.volume, creature.xp);
+  EXPECT_EQ(self->_currenthealth, 100);
+}
+
+TEST_F(HitBoxTest, APlayersHitThatDoesNothingToAStrongerRivalSaysSo) {
+  Creature player = MakeCreature("Player", 2, 1);
+  player.xp->IsPlayer = true;
+  xpAnimal* equal = MakeFighter("Enemy", 2);
+  xpAnimal* lower = MakeFighter("Enemy", 1);
+  GiveHealth(equal);
+  GiveHealth(lower);
+  app.frames(1);
+  Touch(player.volume, equal);
+  EXPECT_TRUE(equal->showingTooStrong()) << "immune by the rules, and the player is told";
+  Touch(player.volume, lower);
+  EXPECT_FALSE(lower->showingTooStrong());
+  EXPECT_TRUE(lower->_isdead);
+  app.seconds(xpAnimal::kTooStrongSeconds + 0.2);
+  EXPECT_FALSE(equal->showingTooStrong()) << "a short cue";
+
+  // While a run is on, the badge of a rival at least the player's level is red; a weaker
+  // one's is white.
+  xpAnimal* weaker = MakeFighter("Enemy", 1);
+  for (xpAnimal* x : {equal, weaker}) x->_levelText = GameObject::Create("Level")->AddComponent<Text>();
+  xpAnimal::CurrentLevel = 2;
+  gm->GameStart = true;
+  app.frames(2);
+  EXPECT_EQ(equal->_levelText->color, xpAnimal::kStrongerBadge);
+  EXPECT_EQ(weaker->_levelText->color, Color::white());
+  gm->GameStart = false;
+
+  // A rival's own volume against another rival says nothing: only the player is told.
+  Creature rival = MakeCreature("Enemy", 1, 1);
+  xpAnimal* other = MakeFighter("Enemy", 3);
+  GiveHealth(other);
+  app.frames(1);
+  Touch(rival.volume, other);
+  EXPECT_FALSE(other->showingTooStrong());
 }
 
 TEST_F(HitBoxTest, RivalsVolumeTaggedPlayerDefeatsTheLowerPlayersCreature) {

@@ -41,5 +41,16 @@ TEST_F(HeliControllerTest, CirclesByDegreesPerFrameAndHoversWithoutSpeeds) {
   EXPECT_NEAR(circling->transform().eulerAngles().y, yaw, 1e-3);
 }
 
+// The turn is authored per 1/60 s: a slower display draws the same circle.
+TEST_F(HeliControllerTest, TurnsAsFarInASecondAtAnyFrameRate) {
+  for (double frame : {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0}) {
+    SCOPED_TRACE(frame);
+    HeliController* c = Make(6, 1, {0, 20, 0});
+    for (double t = 0; t < 1.0 - 1e-9; t += frame) app.Frame(frame);
+    EXPECT_NEAR(c->transform().eulerAngles().y, 360 - 60, 0.5) << "60 degrees a second";
+    DestroyImmediate(c->gameObject());
+  }
+}
+
 }  // namespace
 }  // namespace gs

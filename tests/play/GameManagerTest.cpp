@@ -163,21 +163,50 @@ TEST_F(GameManagerTest, MeteorScheduleFromThePool) {
   EXPECT_EQ(d.y, 0);
 }
 
-TEST_F(GameManagerTest, WinningTheHighestUnlockedLevelUnlocksTheNext) {
-  struct Case {
-    int stored, played, expected;
-  };
-  const Case cases[] = {{2, 2, 3}, {3, 2, 3}};
-  for (const Case& c : cases) {
-    Prefs::SetInt("lvlunlock0", c.stored);
-    LevelSelManager::levelNumber = c.played;
-    Activate();
-    gm->LevelCompleted();
-    app.seconds(9.2);
-    EXPECT_EQ(Prefs::GetInt("lvlunlock0"), c.expected) << "stored " << c.stored << " played " << c.played;
-    EXPECT_TRUE(ui->LevelCompletePanel->activeSelf());
-    ui->LevelCompletePanel->SetActive(false);
-  }
+struct UnlockCase {
+  int stored, played, expected;
+};
+class GameManagerUnlock : public GameManagerTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+// One run per scene: each case wins its own.
+TEST_P(GameManagerUnlock, WinningTheHighestUnlockedLevelUnlocksTheNext) {
+  const UnlockCase& c = GetParam();
+  Prefs::SetInt("lvlunlock0", c.stored);
+  LevelSelManager::levelNumber = c.played;
+  Activate();
+  gm->LevelCompleted();
+  app.seconds(9.2);
+  EXPECT_EQ(Prefs::GetInt("lvlunlock0"), c.expected) << "stored " << c.stored << " played " << c.played;
+  EXPECT_TRUE(ui->LevelCompletePanel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerUnlock,
+                         ::testing::Values(UnlockCase{2, 2, 3}, UnlockCase{3, 2, 3}));
+
+TEST_F(GameManagerTest, ARunEndsOnceAndTheOfferComesOnceAtATime) {
+  Prefs::SetInt("ModeToPlay", 0);
+  Activate();
+  app.frames(1);
+  gm->ShowExtraLifePanel(1);
+  gm->ShowExtraLifePanel(0);  // a death while the time-out offer is on its way
+  app.seconds(1.05);
+  EXPECT_TRUE(ui->ExtraTimeBtn->activeSelf()) << "the first offer stands";
+  EXPECT_FALSE(ui->ExtraLifeBtn->activeSelf());
+  const int coins = currency->GetCoins();
+  gm->NoThanksReviveBtn();
+  gm->NoThanksReviveBtn();
+  gm->GameOver();
+  gm->GiveExtraTime();  // an advertisement paid after the run was given up
+  gm->LevelCompleted();
+  app.seconds(4.1);
+  EXPECT_TRUE(gm->runEnded());
+  EXPECT_EQ(gm->result, PlayResult::Failed);
+  EXPECT_TRUE(ui->LevelFailedPanel->activeSelf());
+  EXPECT_FALSE(ui->LevelCompletePanel->activeSelf());
+  EXPECT_EQ(currency->GetCoins() - coins, 50);
+  gm->ShowExtraLifePanel(1);
+  app.seconds(1.05);
+  EXPECT_FALSE(ui->ExtraLifePanel->activeSelf()) << "no offer once the run is over";
 }
 
 TEST_F(GameManagerTest, OfferButtonsByCauseAndWhatEachRemedyRestores) {

@@ -6,29 +6,36 @@ namespace {
 
 class GameUiManagerTest : public test::PlayFixture {};
 
-TEST_F(GameUiManagerTest, LevelWonRewardAndCap) {
-  struct Case {
-    int level;
-    float remaining;
-    int expected;
-  };
-  const Case cases[] = {{7, 31.8f, 762}, {30, 9000, 10000}, {1, 0, 100}};
+struct WonCase {
+  int level;
+  float remaining;
+  int expected;
+};
+class GameUiManagerWon : public GameUiManagerTest, public ::testing::WithParamInterface<WonCase> {};
+
+// One won level per scene: each case pays its own.
+TEST_P(GameUiManagerWon, LevelWonRewardAndCap) {
+  const WonCase& c = GetParam();
   Activate();
-  for (const Case& c : cases) {
-    ui->FixedReward = 50;
-    LevelSelManager::levelNumber = c.level;
-    timer->RemainingTime = c.remaining;
-    int before = currency->GetCoins();
-    int xpBefore = Prefs::GetInt("Xp");
-    ui->LevelCompReward();
-    EXPECT_EQ(ui->TotalReward, c.expected) << "level " << c.level;
-    EXPECT_EQ(text(ui->TotalRewardTxt), std::to_string(c.expected));
-    EXPECT_EQ(currency->GetCoins() - before, c.expected);
-    int xpGain = Prefs::GetInt("Xp") - xpBefore;
-    EXPECT_GE(xpGain, 50);
-    EXPECT_LT(xpGain, 200);
-  }
+  ui->FixedReward = 50;
+  LevelSelManager::levelNumber = c.level;
+  timer->RemainingTime = c.remaining;
+  int before = currency->GetCoins();
+  int xpBefore = Prefs::GetInt("Xp");
+  ui->LevelCompReward();
+  EXPECT_EQ(ui->TotalReward, c.expected) << "level " << c.level;
+  EXPECT_EQ(text(ui->TotalRewardTxt), std::to_string(c.expected));
+  EXPECT_EQ(currency->GetCoins() - before, c.expected);
+  int xpGain = Prefs::GetInt("Xp") - xpBefore;
+  EXPECT_GE(xpGain, 50);
+  EXPECT_LT(xpGain, 200);
+  ui->LevelCompReward();
+  EXPECT_EQ(currency->GetCoins() - before, c.expected) << "a second call pays nothing";
+  EXPECT_EQ(Prefs::GetInt("Xp") - xpBefore, xpGain);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameUiManagerWon,
+                         ::testing::Values(WonCase{7, 31.8f, 762}, WonCase{30, 9000, 10000}, WonCase{1, 0, 100}));
 
 TEST_F(GameUiManagerTest, FailedLevelPaysFiftyAndTripleShowsOneFifty) {
   Activate();

@@ -6,6 +6,9 @@
 #include "shell/CommandLine.h"
 #include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
+#include "support/UiHelpers.h"
 #include "support/TestApp.h"
 #include "engine/loop/Time.h"
 #include "engine/render/DevOverlay.h"
@@ -77,6 +80,39 @@ TEST_F(AdsScenario, TheCountdownRunsOutAndARewardedAdvertisementBuysExtraTime) {
   EXPECT_NE(at->find("rewarded 1"), std::string::npos) << *at << ": the next one loaded";
   EXPECT_GE(lines.end() - at - 1, 5) << "the events so far";
   EXPECT_NE(lines.back().find("rewarded"), std::string::npos) << lines.back();
+}
+
+// A full-screen advertisement takes every input: keys and pad reach nothing else, while
+// its own buttons still answer the pointer.
+TEST_F(AdsScenario, NothingButTheAdvertisementTakesInputWhileItIsUp) {
+  Start({});
+  GameUiManager* ui = GameUiManager::Instance;
+  app.seconds(61.7);
+  ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
+  Press(ui->ExtraTimeBtn);
+  app.frames(2);
+  ASSERT_TRUE(net().fullScreenShowing());
+  InputInjector input;
+  input.KeyDown(Key::W);
+  input.PadButtonDown(0, PadButton::Start);
+  app.frames(1);
+  EXPECT_FALSE(Input::GetKey(Key::W));
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "the creature is not steered";
+  EXPECT_FALSE(Input::GetPadButton(PadButton::Start));
+  input.TapKey(Key::Escape);
+  input.TapKey(Key::P);
+  app.frames(3);
+  EXPECT_FALSE(ui->PausePanel->activeSelf()) << "the pause keys reach nothing under the advertisement";
+  EXPECT_TRUE(net().fullScreenShowing());
+
+  GameObject* close = net().creativeObject()->transform().Find("Close")->gameObject();
+  ASSERT_TRUE(close->activeInHierarchy());
+  input.Click(test::ScreenCentreOf(close));
+  app.frames(3);
+  EXPECT_FALSE(net().fullScreenShowing()) << "its own button answers the pointer";
+  EXPECT_TRUE(Input::GetKey(Key::W)) << "the keys are the game's again";
+  input.KeyUp(Key::W);
+  input.PadButtonUp(0, PadButton::Start);
 }
 
 TEST_F(AdsScenario, OfflineTheOfferSaysNoAdvertisementAndTheLevelCanStillEnd) {

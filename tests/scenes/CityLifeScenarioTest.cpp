@@ -10,7 +10,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "engine/camera/Camera.h"
+#include "engine/hub/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
+#include "play/LevelObjChecker.h"
+#include "play/MinimapMarkers.h"
 #include "play/HoleDmg.h"
 #include "play/MeteorController.h"
 #include "play/SpawnPickUps.h"
@@ -132,6 +140,76 @@ TEST_F(CityLifeScenario, EveryBuildingCanTurnSeeThroughAndTheSharedTableRidesOnE
   ASSERT_GT(buildings, 10);
   EXPECT_EQ(occluders, buildings);
   EXPECT_NEAR(droppers, buildings / 2, 1);
+}
+
+// Buildings wrecked one after another, as a player wrecks what is ahead, until one drops
+// what the shipped table gives: the drop comes to rest beside the rubble, on screen, on
+// open ground (not in a building that turns see-through as the camera passes), glowing,
+// and marked on the minimap.
+TEST_F(CityLifeScenario, APickupDroppedByAWreckedBuildingIsSeen) {
+  gm->UseMeteor = false;
+  LevelObjChecker::Instance->_buildingsToDestroy = 1000;  // the level goes on however many fall
+  for (int i = 0; i < 20 && gm->isPlayCutScene; ++i) app.seconds(0.5);  // past the intro: the play view
+  const char* const kinds[] = {"Coins", "SpeedBooster", "DamageBooster", "RageAbility", "BeamAbility"};
+  auto dropped = [&]() -> GameObject* {
+    for (const char* tag : kinds)
+      if (GameObject* g = GameObject::FindWithTag(tag)) return g;
+    return nullptr;
+  };
+  auto* xp = player()->GetComponent<xpAnimal>();
+  Camera* cam = Camera::main();
+  ASSERT_TRUE(cam);
+  int wrecked = 0;
+  Handle<GameObject> pickup;
+  Vector3 rubble;
+  for (; wrecked < 30 && !pickup; ++wrecked) {
+    // The nearest standing building ahead of the camera.
+    GameObject* next = nullptr;
+    float best = 1e30f;
+    for (GameObject* b : GameObject::FindGameObjectsWithTag("Buildings")) {
+      auto* hp = b->GetComponent<health>();
+      if (!hp || hp->_currenthealth <= 0 || !b->GetComponent<SpawnPickUps>()) continue;
+      const Vector3 s = cam->WorldToScreenPoint(b->transform().position());
+      if (s.z <= 0) continue;
+      const float d = (b->transform().position() - player()->transform().position()).sqrMagnitude();
+      if (d < best) best = d, next = b;
+    }
+    ASSERT_TRUE(next) << "a building with a drop ahead";
+    rubble = next->transform().position();
+    health* hp = next->GetComponent<health>();
+    hp->TakeDamage(hp->_currenthealth, xp);
+    app.frames(2);
+    pickup = dropped();
+  }
+  ASSERT_TRUE(pickup) << "one of " << wrecked << " wrecked buildings dropped something";
+  app.seconds(2.5);  // it falls and settles
+  ASSERT_TRUE(pickup && pickup->activeInHierarchy()) << "still there to be picked up";
+  const Vector3 at = pickup->transform().position();
+  EXPECT_LT(at.y, 1.0f) << "on the ground";
+  Vector3 flat = at - rubble;
+  flat.y = 0;
+  EXPECT_LT(flat.magnitude(), 40.0f) << "beside the rubble";
+  Vector3 fromCreature = at - player()->transform().position();
+  fromCreature.y = 0;
+  EXPECT_GE(fromCreature.magnitude(), SpawnPickUps::kClearOfCreature - 0.5f) << "not dropped on its feet";
+  for (Collider* c : Physics::OverlapSphere(at + Vector3{0, 1.4f, 0}, 1.0f))
+    EXPECT_FALSE(c && !c->isTrigger() && c->CompareTag("Buildings")) << "inside a building: " << c->gameObject()->name();
+  const Vector3 s = cam->WorldToScreenPoint(at + Vector3{0, 1.4f, 0});
+  EXPECT_GT(s.z, 0) << "in front of the camera";
+  EXPECT_GE(s.x, 0);
+  EXPECT_LE(s.x, static_cast<float>(Screen::width()));
+  EXPECT_GE(s.y, 0);
+  EXPECT_LE(s.y, static_cast<float>(Screen::height()));
+  Transform* glow = pickup->transform().Find("Glow");
+  EXPECT_TRUE(glow && glow->gameObject()->activeInHierarchy()) << "it glows";
+  auto* map = GameObject::FindObjectOfType<MinimapMarkers>(true);
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(map->isActiveAndEnabled()) << "the minimap is up in play";
+  app.seconds(1.1);  // the map looks for new pickups every second
+  bool marked = false;
+  for (const MinimapMarkers::Marker& m : map->markers)
+    if (m.rect && m.rect->gameObject()->activeSelf() && m.letter && m.letter->text == "*") marked = true;
+  EXPECT_TRUE(marked) << "a star on the minimap";
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "progression/CurrencyManager.h"
+#include "progression/CurrencyUi.h"
+#include "progression/MenuManager.h"
+#include "progression/PlayerSelManager.h"
+#include "progression/SelectionManager.h"
+#include "progression/SkinWearer.h"
+#include "engine/render/MeshRenderer.h"
 #include "progression/SpinManager.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinWheelArrow.h"
@@ -93,6 +99,53 @@ TEST_F(MenuExtrasScenario, APaidSpinWithoutTheCoinsShowsTheNoticeAndTurnsNothing
   EXPECT_FALSE(spin->_spinWheel->isSpinning());
   EXPECT_EQ(coins(), before);
   EXPECT_TRUE(spin->_spinWheel->notEnoughCoins->activeInHierarchy());
+}
+
+// The body parts of a creature model (its first part's colour at build: the ones a skin dresses).
+std::shared_ptr<Material> BodyMaterial(GameObject* model) {
+  auto parts = model->GetComponentsInChildren<MeshRenderer>(true);
+  return parts.empty() ? nullptr : parts.front()->material;
+}
+
+// A skin bought and worn in the shop dresses the creature on the menu's stage and in the
+// roster, and every coin display follows the purchase.
+TEST_F(MenuExtrasScenario, ABoughtAndWornSkinDressesTheMenusCreatureAndTheCoinsFollow) {
+  auto* shop = GameObject::FindObjectOfType<SelectionManager>(true);
+  ASSERT_TRUE(shop);
+  PlayerSelManager* roster = MenuManager::Instance->PlayerManager.get();
+  GameObject* onStage = roster->ShownModel();
+  ASSERT_TRUE(onStage);
+  const auto own = BodyMaterial(onStage);
+
+  Press("Skins");
+  ASSERT_TRUE(shop->_skin);
+  EXPECT_TRUE(shop->_skin->activeInHierarchy()) << "the first slot shows its model";
+  EXPECT_EQ(shop->CarNum, 0);
+  EXPECT_NE(BodyMaterial(shop->_skin.get()), nullptr);
+  for (int i = 0; i < 4; ++i) Press("Next");
+  ASSERT_EQ(shop->CarNum, 4);
+  EXPECT_EQ(BodyMaterial(shop->_skin.get())->color, shop->_character[4]->color) << "the shop's model shows the skin on show";
+  const int before = coins();
+  Press("Buy");
+  EXPECT_EQ(coins(), before - shop->Price[4]);
+  EXPECT_EQ(shop->T_Coins->text, std::to_string(Prefs::GetInt(Keys::CoinsFixed))) << "the shop's own balance";
+  Press("Wear");
+  EXPECT_EQ(Prefs::GetInt(Keys::SelectedSkin), 4);
+  EXPECT_EQ(BodyMaterial(onStage)->color, shop->_character[4]->color) << "the creature on the menu's stage wears it";
+  EXPECT_EQ(onStage->GetComponent<SkinWearer>()->worn(), 4);
+  Press("Back");
+  auto* counter = GameObject::FindObjectOfType<CurrencyUi>();
+  ASSERT_TRUE(counter && counter->_coinsText);
+  EXPECT_EQ(counter->_coinsText->text, std::to_string(coins())) << "the main menu's counter shows the balance left";
+
+  // Every creature of the roster wears it too; the starting skin is each one's own colours.
+  roster->nextPlayer();
+  EXPECT_EQ(roster->ShownModel()->GetComponent<SkinWearer>()->worn(), 4);
+  roster->PreviousPlayer();
+  ASSERT_EQ(roster->ShownModel(), onStage);
+  Prefs::SetInt(Keys::SelectedSkin, 0);
+  SkinWearer::wornChanged.Raise();
+  EXPECT_EQ(BodyMaterial(onStage), own);
 }
 
 }  // namespace

@@ -128,9 +128,11 @@ TEST_F(MenuScenario, TheArenaButtonLeadsIntoAMatchWithTheChosenCreature) {
   LaunchMenu();
   Press("ArenaButton");
   EXPECT_TRUE(Shown("PlayerSelectionPanel"));
-  EXPECT_FALSE(Shown("PlayFreeMode"));
+  EXPECT_TRUE(Shown("PlayFreeMode")) << "the creature on show is unlocked: it can play at once";
   Press("NextCreature");
+  EXPECT_FALSE(Shown("PlayFreeMode")) << "a locked one cannot";
   Press("BuyCreature");
+  EXPECT_TRUE(Shown("PlayFreeMode")) << "bought, it can";
   Press("SelectCreature");
   Press("PlayFreeMode");
   EXPECT_TRUE(Shown("LoadingScreen"));

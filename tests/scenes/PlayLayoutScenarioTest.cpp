@@ -85,7 +85,7 @@ class PlayLayoutScenario : public ::testing::TestWithParam<ScreenSize> {
 };
 
 TEST_P(PlayLayoutScenario, InPlayTheTimerObjectivesCardsMapAndButtonsKeepApart) {
-  app.seconds(9);  // after the intro, with the objective cards still up
+  app.seconds(9);  // after the intro: the objective cards have gone into their panel
   std::vector<Box> boxes;
   for (const Handle<GameObject>& g : {gm->TimeBar, gm->LevelTasks, gm->MiniMap, gm->pauseBtn, gm->AbilityButtons, gm->Joystick}) {
     ASSERT_TRUE(g->activeInHierarchy()) << g->name();
@@ -93,8 +93,7 @@ TEST_P(PlayLayoutScenario, InPlayTheTimerObjectivesCardsMapAndButtonsKeepApart) 
   }
   for (const char* name : {"Coins", "CoinsLabel"}) boxes.push_back(ScreenBox(GameObject::Find(name)));
   for (const Handle<GameObject>& card : {ui->CarStartObj, ui->BuilStartObj})
-    if (card->activeInHierarchy()) boxes.push_back(ScreenBox(card.get()));
-  ASSERT_GE(boxes.size(), 9u) << "the level's cards are up";
+    EXPECT_FALSE(card->activeInHierarchy()) << card->name() << ": no card over the play";
   for (const Box& b : boxes) ExpectInside(b);
   ExpectApart(boxes);
   Buttons(gm->pauseBtn.get());

@@ -5,6 +5,8 @@
 #include "arena/xpAnimal.h"
 #include "engine/hub/Report.h"
 #include "support/TestApp.h"
+#include "adapters/ads/LocalAdNetwork.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Text.h"
@@ -91,6 +93,13 @@ TEST_P(PauseKeyScenario, PausesPlayAsTheButtonWouldAndResumesFromThePausePanel) 
   ASSERT_TRUE(ui->PausePanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_FALSE(TimeManager::Instance->_timeStart) << "the pause button's own handler stopped the clock";
+  // The pause shows an interstitial, which takes every key until it is closed.
+  for (int i = 0; i < 40 && Input::held(); ++i) {
+    app.seconds(0.5);
+    if (LocalAdNetwork* n = LocalAdNetwork::current()) n->PressClose();
+  }
+  app.frames(2);
+  ASSERT_FALSE(Input::held());
   GetParam().press(input);
   app.frames(3);
   EXPECT_FALSE(ui->PausePanel->activeSelf());
@@ -117,6 +126,34 @@ TEST_F(PlayResultScenario, EscapeDoesNotPauseOnceTheRunIsOver) {
   app.frames(3);
   EXPECT_FALSE(GameUiManager::Instance->PausePanel->activeSelf());
   EXPECT_NE(Time::timeScale(), 0.0f);
+}
+
+// The first seconds: the objective cards show during the intro, then go into the
+// objectives panel; none stays over the screen once play has started.
+TEST_F(PlayResultScenario, TheObjectiveCardsGoIntoTheObjectivesPanelOnceTheIntroIsOver) {
+  GameUiManager* ui = GameUiManager::Instance;
+  app.seconds(5.5);
+  ASSERT_TRUE(GameManager::Instance->isPlayCutScene);
+  ASSERT_TRUE(ui->CarStartObj->activeInHierarchy()) << "the level's card during the intro";
+  app.seconds(1.2);  // the intro ends at 6 s
+  ASSERT_FALSE(GameManager::Instance->isPlayCutScene);
+  EXPECT_TRUE(GameManager::Instance->LevelTasks->activeInHierarchy());
+  EXPECT_FALSE(ui->CarStartObj->activeInHierarchy()) << "gone into the panel";
+  for (int f = 0; f < 60 * 10; ++f) {
+    app.frames(1);
+    for (const Handle<GameObject>* card : {&ui->CarStartObj, &ui->BuilStartObj, &ui->LevelStrtObj})
+      if ((*card)->activeInHierarchy()) {
+        ASSERT_LT((*card)->transform().localScale().x, 1.0f) << "a card after the intro only flies to the panel";
+      }
+  }
+}
+
+TEST_F(PlayResultScenario, TheTimesUpBannerGivesWayToTheOffersButtons) {
+  app.seconds(60.3);
+  ASSERT_EQ(Banner(), "TIME'S UP");
+  app.seconds(1.3);
+  ASSERT_TRUE(GameUiManager::Instance->ExtraLifePanel->activeSelf());
+  EXPECT_EQ(Banner(), "") << "not drawn over +120 s (AD) or NO THANKS";
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "shell/GameSetup.h"
 #include "engine/io/IoSystems.h"
 #include "showcase/DressedRobot.h"
+#include "showcase/HandHold.h"
+#include "showcase/TRweapon.h"
+#include "engine/loop/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include <cmath>
 #include "showcase/PartRenderer.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/RobotTables.h"
@@ -96,11 +101,32 @@ TEST_F(RobotShowcaseScenario, DressTheRobotEnterTheDemoAndShootATargetDown) {
   inject.SetAxis("Vertical", 0);
   app.seconds(0.5);
 
-  // Hold the fire button on the target straight ahead.
+  // The rifle is in the robot's right hand, at the end of its arm.
+  Transform* shoulder = HandHold::RightShoulder(*robot->gameObject());
+  ASSERT_TRUE(shoulder);
+  float lowest = 1e9f;
+  Vector3 hand;
+  for (MeshRenderer* piece : shoulder->gameObject()->GetComponentsInChildren<MeshRenderer>())
+    if (float y = shoulder->InverseTransformPoint(piece->transform().position()).y; y < lowest) {
+      lowest = y;
+      hand = piece->transform().position();
+    }
+  EXPECT_LT(Vector3::Distance(robot->weaponB->transform().position(), hand), 0.35f) << "held, not floating";
+  // A crosshair marks where the shots go.
+  GameObject* cross = GameObject::Find("Crosshair");
+  ASSERT_TRUE(cross && cross->activeInHierarchy());
+
+  // Hold the fire button on the target straight ahead: down in about 3 s of aimed fire.
   GameObject* target = GameObject::Find("Target 1");
   enemy* e = target->GetComponent<enemy>();
+  const Vector3 aim = TRweapon::AimPoint(*robot->gameObject(), 200, 0xFFFFFFFFu);
+  EXPECT_LT(std::fabs(aim.x - target->transform().position().x), 1.0f) << "the crosshair is on the target ahead";
+  const double start = Time::time();
   inject.PointerDown({640, 360});
-  EXPECT_TRUE(Until([&] { return !e->alive; }, 3.0)) << "life left " << e->life;
+  EXPECT_TRUE(Until([&] { return !e->alive; }, 5.0)) << "life left " << e->life;
+  const double took = Time::time() - start;
+  EXPECT_GT(took, 1.8) << "about 3 s";
+  EXPECT_LT(took, 4.5) << "about 3 s";
   inject.PointerUp({640, 360});
   app.frames(2);
   report = Report::Build();
@@ -108,6 +134,19 @@ TEST_F(RobotShowcaseScenario, DressTheRobotEnterTheDemoAndShootATargetDown) {
   EXPECT_EQ(report["robot"]["targetsAlive"], standing - 1);
   EXPECT_FALSE(robot->anim->GetBool("fire"));
   for (const std::string& line : app.log().lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+
+  // Back to the workshop: the robot the player dressed is on the stand again.
+  inject.TapKey(Key::Escape);
+  ASSERT_TRUE(Until([] { return SceneManager::GetActiveScene().buildIndex == SceneIndex::Robot; }, 3.0));
+  app.frames(2);
+  menubody* again = GameObject::FindObjectOfType<menubody>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->head, 2);
+  EXPECT_EQ(again->body, 2);
+  EXPECT_EQ(again->basematindx, 3);
+  EXPECT_FALSE(again->face);
+  EXPECT_TRUE(again->Gbody[2]->activeSelf());
+  EXPECT_EQ(again->Rbody[2]->GetMaterial(kBodyMatIndex[2][2]), again->material[3]) << "in its base colour";
 }
 
 }  // namespace

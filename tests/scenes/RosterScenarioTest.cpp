@@ -6,6 +6,7 @@
 #include "progression/PlayerSelManager.h"
 #include "engine/hub/Report.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "progression/CurrencyManager.h"
@@ -104,6 +105,53 @@ TEST_F(RosterScenario, WithoutAnAdvertisementTheWatchButtonSaysSo) {
   EXPECT_EQ(Prefs::GetInt("AdsToWatch1"), 0);
   app.seconds(2.1);
   EXPECT_FALSE(Shown("NoAdNotice"));
+}
+
+// The arena's way in is one path: ARENA, choose the creature, PLAY ARENA; no way back
+// round to the mode choice.
+TEST_F(RosterScenario, TheArenaEntranceIsOnePathFromTheCreatureToTheMatch) {
+  LaunchMenu();
+  Press("ArenaButton");
+  EXPECT_TRUE(Shown("PlayFreeMode")) << "an unlocked creature can be played at once";
+  EXPECT_FALSE(Shown("RosterNext")) << "no way on to the mode choice that led here";
+  Press("NextCreature");
+  EXPECT_FALSE(Shown("PlayFreeMode")) << "a locked creature cannot";
+  Press("PreviousCreature");
+  Press("PlayFreeMode");
+  ASSERT_TRUE(WaitForScene(SceneIndex::Play, 30));
+  EXPECT_EQ(Report::Build()["mode"], "arena");
+  EXPECT_EQ(Report::Build()["selectedCreature"], 0) << "the creature on show is the one that plays";
+}
+
+TEST_F(RosterScenario, TheCreaturesButtonStillLeadsOnToTheModeChoice) {
+  LaunchMenu();
+  Press("CreaturesButton");
+  EXPECT_FALSE(Shown("PlayFreeMode"));
+  ASSERT_TRUE(Shown("RosterNext"));
+  EXPECT_EQ(GameObject::Find("RosterNext")->GetComponentInChildren<Text>()->text, "CHOOSE A MODE >")
+      << "the button says where it goes";
+  Press("RosterNext");
+  EXPECT_TRUE(Shown("ModeSelectionPanel"));
+}
+
+// After one of two advertisements the bar is half full and says so.
+TEST_F(RosterScenario, TheAdsBarFillsByTheAdvertisementsWatchedRightAfterEach) {
+  Launch({"--headless", "--scene", "menu", "--ads", "fill"});
+  app.seconds(3);
+  LocalAdNetwork& net = *LocalAdNetwork::current();
+  PlayerSelManager* r = MenuManager::Instance->PlayerManager.get();
+  Press("CreaturesButton");
+  Press("NextCreature");
+  EXPECT_FLOAT_EQ(r->AdsProgressBar->fillAmount(), 0.0f);
+  EXPECT_EQ(r->TotalAdsToWatchTxt->text, "2") << "the creature needs two (the test roster's count)";
+  Press("WatchToUnlock");
+  for (int i = 0; i < 60 && net.fullScreenShowing(); ++i) app.seconds(0.5);
+  ASSERT_EQ(Prefs::GetInt("AdsToWatch1"), 1);
+  EXPECT_FLOAT_EQ(r->AdsProgressBar->fillAmount(), 0.5f) << "1 / 2 as a real division";
+  EXPECT_TRUE(Shown("AdsCounter"));
+  EXPECT_EQ(r->AdsWatchedTxt->text, "1");
+  EXPECT_EQ(r->TotalAdsToWatchTxt->text, "2");
+  EXPECT_TRUE(app.log().contains("0.500000"));
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ TEST(CommandLineTest, ValidFlags) {
   EXPECT_EQ(*o.height, 600);
   EXPECT_TRUE(o.reportJson);
   EXPECT_EQ(*o.dataDir, "/tmp/x");
+  EXPECT_FALSE(o.frameTime) << "1/60 s frames unless asked";
+  ParseResult f = ParseCommandLine({"--headless", "--frame-time", "0.0333"});
+  ASSERT_TRUE(f.ok()) << f.error;
+  EXPECT_DOUBLE_EQ(*f.options.frameTime, 0.0333);
 }
 
 TEST(CommandLineTest, BadInputNamesTheFlag) {
@@ -58,6 +62,9 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--screenshot", ""}, "--screenshot: the value is empty"},
       {{"--content", " "}, "--content: the value is empty"},
       {{"--level", ""}, "--level: the value is empty"},
+      {{"--frame-time", "0.033"}, "--frame-time: needs --headless"},
+      {{"--headless", "--frame-time", "0"}, "--frame-time: '0' is not a positive number"},
+      {{"--headless", "--frame-time", "0.5"}, "--frame-time: 0.5 s is longer than a frame may be"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseCommandLine(c.args);

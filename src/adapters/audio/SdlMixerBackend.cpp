@@ -7,13 +7,48 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/diag/Log.h"
 
 namespace gs {
 
 std::atomic<SdlMixerBackend*> SdlMixerBackend::instance_{nullptr};
+std::atomic<bool> SdlMixerBackend::dummyFallback_{false};
+
+namespace {
+std::string& Asked() {
+  static std::string asked;
+  return asked;
+}
+}  // namespace
+
+const std::string& SdlMixerBackend::askedDrivers() { return Asked(); }
+
+void SdlMixerBackend::PrepareDriverList() {
+  // What the player asked for (SDL_AUDIODRIVER), else every driver SDL has in its own order,
+  // leaving out the ones that only run when named (the dummy and the file writer).
+  const char* env = std::getenv("SDL_AUDIODRIVER");
+  std::string list = env ? env : "";
+  if (list.empty())
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+      const std::string d = SDL_GetAudioDriver(i);
+      if (d == "dummy" || d == "disk") continue;
+      list += (list.empty() ? "" : ",") + d;
+    }
+  Asked() = list;
+  bool named = false;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t end = std::min(list.find(',', at), list.size());
+    named = named || list.compare(at, end - at, "dummy") == 0;
+    at = end + 1;
+  }
+  dummyFallback_ = !named;
+  if (!named) list += list.empty() ? "dummy" : ",dummy";
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, list.c_str(), SDL_HINT_OVERRIDE);
+}
 
 namespace {
 
@@ -42,29 +77,35 @@ class QuietStderr {
 };
 
 // The default device, or else SDL's dummy driver (which plays silence at the right pace).
-// When a driver started but found no device, the dummy replaces it inside the running
-// audio subsystem; only when no driver starts at all (SDL_AUDIODRIVER naming none, which
-// fails at once) is the subsystem started again with the dummy named by a hint. The
-// dummy's short buffer lets it close quickly.
+// When no driver of the list starts, SDL itself ends on the dummy that PrepareDriverList
+// put last; when a driver started but found no device, the dummy replaces it inside the
+// running audio subsystem. The dummy's short buffer lets it close quickly. No hint is set
+// here: this may run off the main thread, and SDL's hints are not thread-safe.
 bool OpenDevice(std::string& error, std::string& dummyError, bool& dummy) {
   QuietStderr quiet;
   dummy = false;
-  const bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (up && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
-  error = up ? Mix_GetError() : SDL_GetError();
-  dummy = true;
-  bool started;
-  if (up) {
-    SDL_AudioQuit();  // lets go of the driver that found no device
-    started = SDL_AudioInit("dummy") == 0;
-  } else {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = dummyError = SDL_GetError();
+    return false;
   }
-  if (!started || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 256) != 0) {
+  const char* current = SDL_GetCurrentAudioDriver();
+  const bool fellBack = SdlMixerBackend::dummyIsFallback() && current && std::strcmp(current, "dummy") == 0;
+  if (!fellBack && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  dummy = true;
+  if (fellBack) {
+    error = "no driver of \"" + SdlMixerBackend::askedDrivers() + "\" started";
+  } else {
+    error = Mix_GetError();
+    SDL_AudioQuit();  // lets go of the driver that found no device
+    if (SDL_AudioInit("dummy") != 0) {
+      dummyError = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 256) != 0) {
     dummyError = SDL_GetError();
-    if (started || up) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;

@@ -20,6 +20,13 @@ namespace gs {
 class SdlMixerBackend : public AudioBackend {
  public:
   SdlMixerBackend();
+  // Hands SDL the drivers to try, ending with the dummy unless it was asked for by name, so
+  // a machine where none starts still gets sound paths that run. SDL's hints are not
+  // thread-safe: call this on the main thread before a backend opens on another.
+  static void PrepareDriverList();
+  // The dummy at the end of the list is ours (not asked for), and what was asked for.
+  static bool dummyIsFallback() { return dummyFallback_; }
+  static const std::string& askedDrivers();
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -70,6 +77,7 @@ class SdlMixerBackend : public AudioBackend {
   // and a voice that ended by itself leaves nothing behind.
   std::atomic<int> owner_[kMaxChannels];
   static std::atomic<SdlMixerBackend*> instance_;
+  static std::atomic<bool> dummyFallback_;
 };
 
 }  // namespace gs

@@ -47,6 +47,13 @@ class Input {
   static bool GetPadButtonUp(PadButton b);
 
   static const std::string& inputString();
+
+  // While `held()` returns true something above the game (a full-screen advertisement)
+  // owns the input: every query here reads idle (keys, pad, axes, the world's pointer,
+  // touches, typed text). The UI's own pointer path is untouched, so that thing's buttons
+  // still work. Reset with the App.
+  static void SetHeldWhile(bool (*held)());
+  static bool held();
 };
 
 }  // namespace gs

@@ -24,6 +24,8 @@
 #include "progression/AvatarsSel.h"
 #include "progression/SaveScreenshot.h"
 #include "progression/SelectionManager.h"
+#include "progression/SkinWearer.h"
+#include "scenes/SkinMaterials.h"
 #include "progression/SpinManager.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinWheelArrow.h"
@@ -269,11 +271,11 @@ void BuildSkins(const MenuExtrasParts& p, const GameContent& c, GameObject* root
   GameObject* panel = ui::AddNode(canvas, "SkinPanel", Place::Fill());
   panel->SetActive(false);
   auto* shop = panel->AddComponent<SelectionManager>();
-  for (const SkinDef& s : c.skins.skins) {
-    shop->_character.push_back(Material::Create(s.color, s.glow ? s.color * 0.35f : Color::black(), "Skin " + s.name));
-    shop->Price.push_back(s.price);
-  }
+  const SkinList skins = MakeSkinMaterials(c.skins);
+  shop->_character = *skins;
+  for (const SkinDef& s : c.skins.skins) shop->Price.push_back(s.price);
   shop->_skin = model;
+  if (model) model->AddComponent<SkinWearer>()->skins = skins;
   shop->MenuCam = menuCam;
   shop->SelectionCam = closeCam;
   shop->menuPanel = p.menuPanel;

@@ -15,6 +15,8 @@
 #include "engine/render/RenderSettings.h"
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
+#include "progression/SkinWearer.h"
+#include "scenes/SkinMaterials.h"
 #include "content/ContentLoader.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/play/CreatureBuilder.h"
@@ -120,6 +122,8 @@ void MenuPanels::BuildStage(MenuBuild& b) {
   auto* roster = rosterHost->AddComponent<PlayerSelManager>();
   roster->PlayerPrice = b.content->roster.PlayerPrice;
   b.menu->PlayerManager = roster;
+  // Every creature on the stage wears the skin the player wears.
+  const SkinList skins = MakeSkinMaterials(b.content->skins);
   for (int f = 0; f < 2; ++f) {
     auto& list = f == 0 ? roster->_VantorPlayers : roster->_ZorboPlunkPlayers;
     for (const CreatureDef& def : b.content->roster.factions[static_cast<size_t>(f)].creatures) {
@@ -130,6 +134,7 @@ void MenuPanels::BuildStage(MenuBuild& b) {
       float s = kShownHeight / CreatureBuilder::ModelHeight(def);
       model->transform().SetLocalScale({s, s, s});
       AddDisplayStatus(model, def, roster);
+      model->AddComponent<SkinWearer>()->skins = skins;
       list.push_back(model);
     }
   }

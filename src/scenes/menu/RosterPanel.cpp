@@ -146,11 +146,13 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
                      ->gameObject();
 
   r._playFreeModeBtn = ui::AddButton(panel, "PlayFreeMode", Place::BottomRight({-80, 50}, {560, 130}), "PLAY ARENA",
-                                     OnMenu(&MenuManager::PlayFreeMode), kHot, 60)
+                                     OnMenu(&MenuManager::PlayArena), kHot, 60)
                            ->gameObject();
   r._playFreeModeBtn->SetActive(false);
-  ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), "PLAY / NEXT",
-                OnMenu(&MenuManager::PlayandNextButton), kGood, 60);
+  // On to the choice of career or arena (hidden when the roster was opened for the arena).
+  r._modeChoiceBtn = ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), "CHOOSE A MODE >",
+                                   OnMenu(&MenuManager::PlayandNextButton), kGood, 60)
+                         ->gameObject();
 
   r.buyWarning = Notice(panel, "BuyWarning", Place::Centre({300, 200}, {700, 140}), "NOT ENOUGH COINS", kHot);
   r._noAdNotice = Notice(panel, "NoAdNotice", Place::Centre({300, 200}, {900, 140}),

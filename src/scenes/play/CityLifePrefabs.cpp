@@ -83,6 +83,13 @@ GameObject* MakePickup(const PickupDef& d) {
   model->transform().SetLocalScale({1.6f, 1.6f, 1.6f});  // read at a glance beside a giant
   model->AddComponent<PickupSpin>();
   d.model(&model->transform());
+  // A glowing disc under it and a pale column of light over it: seen from afar, over rubble.
+  GameObject* glow = GameObject::Create("Glow", &g->transform());
+  Shape(&glow->transform(), PrimitiveType::Cylinder, Color::Hex(0xFFF3B0), {0, 0.05f, 0}, {3.2f, 0.04f, 3.2f},
+        Color::Hex(0xFFD23F));
+  AddModelPart(glow->transform(), PrimitiveType::Cylinder,
+               Material::Create(Color::Hex(0xFFF3B0), Color::Hex(0xFFD23F))->SeeThroughVariant(0.3f), {0, 5, 0},
+               {0.6f, 10, 0.6f}, {});
   return g;
 }
 

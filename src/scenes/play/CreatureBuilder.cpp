@@ -81,6 +81,11 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
                           ->gameObject();
   crown->SetActive(false);
   xp->_crown = crown;
+  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Bottom({0, -46}, {260, 56}), "TOO STRONG", 36,
+                             TextAnchor::MiddleCenter, xpAnimal::kStrongerBadge);
+  strong->bold = true;
+  strong->gameObject()->SetActive(false);
+  xp->_tooStrongText = strong;
   GameObject* box = ui::AddText(label, "LevelUp", ui::Place::Top({0, 100}, {260, 60}), "LEVEL UP!", 40,
                                 TextAnchor::MiddleCenter, Color::Hex(0xFFD23F))
                         ->gameObject();
@@ -88,7 +93,7 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
   xp->_levelUpBox = box;
   for (const Handle<Text>& t : {xp->_nameText, xp->_levelText, xp->_pointsText, xp->_pointsNeededText})
     PlayLayout::Legible(t.get());
-  for (GameObject* g : {crown, box}) PlayLayout::Legible(g->GetComponent<Text>());
+  for (GameObject* g : {crown, box, strong->gameObject()}) PlayLayout::Legible(g->GetComponent<Text>());
   label->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTween.h"
 #include "ads/RewardedAdManager.h"
+#include "play/CardToPanel.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
@@ -223,6 +224,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
     ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
+    // Once the intro is over the card goes into the objectives panel, out of the way.
+    card->AddComponent<CardToPanel>()->panel = tasks->GetComponent<RectTransform>();
     card->SetActive(false);
     u.*field = card;
     ++i;

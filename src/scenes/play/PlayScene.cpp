@@ -3,6 +3,8 @@
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
 #include "creature/PlayerController.h"
+#include "progression/SkinWearer.h"
+#include "scenes/SkinMaterials.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -197,6 +199,8 @@ void StepHud(Build& b) {
 void StepCreatures(Build& b) {
   const Roster& roster = b.content->roster;
   GameObject* holder = GameObject::Create("Creatures");
+  // The player's creatures wear the skin chosen in the menu's skin shop.
+  const SkinList skins = MakeSkinMaterials(b.content->skins);
   for (int f = 0; f < 2; ++f) {
     auto& list = f == 0 ? b.gm->_vantorPlayer : b.gm->_zorboPlunkPlayers;
     const auto& defs = roster.factions[static_cast<size_t>(f)].creatures;
@@ -206,6 +210,7 @@ void StepCreatures(Build& b) {
       auto* pc = parts.root->GetComponent<PlayerController>();
       pc->cam = &b.mainCamera->transform();
       pc->vcam = b.freeLook;
+      parts.root->AddComponent<SkinWearer>()->skins = skins;
       list.push_back(parts.root);
     }
   }

@@ -24,6 +24,8 @@
 #include "scenes/robot/RobotModel.h"
 #include "scenes/robot/RobotScenes.h"
 #include "showcase/ArenaHud.h"
+#include "showcase/HandHold.h"
+#include "engine/ui/RectTransform.h"
 #include "showcase/DressedRobot.h"
 #include "showcase/RagDoll.h"
 #include "showcase/RobotMovement.h"
@@ -148,6 +150,8 @@ RobotMovement* BuildPlayer(const RobotShowcaseConfig& cfg, const RobotPalette& p
   p->AddComponent<DressedRobot>()->material = palette.colours;
   ArmWeapon(move->weaponA.get(), p);
   ArmWeapon(move->weaponB.get(), p);
+  // Drawn in the hand, after the rig has posed the arm.
+  for (GameObject* gun : {move->weaponA.get(), move->weaponB.get()}) gun->AddComponent<HandHold>()->robot = p;
   return move;
 }
 
@@ -263,6 +267,13 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   hud->targetsText.get()->bold = true;
   hud->weaponText = ui::AddText(canvas, "Weapon", ui::Place::BottomRight({-40, 160}, {560, 70}), "", 44,
                                 TextAnchor::MiddleRight);
+  // A ring with a dot where the shots land, shown while a gun is in hand.
+  Text* cross = ui::AddText(canvas, "Crosshair", ui::Place::Centre({}, {90, 90}), "( + )", 44, TextAnchor::MiddleCenter,
+                            Color::Hex(0xFFE66D));
+  cross->bold = true;
+  cross->gameObject()->SetActive(false);
+  hud->crosshair = cross->GetComponent<RectTransform>();
+  hud->aimMask = kWorldMask;
   ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
               "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
               "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "

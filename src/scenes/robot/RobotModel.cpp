@@ -142,11 +142,11 @@ const std::array<Pieces, 6>& Arms() {
        {P::Cylinder, Part, {0.03f, -0.28f, 0}, {0.07f, 0.26f, 0.07f}},
        {P::Cylinder, Part, {0.03f, -0.62f, 0}, {0.07f, 0.24f, 0.07f}},
        {P::Sphere, Base, {0.03f, -0.82f, 0}, {0.11f, 0.11f, 0.11f}}},
-      {{P::Capsule, Part, {0.05f, -0.28f, 0}, {0.17f, 0.14f, 0.17f}},
-       {P::Capsule, Base, {0.05f, -0.6f, 0}, {0.16f, 0.12f, 0.16f}},
+      {{P::Capsule, Part, {0.05f, -0.2f, 0}, {0.17f, 0.2f, 0.17f}},
+       {P::Capsule, Base, {0.05f, -0.58f, 0}, {0.16f, 0.2f, 0.16f}},
        {P::Cone, Dark, {0.1f, -0.82f, 0}, {0.06f, 0.14f, 0.06f}, {180, 0, 0}},
        {P::Cone, Dark, {0.0f, -0.82f, 0}, {0.06f, 0.14f, 0.06f}, {180, 0, 0}}},
-      {{P::Box, Part, {0.06f, -0.26f, 0}, {0.17f, 0.32f, 0.17f}},
+      {{P::Box, Part, {0.06f, -0.22f, 0}, {0.17f, 0.44f, 0.17f}},
        {P::Cylinder, Dark, {0.06f, -0.56f, 0}, {0.08f, 0.18f, 0.08f}},
        {P::Box, Base, {0.06f, -0.8f, 0.05f}, {0.2f, 0.16f, 0.06f}},
        {P::Box, Base, {0.06f, -0.8f, -0.05f}, {0.2f, 0.16f, 0.06f}},
@@ -166,22 +166,27 @@ const std::array<Pieces, 6>& Legs() {
        {P::Cylinder, Base, {0, -0.7f, 0}, {0.18f, 0.2f, 0.18f}},
        {P::Box, Dark, {0, -0.9f, 0.05f}, {0.22f, 0.1f, 0.32f}}},
       {{P::Box, Part, {0, -0.24f, 0}, {0.3f, 0.44f, 0.32f}},
-       {P::Box, Base, {0, -0.66f, 0}, {0.34f, 0.34f, 0.36f}},
+       {P::Box, Base, {0, -0.66f, 0}, {0.34f, 0.4f, 0.36f}},
        {P::Box, Dark, {0, -0.89f, 0.05f}, {0.38f, 0.12f, 0.5f}}},
       {{P::Cylinder, Part, {0, -0.42f, 0}, {0.08f, 0.42f, 0.08f}},
        {P::Sphere, Dark, {0, -0.45f, 0}, {0.12f, 0.12f, 0.12f}},
        {P::Sphere, Base, {0, -0.88f, 0.02f}, {0.16f, 0.14f, 0.2f}}},
-      {{P::Capsule, Part, {0, -0.32f, 0}, {0.2f, 0.2f, 0.2f}},
+      {{P::Capsule, Part, {0, -0.36f, 0}, {0.2f, 0.36f, 0.2f}},
        {P::Cylinder, Base, {0, -0.8f, 0}, {0.3f, 0.08f, 0.3f}, {0, 0, 90}},
        {P::Cylinder, Dark, {0, -0.8f, 0}, {0.12f, 0.1f, 0.12f}, {0, 0, 90}},
        {P::Box, Glow, {0, -0.55f, 0.1f}, {0.06f, 0.1f, 0.02f}}},
-      {{P::Box, Part, {0, -0.24f, 0}, {0.22f, 0.4f, 0.24f}},
+      {{P::Box, Part, {0, -0.22f, 0}, {0.22f, 0.44f, 0.24f}},
        {P::Cylinder, Dark, {0, -0.58f, 0}, {0.1f, 0.16f, 0.1f}},
        {P::Box, Base, {0, -0.84f, 0.06f}, {0.3f, 0.22f, 0.42f}},
        {P::Box, Glow, {0, -0.78f, 0.275f}, {0.24f, 0.04f, 0.02f}}},
   }};
   return l;
 }
+
+// Every head sits on a neck down into the top of any body, and every body on a pelvis down
+// into the top of any legs, so any mix of variants is one robot.
+const Piece kNeck{P::Cylinder, Dark, {0, 1.68f, 0}, {0.16f, 0.075f, 0.16f}};
+const Piece kPelvis{P::Box, Dark, {0, 0.98f, 0}, {0.42f, 0.16f, 0.26f}};
 
 // Back depth of each body, where its wings attach.
 constexpr std::array<float, 6> kBack = {0.15f, 0.2f, 0.26f, 0.16f, 0.25f, 0.44f};
@@ -232,7 +237,11 @@ void AddPieces(Transform& parent, PartRenderer& renderer, const Pieces& pieces, 
     }
     g->transform().SetLocalPosition(pos);
     g->transform().SetLocalRotation(Quaternion::Euler(e));
-    g->transform().SetLocalScale(p.scale);
+    // The tables give cylinders and capsules half their length (as shapes two units tall
+    // would be given); the unit meshes are one unit tall.
+    Vector3 scale = p.scale;
+    if (p.shape == P::Cylinder || p.shape == P::Capsule) scale.y *= 2;
+    g->transform().SetLocalScale(scale);
     renderer.Bind(g->AddComponent<MeshRenderer>(Mesh::Primitive(p.shape), nullptr), slots[static_cast<size_t>(p.role)]);
   }
 }
@@ -299,10 +308,12 @@ GameObject* BuildToonRobot(const std::string& rootName, const RobotPalette& pale
     const int vi = static_cast<int>(v);
     PartRenderer* head = NewPart(Named("HEAD", v), root, kHeadMatIndex[v], palette, vi, o);
     AddPieces(head->transform(), *head, Heads()[v], Slots(kHeadMatIndex[v]));
+    AddPieces(head->transform(), *head, {kNeck}, Slots(kHeadMatIndex[v]));
     PartRenderer* face = NewPart(Named("FACE", v), root, kFaceMatIndex[v], palette, vi, o);
     AddPieces(face->transform(), *face, Faces()[v], Slots(kFaceMatIndex[v]));
     PartRenderer* body = NewPart(Named("BODY", v), root, kBodyMatIndex[v], palette, vi, o);
     AddPieces(body->transform(), *body, Bodies()[v], Slots(kBodyMatIndex[v]));
+    AddPieces(body->transform(), *body, {kPelvis}, Slots(kBodyMatIndex[v]));
 
     PartRenderer* arms = NewPart(Named("ARMS", v), root, kArmsMatIndex[v], palette, vi, o);
     GameObject* armR = Joint("ArmR", arms->transform(), {kShoulderX, kShoulderY, 0});

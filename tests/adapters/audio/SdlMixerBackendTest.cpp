@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/io/IoSystems.h"
 #include "support/TestApp.h"
@@ -14,12 +18,15 @@
 namespace gs {
 namespace {
 
-// Sets SDL_AUDIODRIVER for one test and puts the old value back.
+// Sets SDL_AUDIODRIVER for one test and puts the old value back. The driver list is
+// handed to SDL here, on the test's (main) thread, as the window does before its backend
+// opens on a thread of its own.
 class AudioDriverEnv {
  public:
   explicit AudioDriverEnv(const char* value) {
     if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
     setenv("SDL_AUDIODRIVER", value, 1);
+    SdlMixerBackend::PrepareDriverList();
   }
   ~AudioDriverEnv() {
     if (old_.empty())
@@ -43,6 +50,29 @@ TEST(SdlMixerBackendTest, WithoutADeviceFallsBackToTheDummyWithOneLogLine) {
   EXPECT_TRUE(app.log().contains("Audio: no output device"));
   backend.PlayOneShot(AudioLibrary::Get(Sound::Click), 1.0f);  // still plays, silently
   EXPECT_EQ(backend.playingCount(), 1);
+}
+
+// SDL's hints are not thread-safe: the list is handed over on the main thread, and the
+// backend, opened on a thread of its own as the window opens it, touches no hint.
+TEST(SdlMixerBackendTest, OpenedOnAnotherThreadItFallsBackWithoutTouchingAHint) {
+  TestApp app;
+  AudioDriverEnv env("no-such-driver");
+  const std::string list = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  EXPECT_EQ(list, "no-such-driver,dummy");
+  bool open = false, dummy = false;
+  std::thread worker([&] {
+    {
+      SdlMixerBackend backend;
+      open = backend.open();
+      dummy = backend.usingDummy();
+    }
+    SDL_TLSCleanup();  // as the window's opener does: SDL's per-thread error text goes with it
+  });
+  worker.join();
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(dummy);
+  ASSERT_NE(SDL_GetHint(SDL_HINT_AUDIODRIVER), nullptr);
+  EXPECT_EQ(std::string(SDL_GetHint(SDL_HINT_AUDIODRIVER)), list);
 }
 
 class MixerTest : public ::testing::Test {

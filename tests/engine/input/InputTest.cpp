@@ -34,6 +34,35 @@ TEST_F(InputTest, KeyPressHoldReleaseEachReportedInExactlyOneFrame) {
   EXPECT_EQ(StateOf(Key::Space), (KeyState{false, false, false}));
 }
 
+bool gHeld = false;
+bool Held() { return gHeld; }
+
+// Something above the game (a full-screen advertisement) holds the input: every query
+// reads idle until it lets go, and then the devices read as they are.
+TEST_F(InputTest, WhileHeldEveryQueryReadsIdle) {
+  Input::SetHeldWhile(Held);
+  inject.KeyDown(Key::D);
+  inject.PadButtonDown(0, PadButton::Start);
+  inject.SetAxis("Horizontal", 1);
+  frame();
+  ASSERT_TRUE(Input::GetKey(Key::D));
+  gHeld = true;
+  inject.TapKey(Key::Escape);
+  frame();
+  EXPECT_TRUE(Input::held());
+  EXPECT_EQ(StateOf(Key::D), (KeyState{false, false, false}));
+  EXPECT_EQ(StateOf(Key::Escape), (KeyState{false, false, false}));
+  EXPECT_FALSE(Input::anyKey());
+  EXPECT_FALSE(Input::GetPadButton(PadButton::Start));
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "injected values too: the bot waits as well";
+  EXPECT_TRUE(Input::IsPointerOverUi()) << "the pointer belongs to what holds the input";
+  gHeld = false;
+  frame();
+  EXPECT_TRUE(Input::GetKey(Key::D));
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  Input::SetHeldWhile(nullptr);
+}
+
 TEST_F(InputTest, TapBetweenTwoFramesIsSeenAsPressThenRelease) {
   inject.TapKey(Key::E);
   inject.KeyDown(Key::Q);  // queued after the tap: must keep its place behind it

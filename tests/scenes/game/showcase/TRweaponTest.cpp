@@ -41,7 +41,7 @@ TEST_F(Arena, ASingleShotHitsTheTargetAheadWithABeamAsLongAsTheGap) {
   EXPECT_FALSE(gun->effects->activeSelf());
 }
 
-TEST_F(Arena, RapidFireHitsEveryFrameForHalfASecond) {
+TEST_F(Arena, RapidFireWearsTheTargetDownByTimeForHalfASecond) {
   Arm(2);
   TRweapon* gun = robot->weaponB->GetComponent<TRweapon>();
   enemy* e = Target(1);
@@ -51,8 +51,8 @@ TEST_F(Arena, RapidFireHitsEveryFrameForHalfASecond) {
   app.seconds(0.6);
   EXPECT_FALSE(gun->rapidfire);
   EXPECT_FALSE(gun->effects->activeSelf());
-  // One hit per frame of the half second (frame-rate dependent, as designed).
-  EXPECT_NEAR(1000 - e->life, 30, 2);
+  // One point per 0.12 s on target over the half second, whatever the frame rate.
+  EXPECT_NEAR(1000 - e->life, 0.5f / TRweapon::kRapidHitSeconds + 1, 1);
   EXPECT_GT(Clones("Sparks").first, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "showcase/menubody.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "showcase/PartRenderer.h"
@@ -249,6 +251,27 @@ TEST_F(Configurator, TheNeonLookTurnsTheLightsOffThenOnAndKeepsTheNeonColours) {
   EXPECT_TRUE(lamp->activeSelf());
   EXPECT_EQ(RenderSettings::current().sky->ambientSky, ambient);
   for (const PartCase& p : kParts) EXPECT_EQ((m->*p.table)[static_cast<size_t>(m->*p.selected)][1], 7) << p.name;
+}
+
+// With the lights off, only what glows is seen: under NEON every set keeps most of its
+// pieces glowing, so no set goes dark.
+TEST_F(Configurator, UnderTheNeonLookEverySetStaysVisible) {
+  for (int set = 0; set < 6; ++set) {
+    SCOPED_TRACE(set);
+    m->completeset(set);
+    m->neonrobot();
+    ASSERT_FALSE(GameObject::Find("lights")->GetComponent<lights>()->onoff);
+    int glowing = 0, pieces = 0;
+    for (const menubody::Objects* part : {&m->Ghead, &m->Garms, &m->Gbody, &m->Glegs})
+      for (MeshRenderer* r : (*part)[static_cast<size_t>(set)]->GetComponentsInChildren<MeshRenderer>()) {
+        ++pieces;
+        const Color e = r->material ? r->material->emission : Color::black();
+        if (e.r + e.g + e.b > 0.3f) ++glowing;
+      }
+    ASSERT_GT(pieces, 0);
+    EXPECT_GE(glowing * 2, pieces) << glowing << " of " << pieces << " pieces glow";
+    m->neonrobot();  // lights on again for the next set
+  }
 }
 
 TEST_F(Configurator, TheFaceButtonTogglesTheSelectedHeadsFace) {
