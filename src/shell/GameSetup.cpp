@@ -97,7 +97,11 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
-  ClampStoredProgress();
+  SelectionRanges ranges;
+  for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(loaded.value().roster.factions[f].creatures.size());
+  ranges.skins = static_cast<int>(loaded.value().skins.skins.size());
+  ranges.avatars = static_cast<int>(loaded.value().avatars.pictures.size());
+  ClampStoredProgress(&ranges);
   if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
   InstallAds(app, cl, PlayContent::Get()->ads);
