@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
+  // Content and the flags that depend on it are checked before the App exists: a refused
+  // run creates no data folder, store or log, and rotates nothing.
+  std::optional<GameContent> content;
+  if (const int bad = LoadGameContent(cl, content); bad != 0) return bad;
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
     InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));  // nothing reads its record
-    status = SetUpGame(app, cl);
+    status = SetUpGame(app, cl, std::move(*content));
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;
     if (status == 0 && !cl.headless) {

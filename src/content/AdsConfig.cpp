@@ -62,7 +62,7 @@ AdsConfig AdsConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
   }
   net.Done();
 
-  JsonArray creatives = root.Get("creatives").AsArray(1);
+  JsonArray creatives = root.Get("creatives").AsArray(1, 64);
   for (size_t i = 0; i < creatives.size(); ++i) {
     JsonObject o = creatives[i].AsObject();
     AdCreativeDef d;

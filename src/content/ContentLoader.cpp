@@ -115,7 +115,11 @@ std::map<std::string, std::shared_ptr<const AnimatorController>> LoadAnimators(c
     for (const JsonFileProblem& p : load.problems) all.Add(shown, ShownPointer(p.pointer), p.message);
     out[f.stem().string()] = load.controller;  // null when broken: already reported
   }
-  if (!listError.empty()) all.Add("animators", "/", listError + " (" + folder.string() + ")");
+  if (!listError.empty()) {
+    // One line for a missing folder, not one for every controller it would have held.
+    all.Add("animators", "/", listError + " (" + folder.string() + ")");
+    return out;
+  }
   auto missing = [&](const std::string& name) { return out.find(name) == out.end(); };
   for (const auto& [name, scene] : ContentLoader::SceneAnimators())
     if (missing(name))
@@ -148,11 +152,7 @@ void CheckAgainstPools(const Roster& roster, const PoolTable& pools, ContentErro
 
 std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
 
-std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(dir / "animators", ec))) return dir / "animators";
-  return std::filesystem::path(GS_CONTENT_DIR) / "animators";
-}
+std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) { return dir / "animators"; }
 
 const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {
   static const std::vector<std::pair<std::string, std::string>> names = {

@@ -48,7 +48,7 @@ class ContentLoader {
 public:
   // The content folder the build was made with.
   static std::filesystem::path DefaultDir();
-  // dir/animators, or the game's own animators/ when the folder has none (test fixtures).
+  // dir/animators: a content folder without one is refused like any missing file.
   static std::filesystem::path AnimatorDir(const std::filesystem::path& dir);
   // Controllers the scene builders ask for by name, beyond those the roster names.
   // Each with the scene that loads it by name (keep in step with the builders' LoadController).

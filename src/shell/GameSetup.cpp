@@ -33,6 +33,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
+#include "shell/ProblemOutput.h"
 
 namespace gs {
 
@@ -82,13 +83,15 @@ void AddPlayReport() {
 
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
-int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
+int LoadGameContent(const CommandLine& cl, std::optional<GameContent>& out, const std::string& contentDir) {
   const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
                                     : cl.contentDir     ? std::filesystem::path(*cl.contentDir)
                                                         : ContentLoader::DefaultDir();
   auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
-    for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
+    std::vector<std::string> lines;
+    for (const ContentProblem& p : loaded.error().problems()) lines.push_back(p.text());
+    ProblemOutput::Print(lines);
     Log::Error("content has " + std::to_string(loaded.error().size()) + " problem(s); nothing was started");
     return 2;
   }
@@ -96,14 +99,25 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
-  for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
+  out.emplace(std::move(loaded.value()));
+  return 0;
+}
+
+int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
+  std::optional<GameContent> content;
+  if (const int status = LoadGameContent(cl, content, contentDir); status != 0) return status;
+  return SetUpGame(app, cl, std::move(*content));
+}
+
+int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
+  for (const auto& [name, controller] : content.animators) AnimatorControllers::Add(name, controller);
   SelectionRanges ranges;
-  for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(loaded.value().roster.factions[f].creatures.size());
-  ranges.skins = static_cast<int>(loaded.value().skins.skins.size());
-  ranges.avatars = static_cast<int>(loaded.value().avatars.pictures.size());
+  for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(content.roster.factions[f].creatures.size());
+  ranges.skins = static_cast<int>(content.skins.skins.size());
+  ranges.avatars = static_cast<int>(content.avatars.pictures.size());
   ClampStoredProgress(&ranges);
   if (!app.canSave()) SaveNotice::Show();
-  PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  PlayContent::Set(std::make_shared<const GameContent>(std::move(content)));
   InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);

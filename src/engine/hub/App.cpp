@@ -32,9 +32,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
   const bool writable = folder_ && folder_->writable();
   // Only the lock holder may touch a log: a refused second instance leaves the first's alone.
   if (config_.logToFile && folder_) {
-    if (!config_.logFile.empty())
+    // "-" is stderr alone.
+    if (!config_.logFile.empty() && config_.logFile != "-")
       Log::OpenExactFile(config_.logFile);
-    else if (writable)
+    else if (config_.logFile.empty() && writable)
       Log::OpenFile(dataDir_);
   }
   routines_ = std::make_unique<RoutineScheduler>();
