@@ -147,6 +147,8 @@ void Log::SetEcho(bool toStderr) {
 }
 
 Log::Capture::Capture() {
+  // Room up front, so a test's or benchmark's steady frames that log do not grow the list.
+  lines_.reserve(kRoom);
   std::lock_guard lock(gMutex);
   gCaptures.push_back(this);
 }

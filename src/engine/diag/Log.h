@@ -45,6 +45,7 @@ public:
 
   private:
     friend class Log;
+    static constexpr size_t kRoom = 8192;
     std::vector<std::string> lines_;
   };
 
