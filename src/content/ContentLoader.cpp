@@ -150,7 +150,13 @@ void CheckAgainstPools(const Roster& roster, const PoolTable& pools, ContentErro
 
 }  // namespace
 
-std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
+std::filesystem::path ContentLoader::DefaultDir() {
+#ifdef GS_CONTENT_DIR
+  return GS_CONTENT_DIR;
+#else
+  return {};
+#endif
+}
 
 std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) { return dir / "animators"; }
 
@@ -204,6 +210,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
   GameContent content;
+  content.folder = dir;
   bool cityUsable = false;
   if (city) {
     content.city = city.value();

@@ -34,6 +34,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
+#include "content/ContentLocator.h"
 #include "shell/ProblemOutput.h"
 
 namespace gs {
@@ -85,9 +86,14 @@ void AddPlayReport() {
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
 int LoadGameContent(const CommandLine& cl, std::optional<GameContent>& out, const std::string& contentDir) {
-  const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
-                                    : cl.contentDir     ? std::filesystem::path(*cl.contentDir)
-                                                        : ContentLoader::DefaultDir();
+  ContentLocation where = !contentDir.empty() ? ContentLocation{contentDir, "caller", {}}
+                                               : FindContent(ContentLookup::ForThisProcess(cl.contentDir));
+  if (!where.ok()) {
+    std::fprintf(stderr, "gigastomp: %s\n", where.error.c_str());
+    Log::Error("no content folder; nothing was started");
+    return 2;
+  }
+  const std::filesystem::path& dir = where.dir;
   auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
     std::vector<std::string> lines;
@@ -101,6 +107,7 @@ int LoadGameContent(const CommandLine& cl, std::optional<GameContent>& out, cons
     return 2;
   }
   out.emplace(std::move(loaded.value()));
+  out->folderSource = where.source;
   return 0;
 }
 
@@ -111,6 +118,9 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
 }
 
 int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
+  // Said once the App holds its folder, so a refused start prints its reason alone.
+  Log::Info("Content from " + content.folder.string() + " (" + content.folderSource + ")");
+  AnimatorControllers::SetFolder(ContentLoader::AnimatorDir(content.folder));
   for (const auto& [name, controller] : content.animators) AnimatorControllers::Add(name, controller);
   SelectionRanges ranges;
   for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(content.roster.factions[f].creatures.size());

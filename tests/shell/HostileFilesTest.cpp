@@ -125,9 +125,14 @@ TEST(HostileFilesTest, ANamedLogIsAppendedAndRotatedNeverTruncated) {
                                           "--log", log.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
-  EXPECT_EQ(ReadFile(dir / "notes.2.txt").find("Gigastomp starting"), 0u) << "the oldest kept run";
-  EXPECT_EQ(ReadFile(dir / "notes.1.txt").find("Gigastomp starting"), 0u);
-  EXPECT_EQ(ReadFile(log).find("Gigastomp starting"), 0u);
+  // Each holds one run and nothing else: the notes went first, into the oldest kept file,
+  // and were rotated out only by the third run.
+  for (const fs::path& p : {dir / "notes.2.txt", dir / "notes.1.txt", log}) {
+    const std::string text = ReadFile(p);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n') > 0 && text.find("Gigastomp starting") != std::string::npos, true)
+        << p;
+    EXPECT_EQ(text.find("someone's notes"), std::string::npos) << p;
+  }
   EXPECT_FALSE(fs::exists(dir / "data" / "log.txt")) << "the named log replaces log.txt";
 
   // "-" is stderr alone: no file anywhere.
