@@ -1,5 +1,6 @@
 // gigastomp: command line, window or headless, the run loop.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -74,6 +75,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
+  // Without a session bus, libdbus (asked by SDL for input methods and the screensaver)
+  // would fork and exec dbus-launch to start one, in the middle of the start. There is no
+  // bus to talk to then; say so before any thread or library reads the environment.
+  if (!cl.headless && !std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  // Content and the flags that depend on it are checked before the App exists: a refused
+  // run creates no data folder, store or log, and rotates nothing.
+  std::optional<GameContent> content;
+  if (const int bad = LoadGameContent(cl, content); bad != 0) return bad;
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 
@@ -89,7 +98,7 @@ int main(int argc, char** argv) {
     Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
     AddCoreReport(app, frames);
     InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));  // nothing reads its record
-    status = SetUpGame(app, cl);
+    status = SetUpGame(app, cl, std::move(*content));
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;
     if (status == 0 && !cl.headless) {

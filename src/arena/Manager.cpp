@@ -8,6 +8,7 @@
 #include "progression/RewardAdPanels.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/hub/Report.h"
 #include "engine/diag/Log.h"
@@ -63,7 +64,7 @@ void PlayRewardSound() {
 
 // Coins change through the store's key; the counter on screen follows when it shows it.
 void AddCoins(int amount) {
-  Prefs::SetInt(Keys::CoinsFixed, Prefs::GetInt(Keys::CoinsFixed, 100) + amount);
+  Prefs::SetInt(Keys::CoinsFixed, SaturatingAdd(Prefs::GetInt(Keys::CoinsFixed, 100), amount));
   Prefs::Save();
   if (CurrencyManager* cm = CurrencyManager::instance; cm && cm->_coinsPref == Keys::CoinsFixed)
     CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
@@ -288,7 +289,7 @@ Routine Manager::GameOver() {
   SetText(playerPosText, PlaceText(place));
   myreward = RewardFor(place);
 
-  Prefs::SetInt(Keys::Xp, Prefs::GetInt(Keys::Xp, 0) + myreward);
+  Prefs::SetInt(Keys::Xp, SaturatingAdd(Prefs::GetInt(Keys::Xp, 0), myreward));
   Prefs::Save();
   SetNumber(_rewardCoinsText.get(), 0, myreward);
   AddCoins(myreward);

@@ -31,7 +31,7 @@ private:
 
 std::vector<Color> ReadColors(JsonObject& o, const char* key) {
   std::vector<Color> out;
-  JsonArray a = o.Get(key).AsArray(1);
+  JsonArray a = o.Get(key).AsArray(1, 16);
   for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i].AsColor());
   return out;
 }
@@ -61,7 +61,7 @@ PropGroup ReadGroup(JsonObject& root, const char* key, int maxCount, KindNames& 
   g.count = o.Get("count").AsInt(0, maxCount);
   g.spacing = o.Opt("spacing").AsNumber(0, 50, 0);
   if (heli) heli->altitude = ReadRange(o.Get("altitude"), 0, 500);
-  JsonArray kinds = o.Get("kinds").AsArray(1);
+  JsonArray kinds = o.Get("kinds").AsArray(1, 16);
   for (size_t i = 0; i < kinds.size(); ++i) {
     JsonObject ko = kinds[i].AsObject();
     g.kinds.push_back(ReadPropKind(ko, names));
@@ -153,7 +153,7 @@ CityConfig CityConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
 
   {
     const int before = r.problemCount();
-    JsonArray a = root.Get("buildings").AsArray(1);
+    JsonArray a = root.Get("buildings").AsArray(1, 32);
     std::array<bool, 3> zoneServed{};
     for (size_t i = 0; i < a.size(); ++i) {
       JsonObject o = a[i].AsObject();
@@ -216,7 +216,7 @@ CityConfig CityConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
   }
 
   {
-    JsonArray a = root.Get("smallObjects").AsArray(1);
+    JsonArray a = root.Get("smallObjects").AsArray(1, 32);
     for (size_t i = 0; i < a.size(); ++i) {
       JsonObject o = a[i].AsObject();
       SmallObjectKind k;

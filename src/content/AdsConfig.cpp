@@ -75,7 +75,7 @@ AdsConfig AdsConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
   ReadPacing(net.Opt("pacing").AsObject(), n.pacing);
   net.Done();
 
-  JsonArray creatives = root.Get("creatives").AsArray(1);
+  JsonArray creatives = root.Get("creatives").AsArray(1, 64);
   for (size_t i = 0; i < creatives.size(); ++i) {
     JsonObject o = creatives[i].AsObject();
     AdCreativeDef d;

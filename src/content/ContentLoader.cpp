@@ -115,7 +115,11 @@ std::map<std::string, std::shared_ptr<const AnimatorController>> LoadAnimators(c
     for (const JsonFileProblem& p : load.problems) all.Add(shown, ShownPointer(p.pointer), p.message);
     out[f.stem().string()] = load.controller;  // null when broken: already reported
   }
-  if (!listError.empty()) all.Add("animators", "/", listError + " (" + folder.string() + ")");
+  if (!listError.empty()) {
+    // One line for a missing folder, not one for every controller it would have held.
+    all.Add("animators", "/", listError + " (" + folder.string() + ")");
+    return out;
+  }
   auto missing = [&](const std::string& name) { return out.find(name) == out.end(); };
   for (const auto& [name, scene] : ContentLoader::SceneAnimators())
     if (missing(name))
@@ -154,11 +158,7 @@ std::filesystem::path ContentLoader::DefaultDir() {
 #endif
 }
 
-std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(dir / "animators", ec))) return dir / "animators";
-  return DefaultDir() / "animators";
-}
+std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) { return dir / "animators"; }
 
 const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {
   static const std::vector<std::pair<std::string, std::string>> names = {
@@ -210,6 +210,7 @@ Loaded<GameContent> ContentLoader::LoadAll(const std::filesystem::path& dir) {
   // Cross-checks run only against files that loaded cleanly, so one mistake is not
   // reported again as a string of follow-on problems.
   GameContent content;
+  content.folder = dir;
   bool cityUsable = false;
   if (city) {
     content.city = city.value();

@@ -22,6 +22,8 @@ namespace gs {
 
 // Everything the play scene is built from, checked file by file and against each other.
 struct GameContent {
+  std::filesystem::path folder;  // where it was read from
+  std::string folderSource;      // how that folder was found (set by the shell's lookup)
   CityConfig city;
   CityLayout cityLayout;  // the city generated from `city`
   Roster roster;
@@ -49,7 +51,7 @@ public:
   // The source tree's content folder, for tests and tools; empty in a package build
   // (GS_BUILD_TREE_CONTENT off). The game finds its folder with FindContent.
   static std::filesystem::path DefaultDir();
-  // dir/animators, or the game's own animators/ when the folder has none (test fixtures).
+  // dir/animators: a content folder without one is refused like any missing file.
   static std::filesystem::path AnimatorDir(const std::filesystem::path& dir);
   // Controllers the scene builders ask for by name, beyond those the roster names.
   // Each with the scene that loads it by name (keep in step with the builders' LoadController).

@@ -19,7 +19,7 @@ std::string CheckedPicture(JsonValue v, ContentReader& r) {
 
 std::vector<Vector2> Curve(JsonValue v, ContentReader& r) {
   std::vector<Vector2> keys;
-  JsonArray a = v.AsArray(2);
+  JsonArray a = v.AsArray(2, 64);
   for (size_t i = 0; i < a.size(); ++i) {
     JsonArray k = a[i].AsArray(2, 2);
     if (k.size() != 2) continue;
@@ -54,7 +54,7 @@ SpinTable SpinTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
     t.prizes.push_back(std::move(p));
   }
   if (prizes.size() >= 2 && total == 0) r.Problem(prizes.path(), "needs a prize with a weight above 0");
-  JsonArray curves = root.Get("curves").AsArray(1);
+  JsonArray curves = root.Get("curves").AsArray(1, 16);
   for (size_t i = 0; i < curves.size(); ++i) t.curves.push_back(Curve(curves[i], r));
   root.Done();
   return t;
@@ -68,7 +68,7 @@ PromoTable PromoTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   t.bannerTransition = banner.Get("transitionSeconds").AsNumber(0.5f, 2, 1);
   banner.Done();
   t.iconIndex = root.Opt("iconIndex").AsInt(-1, 100, -1);
-  JsonArray games = root.Get("games").AsArray(1);
+  JsonArray games = root.Get("games").AsArray(1, 32);
   for (size_t i = 0; i < games.size(); ++i) {
     JsonObject o = games[i].AsObject();
     PromoGameDef g;

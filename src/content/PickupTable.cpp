@@ -14,7 +14,7 @@ PickupTable PickupTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   PickupTable t;
   JsonObject root = r.Root(doc);
   // At least one row that can drop and the no-drop row after it.
-  JsonArray list = root.Get("rows").AsArray(2);
+  JsonArray list = root.Get("rows").AsArray(2, 64);
   for (size_t i = 0; i < list.size(); ++i) {
     JsonObject o = list[i].AsObject();
     PickupRowDef row;

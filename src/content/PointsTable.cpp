@@ -5,7 +5,7 @@ namespace gs {
 PointsTable PointsTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   PointsTable t;
   JsonObject root = r.Root(doc);
-  JsonArray a = root.Get("pointslevel").AsArray(2);
+  JsonArray a = root.Get("pointslevel").AsArray(2, 1000);
   int previous = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     JsonValue v = a[i];

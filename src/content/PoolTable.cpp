@@ -59,7 +59,7 @@ void CheckTemplate(const JsonValue& v, const std::string& name, ContentReader& r
 PoolTable PoolTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   PoolTable t;
   JsonObject root = r.Root(doc);
-  JsonArray list = root.Get("pools").AsArray(1);
+  JsonArray list = root.Get("pools").AsArray(1, 64);
   std::map<std::string, std::string> seen;  // tag -> where it was first used
   const int before = r.problemCount();
   for (size_t i = 0; i < list.size(); ++i) {

@@ -20,7 +20,7 @@ RobotShowcaseConfig RobotShowcaseConfig::FromJson(const nlohmann::json& doc, Con
   JsonObject root = r.Root(doc);
 
   JsonObject conf = root.Get("configurator").AsObject();
-  JsonArray displays = conf.Get("displays").AsArray();
+  JsonArray displays = conf.Get("displays").AsArray(0, 16);
   for (size_t i = 0; i < displays.size(); ++i) {
     JsonObject o = displays[i].AsObject();
     RobotDisplayDef d;
@@ -44,7 +44,7 @@ RobotShowcaseConfig RobotShowcaseConfig::FromJson(const nlohmann::json& doc, Con
   c.runspeed = player.Get("runspeed").AsPositive(30, 7);
   player.Done();
 
-  JsonArray cover = arena.Opt("cover").AsArray();
+  JsonArray cover = arena.Opt("cover").AsArray(0, 64);
   for (size_t i = 0; i < cover.size(); ++i) {
     JsonObject o = cover[i].AsObject();
     RobotCoverDef d;
@@ -55,7 +55,7 @@ RobotShowcaseConfig RobotShowcaseConfig::FromJson(const nlohmann::json& doc, Con
     c.cover.push_back(d);
   }
 
-  JsonArray targets = arena.Get("targets").AsArray(1);
+  JsonArray targets = arena.Get("targets").AsArray(1, 32);
   for (size_t i = 0; i < targets.size(); ++i) {
     JsonObject o = targets[i].AsObject();
     RobotTargetDef d;
@@ -68,7 +68,7 @@ RobotShowcaseConfig RobotShowcaseConfig::FromJson(const nlohmann::json& doc, Con
     c.targets.push_back(d);
   }
 
-  JsonArray pickups = arena.Get("pickups").AsArray();
+  JsonArray pickups = arena.Get("pickups").AsArray(0, 64);
   for (size_t i = 0; i < pickups.size(); ++i) {
     JsonObject o = pickups[i].AsObject();
     RobotPickupDef d;
@@ -87,7 +87,7 @@ RobotShowcaseConfig RobotShowcaseConfig::FromJson(const nlohmann::json& doc, Con
     c.pickups.push_back(d);
   }
 
-  JsonArray decor = arena.Opt("decor").AsArray();
+  JsonArray decor = arena.Opt("decor").AsArray(0, 256);
   for (size_t i = 0; i < decor.size(); ++i) {
     JsonObject o = decor[i].AsObject();
     RobotDecorDef d;

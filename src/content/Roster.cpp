@@ -31,7 +31,7 @@ CreatureModel ReadModel(JsonObject& o, const FactionRoster& faction, ContentRead
       if (!m.hasBone[static_cast<int>(b)]) bones.Get(kBoneNames[static_cast<int>(b)]);  // reports it missing
   bones.Done();
 
-  JsonArray parts = o.Get("parts").AsArray(1);
+  JsonArray parts = o.Get("parts").AsArray(1, 128);
   std::array<bool, kBoneCount> reported{};
   for (size_t i = 0; i < parts.size(); ++i) {
     JsonObject po = parts[i].AsObject();
@@ -222,7 +222,7 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
       fr.hue = {lo, hi};
       family.Done();
     }
-    JsonArray creatures = fo.Get("creatures").AsArray(1);
+    JsonArray creatures = fo.Get("creatures").AsArray(1, 32);
     for (size_t i = 0; i < creatures.size(); ++i) {
       JsonObject co = creatures[i].AsObject();
       fr.creatures.push_back(ReadCreature(co, fr, static_cast<int>(f), r));
@@ -234,7 +234,7 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
 
   {
     JsonValue prices = root.Get("PlayerPrice");
-    JsonArray a = prices.AsArray(1);
+    JsonArray a = prices.AsArray(1, 32);
     for (size_t i = 0; i < a.size(); ++i) roster.PlayerPrice.push_back(a[i].AsInt(0, 10000000));
     if (prices.present() && prices.node()->is_array() && roster.PlayerPrice.size() < largest)
       r.Problem(prices.path(), "holds " + std::to_string(roster.PlayerPrice.size()) + " prices but a faction has " +
@@ -243,7 +243,7 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
 
   {
     // The arena gives up to nine rivals a name each, never one name twice.
-    JsonArray a = root.Get("_EnemyNames").AsArray(9);
+    JsonArray a = root.Get("_EnemyNames").AsArray(9, 64);
     std::set<std::string> seen;
     for (size_t i = 0; i < a.size(); ++i) {
       JsonValue v = a[i];
@@ -256,7 +256,7 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
   {
     JsonValue list = root.Opt("arenaRivals");
     if (list.present()) {
-      JsonArray a = list.AsArray(1);
+      JsonArray a = list.AsArray(1, 64);
       for (size_t i = 0; i < a.size(); ++i) {
         JsonObject o = a[i].AsObject();
         const int f = o.Get("faction").AsInt(0, 1);

@@ -13,5 +13,7 @@ constexpr int SaturateToInt(int64_t v) {
 constexpr int SaturatingAdd(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) + b); }
 constexpr int SaturatingSub(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) - b); }
 constexpr int SaturatingMul(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) * b); }
+// Whether a + b is held whole: a shop must not take a price for what a sum at the limit drops.
+constexpr bool AddFits(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) + b) == static_cast<int64_t>(a) + b; }
 
 }  // namespace gs

@@ -1,5 +1,6 @@
 #include "creature/hitBox.h"
 
+#include <cstdio>
 #include <string>
 
 #include "arena/xpAnimal.h"
@@ -49,7 +50,10 @@ void hitBox::OnTriggerEnter(Collider& other) {
     _damage = me->_damage + me->level - 1;
   } else {
     _damage = kUnownedDamage;
-    Log::Info("Damage = " + std::to_string(_damage));
+    // Formatted in place: this line comes with every contact of an unowned volume.
+    char line[32];
+    const int n = std::snprintf(line, sizeof line, "Damage = %d", _damage);
+    Log::Info(std::string_view(line, static_cast<size_t>(n > 0 ? n : 0)));
   }
 
   const Vector3 at = transform().position();

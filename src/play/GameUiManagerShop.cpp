@@ -119,6 +119,12 @@ void GameUiManager::ConformAbilityPurchase() {
                " crystals; nothing bought");
     return;
   }
+  if (!AddFits(Prefs::GetInt(*key, Keys::AbilityShopDefault), 1)) {
+    // A charge at the limit cannot grow: the crystals stay where they are.
+    Log::Info("ConformAbilityPurchase: " + *key + " is at its limit; nothing bought");
+    WatchAdPanelBackButton();
+    return;
+  }
   // The crystals go first; the charge is granted only when they were taken, and both reach
   // the disk in one save, so no kill leaves the player with the charge and the crystals.
   CurrencyManager* cm = CurrencyManager::instance;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,15 +15,6 @@ namespace gs {
 namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
-
-// Saturating arithmetic for the stored level (a local stand-in until the shared saturating
-// helpers are in core): a level at the integer limit stays there instead of wrapping.
-int SatAdd(int a, int b) {
-  long long s = static_cast<long long>(a) + b;
-  if (s > kIntMax) return kIntMax;
-  if (s < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(s);
-}
 
 const std::array<const char*, 21> kRanks = {
     "Bronze 1",  "Bronze 2",  "Bronze 3",  "Bronze 4",  "Silver 1",  "Silver 2",  "Silver 3",
@@ -58,13 +50,19 @@ void ExperienceManager::ReadLevel() {
 
 void ExperienceManager::ChekXp() {
   ReadLevel();
+  // Every level-up the stored points pay for is counted in memory and written once: a huge
+  // stored balance would otherwise cost one save per level.
+  bool levelledUp = false;
   while (xp >= xpNeeded) {
     xp -= xpNeeded;
-    x = SatAdd(x, 1);
+    x = SaturatingAdd(x, 1);
+    xpNeeded = XpNeededFor(x);
+    levelledUp = true;
+  }
+  if (levelledUp) {
     Prefs::SetInt(Keys::XpLevel, x);
     Prefs::SetInt(Keys::Xp, xp);
     Prefs::Save();
-    ReadLevel();
   }
   StartCoroutine(FillBar());
 }

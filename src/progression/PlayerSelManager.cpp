@@ -4,6 +4,7 @@
 
 #include "ads/RewardedAdManager.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
 #include "core/UnlockTerms.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
@@ -307,7 +308,7 @@ void PlayerSelManager::UnlockWithAd() {
   const int needed = AdsNeeded(n, t);
 
   const std::string key = Keys::AdsToWatch(n);
-  const int watched = Prefs::GetInt(key) + 1;
+  const int watched = SaturatingAdd(Prefs::GetInt(key), 1);
   Prefs::SetInt(key, watched);
   Prefs::Save();
   Log::Info(std::to_string(watched) + "CurrentAdWatched");

@@ -4,6 +4,8 @@
 
 #include "progression/RewardAdPanels.h"
 #include "core/Keys.h"
+#include "core/SaturatingMath.h"
+#include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -101,7 +103,7 @@ void PowerupManager::ReturnHeldBottles() {
   bool changed = false;
   for (const auto& [bottles, marker] : held) {
     if (Prefs::GetInt(*marker) <= 0) continue;
-    Prefs::SetInt(*bottles, Prefs::GetInt(*bottles, Keys::BottlesDefault) + 1);
+    Prefs::SetInt(*bottles, SaturatingAdd(Prefs::GetInt(*bottles, Keys::BottlesDefault), 1));
     Prefs::SetInt(*marker, 0);
     changed = true;
   }
@@ -149,8 +151,12 @@ void PowerupManager::ConformBottlePurchase() {
                                                                                                : nullptr;
   SetActive(_conformBottlePurchase, false);
   // The bottle is given only once its price was taken.
+  if (key && !AddFits(Prefs::GetInt(*key, Keys::BottlesDefault), 1)) {
+    Log::Info("ConformBottlePurchase: " + *key + " is at its limit; nothing bought");
+    return;
+  }
   if (key && Coins() >= p && CurrencyManager::instance->SubtractCoins(p)) {
-    Prefs::SetInt(*key, Prefs::GetInt(*key, Keys::BottlesDefault) + 1);
+    Prefs::SetInt(*key, SaturatingAdd(Prefs::GetInt(*key, Keys::BottlesDefault), 1));
     Prefs::Save();
     UpdateUI();
     StartCoroutine(PurchaseSuccessfull());
@@ -168,7 +174,7 @@ void PowerupManager::ToggleBoost(bool& boost, const std::string& bottlesKey, con
   if (boost) {
     // The bottle comes back.
     boost = false;
-    Prefs::SetInt(bottlesKey, b + 1);
+    Prefs::SetInt(bottlesKey, SaturatingAdd(b, 1));
     Prefs::SetInt(heldKey, 0);
   } else if (b <= 0) {
     StartCoroutine(speed ? NOSPEED() : NODMG());
@@ -206,9 +212,15 @@ void PowerupManager::ConformAbilityPurchase(bool rage) {
   const int p = _currentabilityAmount;
   const int charges = rage ? RageCharges(p) : BeamCharges(p);
   const std::string& key = rage ? Keys::RageAbility : Keys::BeamAbility;
+  if (charges > 0 && !AddFits(Prefs::GetInt(key, Keys::AbilityShopDefault), charges)) {
+    // Crystals for charges that could not be kept would be lost: nothing is sold.
+    Log::Info("ConformAbilityPurchase: " + key + " cannot take " + std::to_string(charges) + " more; nothing bought");
+    SetActive(_AbilityPurchaseConfrm, false);
+    return;
+  }
   const bool paid = charges > 0 && Gems() >= p && CurrencyManager::instance->SubtractGems(p);
   if (paid) {
-    Prefs::SetInt(key, Prefs::GetInt(key, Keys::AbilityShopDefault) + charges);
+    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, Keys::AbilityShopDefault), charges));
     Prefs::Save();
   }
   UpdateUI();

@@ -1,5 +1,6 @@
 #include "progression/StoredProgressCheck.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace {
 struct StoredRange {
   std::string key;
   int least;
+  int most = INT_MAX;
 };
 
-// Counters that are only ever added to, or only lowered as far as 0. Ability charges and
-// bottles are not here: a negative count there reads as none, which the game handles.
+// Counters that are only ever added to, or only lowered as far as 0 or 1.
 const std::vector<StoredRange>& Ranges() {
   static const std::vector<StoredRange> ranges = {
       {"Coins", 0},     // the currency store's default coin key
@@ -28,22 +29,40 @@ const std::vector<StoredRange>& Ranges() {
       {Keys::Best, 0},
       {Keys::LvlUnlock(0), 1},
       {Keys::LvlUnlock(1), 1},
+      {Keys::RageAbility, 0},
+      {Keys::BeamAbility, 0},
+      {Keys::SpeedBottles, 0},
+      {Keys::DmgBottles, 0},
+      {Keys::HasFreeSpin, 0, 1},
   };
   return ranges;
 }
 
+bool Clamp(const StoredRange& r) {
+  if (!Prefs::HasKey(r.key)) return false;
+  const int v = Prefs::GetInt(r.key, r.least);
+  if (v >= r.least && v <= r.most) return false;
+  const bool low = v < r.least;
+  const int to = low ? r.least : r.most;
+  Log::Error("Settings: \"" + r.key + "\" held " + std::to_string(v) + (low ? ", below " : ", above ") +
+             std::to_string(to) + "; set to " + std::to_string(to));
+  Prefs::SetInt(r.key, to);
+  return true;
+}
+
 }  // namespace
 
-int ClampStoredProgress() {
+int ClampStoredProgress(const SelectionRanges* ranges) {
   int fixed = 0;
-  for (const StoredRange& r : Ranges()) {
-    if (!Prefs::HasKey(r.key)) continue;
-    const int v = Prefs::GetInt(r.key, r.least);
-    if (v >= r.least) continue;
-    Log::Error("Settings: \"" + r.key + "\" held " + std::to_string(v) + ", below " + std::to_string(r.least) +
-               "; set to " + std::to_string(r.least));
-    Prefs::SetInt(r.key, r.least);
-    ++fixed;
+  for (const StoredRange& r : Ranges()) fixed += Clamp(r);
+  if (ranges) {
+    const int faction = Prefs::GetInt(Keys::PlayerType) != 0 ? 1 : 0;
+    const StoredRange selections[] = {
+        {Keys::SelectedPlayer, 0, ranges->creatures[faction] - 1},
+        {Keys::SelectedSkin, 0, ranges->skins - 1},
+        {Keys::SelectedAvatar, 0, ranges->avatars - 1},
+    };
+    for (const StoredRange& r : selections) fixed += Clamp(r);
   }
   return fixed;
 }

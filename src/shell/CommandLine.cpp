@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/hub/App.h"
+
 namespace gs {
 
 namespace {
@@ -183,11 +185,45 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return p.r;
 }
 
+namespace {
+
+// --log FILE: "-" (stderr alone), a regular file or a terminal; inside the data folder only
+// its own log.txt, so a mistyped path cannot overwrite the progress store.
+std::string CheckLogPath(const std::string& log, const std::filesystem::path& dataDir) {
+  namespace fs = std::filesystem;
+  if (log == "-") return {};
+  std::error_code ec;
+  const fs::file_status st = fs::status(log, ec);
+  if (fs::exists(st) && !fs::is_regular_file(st)) {
+    bool terminal = false;
+    if (fs::is_character_file(st)) {
+      const int fd = ::open(log.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      terminal = fd >= 0 && ::isatty(fd);
+      if (fd >= 0) ::close(fd);
+    }
+    if (!terminal) return "--log: '" + log + "' is not a regular file or a terminal";
+  }
+  const fs::path file = fs::weakly_canonical(fs::absolute(log, ec), ec);
+  const fs::path data = fs::weakly_canonical(fs::absolute(dataDir, ec), ec);
+  const fs::path inside = file.lexically_relative(data);
+  const bool isInside = !inside.empty() && *inside.begin() != "..";
+  if (isInside && inside != "log.txt")
+    return "--log: '" + log + "' is inside the data folder " + dataDir.string() +
+           "; only its log.txt may be named there";
+  return {};
+}
+
+}  // namespace
+
 std::string CheckOutputPaths(const CommandLine& o) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (o.contentDir && !fs::is_directory(*o.contentDir, ec))
     return "--content: '" + *o.contentDir + "' is not a folder";
+  if (o.logFile) {
+    const fs::path data = o.dataDir ? fs::path(*o.dataDir) : App::DefaultDataDir();
+    if (std::string bad = CheckLogPath(*o.logFile, data); !bad.empty()) return bad;
+  }
   if (!o.screenshot) return {};
   const fs::path file = *o.screenshot;
   if (fs::is_directory(file, ec)) return "--screenshot: '" + file.string() + "' is a folder, not a file name";
@@ -220,7 +256,8 @@ std::string CommandLineHelp() {
   --screenshot FILE       write a PNG of the frame at --at S seconds (default 1)
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit
-  --log FILE              write the log to FILE instead of the data folder
+  --log FILE              write the log to FILE instead of the data folder (appended,
+                          older runs kept as FILE's .1 and .2); - for stderr alone
   --content DIR           read the content files from DIR instead of the game's own
   --ads MODE              the local ad network: fill, nofill, offline, fail or skip
                           (skip: rewarded advertisements are closed before their reward)

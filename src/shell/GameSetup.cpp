@@ -36,6 +36,7 @@
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
 #include "content/ContentLocator.h"
+#include "shell/ProblemOutput.h"
 
 namespace gs {
 
@@ -87,7 +88,7 @@ void AddPlayReport() {
 
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
-int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
+int LoadGameContent(const CommandLine& cl, std::optional<GameContent>& out, const std::string& contentDir) {
   ContentLocation where = !contentDir.empty() ? ContentLocation{contentDir, "caller", {}}
                                                : FindContent(ContentLookup::ForThisProcess(cl.contentDir));
   if (!where.ok()) {
@@ -96,10 +97,11 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     return 2;
   }
   const std::filesystem::path& dir = where.dir;
-  Log::Info("Content from " + dir.string() + " (" + where.source + ")");
   auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
-    for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
+    std::vector<std::string> lines;
+    for (const ContentProblem& p : loaded.error().problems()) lines.push_back(p.text());
+    ProblemOutput::Print(lines);
     Log::Error("content has " + std::to_string(loaded.error().size()) + " problem(s); nothing was started");
     return 2;
   }
@@ -107,11 +109,29 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
-  AnimatorControllers::SetFolder(ContentLoader::AnimatorDir(dir));
-  for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
-  ClampStoredProgress();
+  out.emplace(std::move(loaded.value()));
+  out->folderSource = where.source;
+  return 0;
+}
+
+int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
+  std::optional<GameContent> content;
+  if (const int status = LoadGameContent(cl, content, contentDir); status != 0) return status;
+  return SetUpGame(app, cl, std::move(*content));
+}
+
+int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
+  // Said once the App holds its folder, so a refused start prints its reason alone.
+  Log::Info("Content from " + content.folder.string() + " (" + content.folderSource + ")");
+  AnimatorControllers::SetFolder(ContentLoader::AnimatorDir(content.folder));
+  for (const auto& [name, controller] : content.animators) AnimatorControllers::Add(name, controller);
+  SelectionRanges ranges;
+  for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(content.roster.factions[f].creatures.size());
+  ranges.skins = static_cast<int>(content.skins.skins.size());
+  ranges.avatars = static_cast<int>(content.avatars.pictures.size());
+  ClampStoredProgress(&ranges);
   if (!app.canSave()) SaveNotice::Show();
-  PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  PlayContent::Set(std::make_shared<const GameContent>(std::move(content)));
   if (cl.consent) AdConsent::Answer(*cl.consent == "yes");
   AdConsent::BeginSession();
   InstallAds(app, cl, PlayContent::Get()->ads);

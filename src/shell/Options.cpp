@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/diag/Log.h"
+#include "engine/file/RegularFile.h"
 
 namespace gs {
 
@@ -96,8 +97,18 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
     if (problems) problems->push_back(msg);
     return o;
   }
-  std::ifstream in(file);
-  if (!in) return o;
+  // Read whole and capped, through one descriptor: a FIFO or /dev/zero in its place must
+  // not stall or swamp the start.
+  std::string text, why;
+  const RegularFile::Result read = RegularFile::Read(file, kMaxFileBytes, text, why);
+  if (read == RegularFile::Result::Missing) return o;
+  if (read == RegularFile::Result::Refused) {
+    const std::string msg = file.string() + " cannot be read: " + why + "; using the default options";
+    Log::Error(msg);
+    if (problems) problems->push_back(msg);
+    return o;
+  }
+  std::istringstream in(text);
   std::string line;
   int number = 0;
   int count = 0;

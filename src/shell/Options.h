@@ -35,6 +35,8 @@ struct Options {
 
   static constexpr int kMaxProblemsLogged = 20;
   static constexpr size_t kMaxProblemLength = 200;
+  // A larger file is refused unread (a hand-kept options file is a few hundred bytes).
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
   static std::filesystem::path DefaultPath();
   // A missing file gives the defaults. Problems are logged and also returned: at most

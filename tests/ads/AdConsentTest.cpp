@@ -70,6 +70,9 @@ TEST_F(AdConsentTest, NothingIsRequestedUntilTheAnswerThenEveryRequestCarriesIt)
 
 TEST_F(AdConsentTest, TheAnswerIsOnDiskAtOnceAndALaterSessionIsNotTheFirst) {
   AdConsent::Answer(true);
+  const long saves = app.store().saveCount();
+  ASSERT_TRUE(app.store().Flush());  // the writer thread commits what Answer saved
+  EXPECT_EQ(app.store().saveCount(), saves) << "Answer saved by itself; the flush only waited";
   SettingsStore disk(app.dataFolder() / "prefs.db", SettingsStore::Access::ReadOnly);
   EXPECT_EQ(disk.GetInt(Keys::AdConsent), 1) << "saved, not only in memory";
   AppOpen::CheckFirstGDPR = false;

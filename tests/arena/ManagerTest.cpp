@@ -1,10 +1,12 @@
 #include "arena/Manager.h"
 
+#include <climits>
 #include <set>
 
 #include "progression/RewardAdPanels.h"
 #include "engine/diag/Random.h"
 #include "engine/object/Prefabs.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayFixture.h"
@@ -322,6 +324,27 @@ TEST_F(ManagerTest, DoubleRewardPaysTwiceThePlaceRewardOncePerMatch) {
   Destroy(m->gameObject());
   app.frames(1);
   EXPECT_FALSE(RewardAdPanels::_FmManager) << "cleared with the match";
+}
+
+// Balances near the integer limit: the place reward and the double reward stop at the
+// limit and reach the disk there, instead of wrapping to a negative balance that the next
+// start would clamp to nothing.
+TEST_F(ManagerTest, RewardsOnBalancesAtTheLimitStayAtTheLimit) {
+  Prefs::SetInt("coins", INT_MAX - 60);
+  Prefs::SetInt("Xp", INT_MAX - 1);
+  Manager* m = MakeManager(5);
+  Begin(m);
+  SetPoints(m, {99, 50, 40, 30, 5, 1});
+  EndMatch(m);
+  ASSERT_EQ(m->myreward, 100);
+  EXPECT_EQ(Prefs::GetInt("coins"), INT_MAX);
+  EXPECT_EQ(Prefs::GetInt("Xp"), INT_MAX);
+  RewardAdPanels::_FmManager();
+  EXPECT_EQ(Prefs::GetInt("coins"), INT_MAX);
+  ASSERT_TRUE(app.store().Flush());
+  SettingsStore disk(app.store().path());
+  EXPECT_EQ(disk.GetInt("coins"), INT_MAX);
+  EXPECT_EQ(disk.GetInt("Xp"), INT_MAX);
 }
 
 TEST_F(ManagerTest, KillBoxShowsBothNamesForTwoSeconds) {

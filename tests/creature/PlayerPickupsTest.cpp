@@ -74,11 +74,14 @@ TEST_F(PlayerPickupsTest, EachPickupPaysItsEffectShowsItsLineAndPlaysTheSound) {
   EXPECT_EQ(booster().text, "POWER UP !");
   EXPECT_EQ(booster().color, (Color{0, 1, 1, 1}));
 
+  const long saves = app.store().saveCount();
   pc->OnTriggerEnter(Pickup("RageAbility"));
   EXPECT_EQ(Prefs::GetInt(Keys::RageAbility), 1);
   EXPECT_EQ(ability().text, "RAGE + 1 ");
   EXPECT_EQ(ui->RageLimitText->text, "1");
-  EXPECT_EQ(app.store().pendingCount(), 0u) << "a charge is written to disk at once";
+  EXPECT_EQ(app.store().saveCount(), saves + 1) << "a charge is saved at once";
+  ASSERT_TRUE(app.store().Flush());
+  EXPECT_EQ(app.store().pendingCount(), 0u);
 
   pc->OnTriggerEnter(Pickup("BeamAbility"));
   EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), 1);

@@ -20,7 +20,7 @@ void WriteValidStore(const fs::path& db) {
   s.SetInt("lvlunlock0", 5);
   s.SetString("PlayerName", "Stomper");
   for (int i = 0; i < 200; ++i) s.SetInt("Cars" + std::to_string(i % 10) + std::to_string(i % 2) + "x" + std::to_string(i), i);
-  ASSERT_TRUE(s.Save());
+  ASSERT_TRUE(s.Flush());
 }
 
 // Whatever the file holds, the game starts: either it reads the store, or it moves the file
@@ -47,7 +47,7 @@ TEST(FuzzStore, EveryDamagedStoreIsReadOrSetAsideAndTheNextSaveHolds) {
         ++read;
       }
       store.SetInt("probe", 42);
-      if (!store.Save()) {
+      if (!store.Flush()) {
         ++unusable;
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(db, ec))) << "only a non-file may refuse a save";
         EXPECT_GE(log.count("SettingsStore"), 1) << "said why";

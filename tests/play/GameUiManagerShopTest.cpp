@@ -21,6 +21,7 @@ class InPlayShopTest : public test::AbilityFixture {
   int gems() const { return currency->GetGems(); }
   // What a fresh process would read from the disk now.
   int OnDisk(const std::string& key) {
+    EXPECT_TRUE(app.store().Flush());
     SettingsStore disk(app.store().path());
     return disk.GetInt(key, -1);
   }
@@ -86,12 +87,22 @@ TEST_F(InPlayShopTest, WithTwentyCrystalsTheRageChargeAsksForAnExchangeAndTheBea
   EXPECT_FALSE(active(ui->_purchaseSuccess));
 }
 
-TEST_F(InPlayShopTest, AChargeCountAtTheIntegerLimitStaysThere) {
+TEST_F(InPlayShopTest, AChargeAtTheIntegerLimitIsNotSoldAndCostsNothing) {
   Balances(500, 100);
   Prefs::SetInt(Keys::BeamAbility, std::numeric_limits<int>::max());
+  ui->WatchVedioPanel(1);
   ui->BuyAbilityWithPrice(15);
   ui->ConformAbilityPurchase();
   EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), std::numeric_limits<int>::max());
+  EXPECT_EQ(gems(), 100) << "nothing was granted, so nothing is taken";
+  EXPECT_FALSE(active(ui->_purchaseSuccess));
+  EXPECT_FALSE(active(ui->BuyAbilityPanel)) << "play resumes";
+  EXPECT_TRUE(app.log().contains("is at its limit; nothing bought"));
+  Prefs::SetInt(Keys::BeamAbility, std::numeric_limits<int>::max() - 1);
+  ui->BuyAbilityWithPrice(15);
+  ui->ConformAbilityPurchase();
+  EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), std::numeric_limits<int>::max()) << "one below the limit still grows";
+  EXPECT_EQ(gems(), 85);
 }
 
 // The balance can change between the price shown and the confirmation (a second offer,

@@ -75,11 +75,30 @@ TEST_F(ExperienceTest, LevelUpsRankAndNoticeByStoredPoints) {
 TEST_F(ExperienceTest, LevelUpsReachTheDiskAtOnce) {
   Stored(1, 250);
   Show();
-  // Another store on the same file sees the level-ups: they were flushed.
+  // Another store on the same file sees the level-ups once the writer has them on disk.
+  ASSERT_TRUE(app.store().Flush());
   SettingsStore other(app.dataFolder() / "prefs.db");
   EXPECT_EQ(other.GetInt("XpLevel", 1), 3);
   EXPECT_EQ(other.GetInt("Xp", -1), 0);
   EXPECT_EQ(other.GetInt("Bronze 2", 0), 2);
+}
+
+// The largest stored balance pays for thousands of levels; they are all counted in memory
+// and reach the store in one save, not one save per level.
+TEST_F(ExperienceTest, ThousandsOfLevelUpsAreOneSave) {
+  const int most = std::numeric_limits<int>::max();
+  Stored(1, most);
+  const long before = app.store().saveCount();
+  Show();
+  EXPECT_EQ(app.store().saveCount(), before + 1);
+  // From level 1, reaching level L takes 25 (L - 1)(L + 2) points in all.
+  long long level = 1;
+  while (25 * level * (level + 3) <= most) ++level;
+  const long long rest = most - 25 * (level - 1) * (level + 2);
+  EXPECT_EQ(Prefs::GetInt("XpLevel"), level);
+  EXPECT_EQ(Prefs::GetInt("Xp"), rest);
+  EXPECT_EQ(xp->xpText->text, std::to_string(rest));
+  EXPECT_FALSE(notice->activeSelf()) << "far past the ranked levels";
 }
 
 TEST_F(ExperienceTest, EachRankNoticeShowsOnlyOnce) {

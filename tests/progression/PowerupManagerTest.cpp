@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/TestApp.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -160,6 +162,41 @@ TEST_F(ShopTest, AbilityPacksAskForAnExchangeWhenCrystalsAreShort) {
   EXPECT_FALSE(Shown(p->_purchaseSuccessPanel));
   EXPECT_TRUE(Shown(p->_notEnoughCoins));
   EXPECT_EQ(p->_notEnoughText->text, "NOT ENOUGH CRYSTALS");
+}
+
+// A pack or bottle that the stored count cannot hold whole is not sold: its price would
+// otherwise buy charges lost at the limit.
+TEST_F(ShopTest, WhatTheCountCannotHoldIsNotSoldAndCostsNothing) {
+  struct Case {
+    const char* label;
+    const char* key;
+    int stored;
+    void (*buy)(PowerupManager&);
+    int after, coins, gems;
+  } cases[] = {
+      {"rage pack at the limit", "RageAbility", INT_MAX,
+       [](PowerupManager& p) { p.BuyRageAbilityWithPrice(150), p.ConformRageAbilityPurchase(); }, INT_MAX, 500, 200},
+      {"beam pack 4 below the limit", "BeamAbility", INT_MAX - 4,
+       [](PowerupManager& p) { p.BuyBeamAbilityWithPrice(75), p.ConformBeamAbilityPurchase(); }, INT_MAX - 4, 500, 200},
+      {"beam pack 5 below the limit", "BeamAbility", INT_MAX - 5,
+       [](PowerupManager& p) { p.BuyBeamAbilityWithPrice(75), p.ConformBeamAbilityPurchase(); }, INT_MAX, 500, 125},
+      {"speed bottle at the limit", "speedbottles", INT_MAX,
+       [](PowerupManager& p) { p.BuyBottleWithPrice(80), p.ConformBottlePurchase(); }, INT_MAX, 500, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Prefs::DeleteAll();
+    Build(500, 200);
+    Prefs::SetInt(c.key, c.stored);
+    c.buy(*p);
+    EXPECT_EQ(Prefs::GetInt(c.key), c.after);
+    EXPECT_EQ(cm->GetCoins(), c.coins);
+    EXPECT_EQ(cm->GetGems(), c.gems);
+    EXPECT_EQ(Shown(p->_purchaseSuccessPanel), c.after != c.stored);
+    DestroyImmediate(root);
+    DestroyImmediate(cm->gameObject());
+    app.frames(1);
+  }
 }
 
 TEST_F(ShopTest, ExchangeRowsPayTheirCrystals) {

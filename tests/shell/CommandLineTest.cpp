@@ -159,11 +159,12 @@ TEST(GameBinaryTest, FlagsTheContentOrTheDiskRefuse) {
 TEST(GameBinaryTest, LogFlagWritesThatFile) {
   test::TempDir dir;
   auto log = dir.path() / "custom" / "run.log";
-  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "0.1", "--data-dir", dir.path().string(), "--log",
-                                        log.string()});
+  // Beside the data folder: inside it only its own log.txt may be named.
+  auto r = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "0.1", "--data-dir", (dir / "data").string(),
+                                        "--log", log.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(log));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "log.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "log.txt"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -128,7 +129,8 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
 
 TEST(OptionsTest, AFloodOfBadLinesLogsTwentyShortOnesAndACount) {
   test::TempDir dir;
-  std::string text = "volume = " + std::string(10'000'000, '9') + "\n";
+  // A value long enough to matter, inside the 1 MB a file may hold.
+  std::string text = "volume = " + std::string(900'000, '9') + "\n";
   for (int i = 0; i < 5000; ++i) text += "this is not an option\n";
   text += "window_width = 1600\n";
   test::WriteFile(dir / "options.ini", text);
@@ -154,6 +156,41 @@ TEST(OptionsTest, AFolderInItsPlaceIsReported) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0], (dir / "options.ini").string() + " is a folder, not an options file; using the default options");
   EXPECT_TRUE(app.log().contains("is a folder, not an options file"));
+}
+
+// A FIFO would block the start for ever, /dev/zero never ends: options.ini must be a
+// regular file of at most 1 MB, and anything else is named and left for the defaults.
+TEST(OptionsTest, AFileThatIsNoSmallRegularFileIsRefusedByName) {
+  test::TempDir dir;
+  struct Case {
+    const char* label;
+    void (*make)(const std::filesystem::path&);
+    const char* why;
+  } cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "it is not a regular file"},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "it is not a regular file"},
+      {"2 MB of settings",
+       [](const std::filesystem::path& p) {
+         std::string text;
+         while (text.size() < 2u << 20) text += "volume = 0.5\n";
+         test::WriteFile(p, text);
+       },
+       "it is larger than 1 MB"},
+  };
+  TestApp app;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::filesystem::path file = dir / ("options" + std::to_string(++n) + ".ini");
+    c.make(file);
+    std::vector<std::string> problems;
+    Options o = Options::Load(file, &problems);
+    EXPECT_EQ(o.volume, 1.0f) << "the defaults";
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], file.string() + " cannot be read: " + c.why + "; using the default options");
+  }
 }
 
 TEST(OptionsTest, LivesInTheConfigFolder) {

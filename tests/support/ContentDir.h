@@ -15,10 +15,12 @@ public:
   explicit ContentDir(const std::filesystem::path& from) : from_(from) {
     for (const auto& entry : std::filesystem::directory_iterator(from))
       if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
+    if (std::filesystem::is_directory(from / "animators")) CopyFolder("animators");
   }
-  // Copies a sub-folder too (e.g. "animators"); without it the loader uses the game's own.
+  // Copies a sub-folder too (animators/ is copied with the files).
   void CopyFolder(const std::string& name) const {
-    std::filesystem::copy(from_ / name, dir_ / name, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(from_ / name, dir_ / name,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
 
   const std::filesystem::path& path() const { return dir_.path(); }

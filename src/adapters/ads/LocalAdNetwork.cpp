@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/hub/Application.h"
 #include "engine/diag/Log.h"
@@ -91,7 +92,8 @@ PacedKind KindOf(AdFormat f) {
 LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings)
     : settings_(std::move(settings)), pacing_(settings_.pacing) {
   current_ = this;
-  const int launch = Prefs::GetInt(kLaunchesKey, 0) + 1;
+  const int stored = Prefs::GetInt(kLaunchesKey, 0);
+  const int launch = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;  // a counter stops at the limit
   Prefs::SetInt(kLaunchesKey, launch);
   pacing_.SetLaunches(launch);
   SetReachable(settings_.reachable);

@@ -100,10 +100,17 @@ class Checker {
       Error(path + "/" + key, "must be an array");
       return nullptr;
     }
+    // Every list of a controller is kept whole (and transitions are walked every frame).
+    if (it->size() > kMaxListEntries) {
+      Error(path + "/" + key, "must hold at most " + std::to_string(kMaxListEntries) + " entries, not " +
+                                  std::to_string(it->size()));
+      return nullptr;
+    }
     return &*it;
   }
 
  private:
+  static constexpr size_t kMaxListEntries = 256;
   std::string file_;
 };
 

@@ -30,6 +30,8 @@ class NullAudioBackend : public AudioBackend {
   void PauseAll() override;
   void ResumeAll() override;
 
+  // The newest calls, at most kMaxCalls (older ones are dropped half a record at a time).
+  static constexpr size_t kMaxCalls = 4096;
   const std::vector<Call>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
   int count(Call::Kind kind, const std::string& clip = "") const;
@@ -39,6 +41,7 @@ class NullAudioBackend : public AudioBackend {
   bool paused() const { return paused_; }
 
  private:
+  void Record(Call call);
   bool record_;
   std::vector<Call> calls_;
   std::map<int, std::string> loops_;

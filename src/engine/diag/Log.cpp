@@ -1,6 +1,7 @@
 #include "engine/diag/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +92,27 @@ void Log::Write(std::string_view prefix, std::string_view line) {
   if (fd >= 0) WriteAll(fd, text, size);
 }
 
+namespace {
+
+// NAME.EXT -> NAME.N.EXT (log.txt -> log.1.txt).
+std::filesystem::path Rotated(const std::filesystem::path& file, int n) {
+  return file.parent_path() / (file.stem().string() + "." + std::to_string(n) + file.extension().string());
+}
+
+// Keeps the last three runs: NAME.2.EXT is dropped, NAME.1.EXT becomes NAME.2.EXT, the file
+// becomes NAME.1.EXT. Only a regular file with something in it moves; missing older files
+// are normal on the first runs, so rename errors are ignored.
+void Rotate(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec)) || fs::file_size(file, ec) == 0) return;
+  fs::remove(Rotated(file, 2), ec);
+  fs::rename(Rotated(file, 1), Rotated(file, 2), ec);
+  fs::rename(file, Rotated(file, 1), ec);
+}
+
+}  // namespace
+
 void Log::OpenFile(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
   CloseFile();
@@ -101,35 +123,39 @@ void Log::OpenFile(const std::filesystem::path& dataDir) {
     Error("Log: cannot create " + dataDir.string() + ": " + ec.message());
     return;
   }
-
-  // Missing older files are normal on the first runs, so rename errors are ignored.
   const fs::path current = dataDir / "log.txt";
-  const fs::path previous = dataDir / "log.1.txt";
-  const fs::path oldest = dataDir / "log.2.txt";
-  fs::remove(oldest, ec);
-  fs::rename(previous, oldest, ec);
-  fs::rename(current, previous, ec);
-
+  Rotate(current);
   OpenAt(current);
 }
 
-void Log::OpenExactFile(const std::filesystem::path& file) {
+bool Log::OpenExactFile(const std::filesystem::path& file) {
   CloseFile();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  OpenAt(file);
+  Rotate(file);
+  return OpenAt(file);
 }
 
-void Log::OpenAt(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+bool Log::OpenAt(const std::filesystem::path& file) {
+  // Appended to, never truncated: the file may be someone else's. Non-blocking, so a FIFO
+  // with no reader fails at once instead of holding the start.
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
   if (fd < 0) {
     Error("Log: cannot open " + file.string() + ": " + std::strerror(errno));
-    return;
+    return false;
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (S_ISCHR(st.st_mode) && ::isatty(fd)))) {
+    ::close(fd);
+    Error("Log: " + file.string() + " is not a regular file or a terminal; not logging to it");
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::lock_guard lock(gMutex);
   WriteAll(fd, gFirstLine.data(), gFirstLine.size());
   gFilePath = file;
   gFd.store(fd);
+  return true;
 }
 
 void Log::CloseFile() {
@@ -152,6 +178,8 @@ void Log::SetEcho(bool toStderr) {
 }
 
 Log::Capture::Capture() {
+  // Room up front, so a test's or benchmark's steady frames that log do not grow the list.
+  lines_.reserve(kRoom);
   std::lock_guard lock(gMutex);
   gCaptures.push_back(this);
 }

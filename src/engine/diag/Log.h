@@ -23,8 +23,10 @@ public:
   // Keeps the last three runs: log.2.txt is dropped, log.1.txt becomes log.2.txt,
   // log.txt becomes log.1.txt, and a fresh log.txt is opened. Creates dataDir if needed.
   static void OpenFile(const std::filesystem::path& dataDir);
-  // The file the user named (--log FILE): truncated, not rotated.
-  static void OpenExactFile(const std::filesystem::path& file);
+  // The file the user named (--log FILE): rotated as log.txt is (NAME.1.EXT, NAME.2.EXT) and
+  // appended to, never truncated. It must be a regular file or a terminal; false (logged)
+  // when it cannot be used.
+  static bool OpenExactFile(const std::filesystem::path& file);
   static void CloseFile();
   static std::filesystem::path FilePath();
   // Raw descriptor of the open log file, or -1. Safe to read from a signal handler.
@@ -48,11 +50,12 @@ public:
 
   private:
     friend class Log;
+    static constexpr size_t kRoom = 8192;
     std::vector<std::string> lines_;
   };
 
 private:
-  static void OpenAt(const std::filesystem::path& file);
+  static bool OpenAt(const std::filesystem::path& file);
   static void Write(std::string_view prefix, std::string_view line);
 };
 

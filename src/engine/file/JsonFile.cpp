@@ -1,8 +1,6 @@
 #include "engine/file/JsonFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/file/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,43 +21,6 @@ std::string Escaped(const std::string& key) {
     else out += c;
   }
   return out;
-}
-
-// Reads the whole file through one descriptor, so what is checked is what is read.
-bool ReadBytes(const std::filesystem::path& path, std::string& out, std::string& why) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    why = std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(st.st_mode)) why = "it is a folder, not a file";
-  else if (!S_ISREG(st.st_mode)) why = "it is not a regular file";
-  if (!why.empty()) {
-    ::close(fd);
-    return false;
-  }
-  out.clear();
-  out.reserve(static_cast<size_t>(st.st_size));
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      why = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return true;
 }
 
 // A lexical pass outside strings; says where the nesting first goes past the bound.
@@ -96,7 +57,9 @@ bool WithinDepth(const std::string& text, int maxDepth, std::string& where) {
 JsonFileRead ReadJsonFile(const std::filesystem::path& path, int maxDepth) {
   JsonFileRead r;
   std::string text, why;
-  if (!ReadBytes(path, text, why)) {
+  const RegularFile::Result read = RegularFile::Read(path, kMaxJsonFileBytes, text, why);
+  if (read != RegularFile::Result::Ok) {
+    if (read == RegularFile::Result::Missing) why = std::strerror(ENOENT);
     r.problems.push_back({"", "cannot be read from " + path.string() + ": " + why});
     return r;
   }

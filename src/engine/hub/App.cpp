@@ -30,10 +30,12 @@ App::App(AppConfig config) : config_(std::move(config)) {
   folder_ = DataFolder::Open(dataDir_, dataFolderError_);
   if (!folder_) Log::Error(dataFolderError_);
   const bool writable = folder_ && folder_->writable();
-  if (config_.logToFile) {
-    if (!config_.logFile.empty())
+  // Only the lock holder may touch a log: a refused second instance leaves the first's alone.
+  if (config_.logToFile && folder_) {
+    // "-" is stderr alone.
+    if (!config_.logFile.empty() && config_.logFile != "-")
       Log::OpenExactFile(config_.logFile);
-    else if (writable)
+    else if (config_.logFile.empty() && writable)
       Log::OpenFile(dataDir_);
   }
   routines_ = std::make_unique<RoutineScheduler>();
@@ -65,13 +67,14 @@ App::~App() {
 void App::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  store_->Save();
+  // Quit (and a stop signal, which ends the run through here) waits for the writer.
+  store_->Flush();
 }
 
 void App::EnterBackground() {
   if (background_) return;
   background_ = true;
-  store_->Save();
+  store_->Flush();
   for (auto& s : systems_) s->OnBackground();
 }
 

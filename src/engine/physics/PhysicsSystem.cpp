@@ -135,9 +135,18 @@ PhysicsSystem::~PhysicsSystem() {
 
 // --- registration -------------------------------------------------------------------------
 
+// The change log holds each watched transform at most once: room for every collider and
+// body made, on both sides of the swap, so a step that moves more than ever grows nothing.
+void PhysicsSystem::MakeChangeRoom() {
+  const size_t most = Collider::made() + Rigidbody::made();
+  KeepRoom(changes_, most);
+  KeepRoom(syncing_, most);
+}
+
 void PhysicsSystem::AddCollider(Collider* c) {
   if (c->registry_ >= 0) return;
   KeepRoom(colliders_, Collider::made());
+  MakeChangeRoom();
   MakeWorldRoom();
   c->registry_ = static_cast<int>(colliders_.size());
   colliders_.push_back(c);
@@ -334,6 +343,7 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
     rb->triggerRoomMade_ = true;
   }
   KeepRoom(bodies_, Rigidbody::made());
+  MakeChangeRoom();
   MakeWorldRoom();
   rb->registry_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);

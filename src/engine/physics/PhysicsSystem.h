@@ -119,6 +119,7 @@ class PhysicsSystem : public EngineSystem {
   void AfterStep();
   void MakeIslandRoom();
   void MakeWorldRoom();
+  void MakeChangeRoom();
   void MakeContactRoom(size_t points);
   static constexpr size_t kContactRoom = 256;
   static constexpr int kPairRoom = 2048;

@@ -91,9 +91,20 @@ std::string TimeStamp() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Access access) : path_(std::move(file)), access_(access) {
+SettingsStore::SettingsStore(std::filesystem::path file, Access access, Writer writer)
+    : path_(std::move(file)), access_(access), writer_(writer) {
+#ifdef __EMSCRIPTEN__
+  writer_ = Writer::Inline;  // no threads there
+#endif
   if (access_ == Access::ReadWrite) Open();
   else if (access_ == Access::ReadOnly) OpenReadOnly();
+  if (writer_ == Writer::Thread && access_ == Access::ReadWrite && db_) StartWriter();
+}
+
+void SettingsStore::StartWriter() {
+#ifndef __EMSCRIPTEN__
+  thread_ = std::thread([this] { WriterLoop(); });
+#endif
 }
 
 // Never writes: no WAL set-up, no table creation, nothing moved aside.
@@ -134,7 +145,17 @@ void SettingsStore::OpenReadOnly() {
   LoadAll();
 }
 
-SettingsStore::~SettingsStore() { CloseConnection(); }
+SettingsStore::~SettingsStore() {
+  if (thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();  // the writer commits what it was handed and closes the database
+  }
+  CloseConnection();
+}
 
 void SettingsStore::Open() {
   std::error_code ec;
@@ -432,32 +453,173 @@ void SettingsStore::Set(const std::string& key, Value value) {
   MarkPending(e);
 }
 
+SettingsStore::Change& SettingsStore::Batch::Add() {
+  if (size == slots.size()) slots.emplace_back();
+  return slots[size++];
+}
+
+SettingsStore::Change* SettingsStore::Batch::Find(const std::string& key) {
+  for (size_t i = 0; i < size; ++i)
+    if (slots[i].key == key) return &slots[i];
+  return nullptr;
+}
+
+size_t SettingsStore::pendingCount() const {
+  std::lock_guard lock(mutex_);
+  return pending_ + incoming_.size + writing_.size;
+}
+
+// Copies every pending entry into the batch being filled: a key handed over again before
+// the writer took the batch overwrites its own slot, so the batch never holds more than the
+// keys that changed. Deleted entries leave memory here; the batch carries their removal.
+void SettingsStore::HandOver() {
+  std::lock_guard lock(mutex_);
+  for (auto it = values_.begin(); it != values_.end();) {
+    Entry& e = it->second;
+    if (!e.pending) {
+      ++it;
+      continue;
+    }
+    Change* c = nullptr;
+    if (e.batchRound == round_) {
+      c = &incoming_.slots[e.batchSlot];
+    } else {
+      e.batchRound = round_;
+      e.batchSlot = static_cast<uint32_t>(incoming_.size);
+      c = &incoming_.Add();
+      c->key.assign(it->first);
+    }
+    c->present = e.present;
+    if (e.present) {
+      if (const int* i = std::get_if<int>(&e.value)) {
+        c->isInt = true;
+        c->ival = *i;
+      } else {
+        c->isInt = false;
+        c->sval.assign(std::get<std::string>(e.value));
+      }
+    }
+    e.pending = false;
+    it = e.present ? std::next(it) : values_.erase(it);
+  }
+  pending_ = 0;
+  ++handed_;
+}
+
+bool SettingsStore::TakeIncoming() {
+  if (incoming_.size > 0) {
+    // Copied rather than swapped, so each side keeps its own warmed slots. A batch that
+    // failed goes again with the newer changes over it.
+    const bool merge = writing_.size > 0;
+    {
+      for (size_t i = 0; i < incoming_.size; ++i) {
+        const Change& in = incoming_.slots[i];
+        Change* w = merge ? writing_.Find(in.key) : nullptr;
+        if (!w) {
+          w = &writing_.Add();
+          w->key.assign(in.key);
+        }
+        w->present = in.present;
+        w->isInt = in.isInt;
+        w->ival = in.ival;
+        w->sval.assign(in.sval);
+      }
+      incoming_.size = 0;
+    }
+    ++round_;
+  }
+  return writing_.size > 0;
+}
+
 bool SettingsStore::Save() {
-  if (pending_ == 0) return true;
+  if (pending_ == 0) {
+    std::lock_guard lock(mutex_);
+    if (incoming_.size == 0 && writing_.size == 0) return true;
+  }
   if (access_ != Access::ReadWrite) return false;  // said once, when the store was opened
   if (!db_) {
     Log::Error("SettingsStore: cannot save " + path_.string() + ": no database is open");
     return false;
   }
+  if (pending_ > 0) {
+    HandOver();
+    ++saves_;
+  }
+  if (writer_ == Writer::Inline) {
+    std::lock_guard lock(mutex_);
+    if (!TakeIncoming()) return true;
+    attempted_ = handed_;
+    if (!Commit(writing_)) return false;
+    writing_.size = 0;
+    committed_ = handed_;
+    return true;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (writing_.size > 0 && !busy_) retry_ = true;  // a failed batch goes again with this one
+  }
+  wake_.notify_one();
+  return true;
+}
 
+bool SettingsStore::Flush() {
+  if (!Save()) return false;
+  if (writer_ == Writer::Inline || !thread_.joinable()) return true;
+  std::unique_lock lock(mutex_);
+  const uint64_t target = handed_;
+  done_.wait(lock, [&] { return attempted_ >= target && !busy_ && !retry_ && incoming_.size == 0; });
+  return committed_ >= target && writing_.size == 0;
+}
+
+void SettingsStore::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || retry_ || incoming_.size > 0; });
+    retry_ = false;
+    const uint64_t upTo = handed_;
+    if (!TakeIncoming()) {
+      attempted_ = committed_ = upTo;
+      done_.notify_all();
+      if (stop_) break;
+      continue;
+    }
+    busy_ = true;
+    lock.unlock();
+    const bool ok = Commit(writing_);
+    lock.lock();
+    busy_ = false;
+    attempted_ = upTo;
+    if (ok) {
+      writing_.size = 0;
+      committed_ = upTo;
+    }
+    done_.notify_all();
+    // At close a failed batch has had its last try; anything newer still goes.
+    if (stop_ && (!ok || incoming_.size == 0)) break;
+  }
+  lock.unlock();
+  // Closing checkpoints the WAL: that fsync belongs on this thread too.
+  CloseConnection();
+}
+
+bool SettingsStore::Commit(const Batch& batch) {
   std::string error;
   if (!Exec("BEGIN IMMEDIATE")) {
     error = LastError();
   } else {
-    for (const auto& [key, e] : values_) {
-      if (!e.pending) continue;
-      sqlite3_stmt* stmt = e.present ? upsert_ : erase_;
-      sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      if (e.present) {
-        if (const int* i = std::get_if<int>(&e.value)) {
+    for (size_t i = 0; i < batch.size; ++i) {
+      const Change& c = batch.slots[i];
+      sqlite3_stmt* stmt = c.present ? upsert_ : erase_;
+      sqlite3_bind_text(stmt, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+      if (c.present) {
+        if (c.isInt) {
           sqlite3_bind_int(stmt, 2, kKindInt);
-          sqlite3_bind_int(stmt, 3, *i);
+          sqlite3_bind_int(stmt, 3, c.ival);
           sqlite3_bind_null(stmt, 4);
         } else {
-          const auto& s = std::get<std::string>(e.value);
           sqlite3_bind_int(stmt, 2, kKindString);
           sqlite3_bind_null(stmt, 3);
-          sqlite3_bind_text(stmt, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+          sqlite3_bind_text(stmt, 4, c.sval.data(), static_cast<int>(c.sval.size()), SQLITE_STATIC);
         }
       }
       int rc = sqlite3_step(stmt);
@@ -469,16 +631,10 @@ bool SettingsStore::Save() {
     if (error.empty() && !Exec("COMMIT")) error = LastError();
     if (!error.empty() && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   }
-
   if (!error.empty()) {
     Log::Error("SettingsStore: saving " + path_.string() + " failed: " + error);
     return false;
   }
-  for (auto it = values_.begin(); it != values_.end();) {
-    it->second.pending = false;
-    it = it->second.present ? std::next(it) : values_.erase(it);
-  }
-  pending_ = 0;
   return true;
 }
 

@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                  j["layers"].push_back({{"name", "Upper"}, {"weight", 2}, {"states", {{{"name", "S"}, {"length", 1}}}}});
                },
                "creature.json: /layers/1/weight: must be between 0 and 1"},
+        Broken{"TooManyTransitions",
+               [](json& j) {
+                 json& t = j["layers"][0]["transitions"];
+                 while (t.size() <= 256) t.push_back(t[0]);
+               },
+               "creature.json: /layers/0/transitions: must hold at most 256 entries, not 257"},
         Broken{"RootNotAnObject", [](json& j) { j = json::array(); }, "creature.json: /: must be an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 

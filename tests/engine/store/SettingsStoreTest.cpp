@@ -54,8 +54,12 @@ private:
   sqlite3* db_ = nullptr;
 };
 
-class SettingsStoreTest : public ::testing::Test {
+// Every case runs with the writer thread and with the inline writer of the web build.
+class SettingsStoreTest : public ::testing::TestWithParam<SettingsStore::Writer> {
 protected:
+  SettingsStore::Writer mode() const { return GetParam(); }
+  static constexpr SettingsStore::Access kRW = SettingsStore::Access::ReadWrite;
+
   void SetUp() override { Log::SetEcho(false); }
   void TearDown() override { Log::SetEcho(true); }
 
@@ -63,8 +67,8 @@ protected:
   const fs::path file = dir / "prefs" / "settings.db";
 };
 
-TEST_F(SettingsStoreTest, AbsentKeysReadAsDefaults) {
-  SettingsStore store(file);
+TEST_P(SettingsStoreTest, AbsentKeysReadAsDefaults) {
+  SettingsStore store(file, kRW, mode());
   EXPECT_TRUE(fs::is_regular_file(file));
   EXPECT_EQ(store.path(), file);
   EXPECT_TRUE(store.movedAsidePath().empty());
@@ -76,16 +80,16 @@ TEST_F(SettingsStoreTest, AbsentKeysReadAsDefaults) {
   EXPECT_EQ(store.pendingCount(), 0u);
 }
 
-TEST_F(SettingsStoreTest, IntAndStringReplaceEachOtherAlsoOnDisk) {
+TEST_P(SettingsStoreTest, IntAndStringReplaceEachOtherAlsoOnDisk) {
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     store.SetString("a", "text");
     store.SetInt("a", 5);  // int over string
     store.SetInt("b", 5);
     store.SetString("b", "text");  // string over int
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_EQ(store.GetInt("a"), 5);
   EXPECT_EQ(store.GetString("a", "def"), "def");
   EXPECT_EQ(store.GetString("b"), "text");
@@ -95,22 +99,22 @@ TEST_F(SettingsStoreTest, IntAndStringReplaceEachOtherAlsoOnDisk) {
   EXPECT_TRUE(store.HasKey("b"));
 }
 
-TEST_F(SettingsStoreTest, KeysAreCaseSensitive) {
+TEST_P(SettingsStoreTest, KeysAreCaseSensitive) {
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     store.SetInt("Volume", 1);
     store.SetInt("volume", 2);
     store.SetInt("VOLUME", 3);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_EQ(store.GetInt("Volume"), 1);
   EXPECT_EQ(store.GetInt("volume"), 2);
   EXPECT_EQ(store.GetInt("VOLUME"), 3);
   EXPECT_FALSE(store.HasKey("vOLUME"));
 }
 
-TEST_F(SettingsStoreTest, AwkwardKeysAndValuesRoundTrip) {
+TEST_P(SettingsStoreTest, AwkwardKeysAndValuesRoundTrip) {
   const std::string cases[] = {
       "'); DROP TABLE prefs;--",
       "it's \"quoted\"; twice;",
@@ -121,15 +125,15 @@ TEST_F(SettingsStoreTest, AwkwardKeysAndValuesRoundTrip) {
       std::string("nul\0inside", 10),
   };
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     int i = 0;
     for (const std::string& s : cases) {
       store.SetString("str:" + s, s);  // as key and as value
       store.SetInt("int:" + s, ++i);
     }
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_TRUE(store.movedAsidePath().empty());
   int i = 0;
   for (const std::string& s : cases) {
@@ -140,42 +144,42 @@ TEST_F(SettingsStoreTest, AwkwardKeysAndValuesRoundTrip) {
   EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 2 * static_cast<long long>(std::size(cases)));
 }
 
-TEST_F(SettingsStoreTest, ReopenSeesSavedValuesAndNotUnsavedOnes) {
+TEST_P(SettingsStoreTest, ReopenSeesSavedValuesAndNotUnsavedOnes) {
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     store.SetInt("saved", 1);
     store.SetString("name", "kept");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     store.SetInt("saved", 2);
     store.SetInt("unsaved", 3);
     store.DeleteKey("name");
   }  // no Save: these changes are dropped
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_EQ(store.GetInt("saved"), 1);
   EXPECT_EQ(store.GetString("name"), "kept");
   EXPECT_FALSE(store.HasKey("unsaved"));
 }
 
-TEST_F(SettingsStoreTest, DeletesReachDiskOnSave) {
+TEST_P(SettingsStoreTest, DeletesReachDiskOnSave) {
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     for (const char* k : {"a", "b", "c"}) store.SetInt(k, 1);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     store.DeleteKey("b");
     EXPECT_FALSE(store.HasKey("b"));
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     EXPECT_TRUE(store.HasKey("a"));
     EXPECT_FALSE(store.HasKey("b"));
     EXPECT_TRUE(store.HasKey("c"));
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("a"));
     store.SetInt("fresh", 4);  // set after DeleteAll survives it
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_FALSE(store.HasKey("a"));
   EXPECT_FALSE(store.HasKey("c"));
   EXPECT_EQ(store.GetInt("fresh"), 4);
@@ -183,8 +187,8 @@ TEST_F(SettingsStoreTest, DeletesReachDiskOnSave) {
   EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 1);
 }
 
-TEST_F(SettingsStoreTest, PendingCountTracksKeysChangedSinceSave) {
-  SettingsStore store(file);
+TEST_P(SettingsStoreTest, PendingCountTracksKeysChangedSinceSave) {
+  SettingsStore store(file, kRW, mode());
   struct Step {
     const char* label;
     std::function<void()> apply;
@@ -193,11 +197,11 @@ TEST_F(SettingsStoreTest, PendingCountTracksKeysChangedSinceSave) {
       {"set a", [&] { store.SetInt("a", 1); }, 1},
       {"set a again", [&] { store.SetInt("a", 2); }, 1},
       {"set b", [&] { store.SetString("b", "x"); }, 2},
-      {"save", [&] { ASSERT_TRUE(store.Save()); }, 0},
+      {"save", [&] { ASSERT_TRUE(store.Flush()); }, 0},
       {"same value", [&] { store.SetString("b", "x"); }, 0},
       {"delete absent", [&] { store.DeleteKey("nope"); }, 0},
       {"delete a", [&] { store.DeleteKey("a"); }, 1},
-      {"save", [&] { ASSERT_TRUE(store.Save()); }, 0},
+      {"save", [&] { ASSERT_TRUE(store.Flush()); }, 0},
       {"delete all", [&] { store.DeleteAll(); }, 1},
   };
   for (const Step& s : steps) {
@@ -206,22 +210,22 @@ TEST_F(SettingsStoreTest, PendingCountTracksKeysChangedSinceSave) {
   }
 }
 
-TEST_F(SettingsStoreTest, SaveWritesOnlyChangedKeys) {
-  SettingsStore store(file);
+TEST_P(SettingsStoreTest, SaveWritesOnlyChangedKeys) {
+  SettingsStore store(file, kRW, mode());
   store.SetInt("a", 1);
   store.SetInt("b", 1);
-  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Flush());
   RawDb raw(file);
   raw.Exec("UPDATE prefs SET ival = 50 WHERE key = 'b'");
 
   store.SetInt("a", 2);
-  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Flush());
   EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'a'"), 2);
   EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'b'"), 50);
 }
 
-TEST_F(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
-  SettingsStore store(file);
+TEST_P(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
+  SettingsStore store(file, kRW, mode());
   RawDb raw(file);
   raw.Exec(
       "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused'"
@@ -230,7 +234,7 @@ TEST_F(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
   store.SetInt("refused", 2);  // after "good" in key order: a non-atomic save would keep "good"
 
   Log::Capture capture;
-  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Flush());
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0].rfind("ERROR: ", 0), 0u);
   EXPECT_TRUE(capture.contains("refused by trigger"));
@@ -240,59 +244,59 @@ TEST_F(SettingsStoreTest, FailedSaveRollsBackLogsReasonAndCanBeRetried) {
   EXPECT_EQ(store.GetInt("good"), 1) << "memory keeps the values";
 
   raw.Exec("DROP TRIGGER refuse");
-  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(store.pendingCount(), 0u);
   EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 2);
 }
 
 // Play spends charges and balances under keys the store already holds, with saves between.
-TEST_F(SettingsStoreTest, ChangingAStoredValueAndSavingAllocatesNothing) {
+TEST_P(SettingsStoreTest, ChangingAStoredValueAndSavingAllocatesNothing) {
   const std::string key = "RageAbility-charges-left";  // longer than a short string's room
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     store.SetInt(key, 0);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     long allocations = 0;
     {
       test::AllocationCount count;
       for (int i = 1; i <= 50; ++i) {
         store.SetInt(key, i);
         EXPECT_EQ(store.pendingCount(), 1u);
-        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Flush());
       }
       allocations = count.count();
     }
     EXPECT_EQ(allocations, 0);
   }
-  EXPECT_EQ(SettingsStore(file).GetInt(key), 50);
+  EXPECT_EQ(SettingsStore(file, kRW, mode()).GetInt(key), 50);
 }
 
-TEST_F(SettingsStoreTest, SaveWithNothingPendingTakesNoLock) {
-  SettingsStore store(file);
+TEST_P(SettingsStoreTest, SaveWithNothingPendingTakesNoLock) {
+  SettingsStore store(file, kRW, mode());
   RawDb raw(file);
   raw.Exec("BEGIN IMMEDIATE");  // another writer holds the database
 
   Log::Capture capture;
-  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Flush());
   EXPECT_TRUE(capture.lines().empty());
 
   store.SetInt("a", 1);
-  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Flush());
   EXPECT_TRUE(capture.contains("locked")) << (capture.lines().empty() ? "" : capture.lines()[0]);
   EXPECT_EQ(store.pendingCount(), 1u);
 
   raw.Exec("COMMIT");
-  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'a'"), 1);
 }
 
-TEST_F(SettingsStoreTest, SavedValuesSurviveSigkillAndUnsavedOnesDoNot) {
+TEST_P(SettingsStoreTest, SavedValuesSurviveSigkillAndUnsavedOnesDoNot) {
   pid_t pid = fork();
   if (pid == 0) {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     store.SetInt("A", 1);
     store.SetString("name", "saved");
-    if (!store.Save()) _exit(3);
+    if (!store.Flush()) _exit(3);
     store.SetInt("A", 99);
     store.SetInt("B", 2);
     raise(SIGKILL);
@@ -304,12 +308,82 @@ TEST_F(SettingsStoreTest, SavedValuesSurviveSigkillAndUnsavedOnesDoNot) {
   ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
   Log::Capture capture;
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_TRUE(store.movedAsidePath().empty());
   EXPECT_TRUE(capture.lines().empty());
   EXPECT_EQ(store.GetInt("A"), 1);
   EXPECT_EQ(store.GetString("name"), "saved");
   EXPECT_FALSE(store.HasKey("B"));
+}
+
+// The writer thread: Save() never waits for the disk, a batch that could not be committed
+// goes again, and saves that pile up while the writer is held go out as one.
+class SettingsStoreWriterTest : public ::testing::Test {
+protected:
+  void SetUp() override { Log::SetEcho(false); }
+  void TearDown() override { Log::SetEcho(true); }
+  test::TempDir dir;
+  const fs::path file = dir / "settings.db";
+};
+
+TEST_F(SettingsStoreWriterTest, SaveHandsOverWhileTheFileIsLockedAndFlushCommitsOnceItIsFree) {
+  SettingsStore store(file, SettingsStore::Access::ReadWrite, SettingsStore::Writer::Thread);
+  RawDb raw(file);
+  raw.Exec("BEGIN IMMEDIATE");  // another writer holds the file: no commit can go through
+  Log::Capture capture;
+  for (int i = 1; i <= 100; ++i) {
+    store.SetInt("coins", i);
+    store.SetInt("step" + std::to_string(i % 3), i);
+    EXPECT_TRUE(store.Save()) << "handing over does not depend on the disk";
+  }
+  EXPECT_EQ(store.GetInt("coins"), 100);
+  EXPECT_EQ(store.saveCount(), 100);
+  EXPECT_LE(store.pendingCount(), 8u) << "four keys saved a hundred times: the batch being tried and the one filling, not a hundred";
+  EXPECT_FALSE(store.Flush()) << "the file is still locked";
+  EXPECT_TRUE(capture.contains("locked"));
+  EXPECT_GE(store.pendingCount(), 1u);
+  raw.Exec("COMMIT");
+  EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 0) << "nothing reached the file while it was locked";
+
+  EXPECT_TRUE(store.Flush()) << "the failed batch goes again";
+  EXPECT_EQ(store.pendingCount(), 0u);
+  EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'coins'"), 100);
+  EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'step1'"), 100);
+  EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'step0'"), 99);
+}
+
+TEST_F(SettingsStoreWriterTest, ClosingCommitsWhatWasHandedOverAndDropsTheRest) {
+  {
+    SettingsStore store(file, SettingsStore::Access::ReadWrite, SettingsStore::Writer::Thread);
+    store.SetInt("saved", 1);
+    store.SetString("name", "kept");
+    store.DeleteKey("nothing");
+    EXPECT_TRUE(store.Save());
+    store.SetInt("unsaved", 2);
+  }
+  SettingsStore store(file);
+  EXPECT_EQ(store.GetInt("saved"), 1);
+  EXPECT_EQ(store.GetString("name"), "kept");
+  EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST_F(SettingsStoreWriterTest, ADeleteAndASetOfOneKeyInOneBatchKeepTheirOrder) {
+  SettingsStore store(file, SettingsStore::Access::ReadWrite, SettingsStore::Writer::Thread);
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());
+  RawDb raw(file);
+  raw.Exec("BEGIN IMMEDIATE");
+  store.DeleteKey("a");
+  store.Save();
+  store.SetInt("a", 3);
+  store.Save();
+  store.DeleteAll();
+  store.SetString("b", "last");
+  store.Save();
+  raw.Exec("COMMIT");
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs WHERE key = 'a'"), 0);
+  EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs WHERE key = 'b'"), 1);
 }
 
 std::string RandomBytes(size_t n) {
@@ -378,7 +452,7 @@ const DamageCase kDamageCases[] = {
      }},
 };
 
-TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
+TEST_P(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
   const std::regex movedName(R"(settings\.db\.damaged-\d{8}-\d{6})");
   for (const DamageCase& c : kDamageCases) {
     SCOPED_TRACE(c.label);
@@ -390,7 +464,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
     fs::path moved;
     {
       Log::Capture capture;
-      SettingsStore store(file);
+      SettingsStore store(file, kRW, mode());
       moved = store.movedAsidePath();
       ASSERT_FALSE(moved.empty());
       EXPECT_EQ(moved.parent_path(), file.parent_path());
@@ -405,12 +479,12 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
       EXPECT_FALSE(store.HasKey("key1"));
       EXPECT_EQ(store.pendingCount(), 0u);
       store.SetInt("volume", 8);
-      EXPECT_TRUE(store.Save());
+      EXPECT_TRUE(store.Flush());
     }
     EXPECT_TRUE(ReadFile(moved) == original) << "moved file was changed";
 
     Log::Capture capture;
-    SettingsStore reopened(file);
+    SettingsStore reopened(file, kRW, mode());
     EXPECT_TRUE(reopened.movedAsidePath().empty());
     EXPECT_TRUE(capture.lines().empty());
     EXPECT_EQ(reopened.GetInt("volume"), 8);
@@ -422,7 +496,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideOnceAndStoreStartsEmpty) {
   }
 }
 
-TEST_F(SettingsStoreTest, SideFilesMoveWithTheDamagedFile) {
+TEST_P(SettingsStoreTest, SideFilesMoveWithTheDamagedFile) {
   for (const std::string mainBytes : {"not a database at all", ""}) {
     SCOPED_TRACE("main file '" + mainBytes + "'");
     fs::remove_all(file.parent_path());
@@ -431,19 +505,19 @@ TEST_F(SettingsStoreTest, SideFilesMoveWithTheDamagedFile) {
     WriteFile(fs::path(file) += "-wal", "wal bytes");
     WriteFile(fs::path(file) += "-shm", "shm bytes");
 
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     const fs::path moved = store.movedAsidePath();
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(ReadFile(moved), mainBytes);
     EXPECT_EQ(ReadFile(fs::path(moved) += "-wal"), "wal bytes");
     EXPECT_EQ(ReadFile(fs::path(moved) += "-shm"), "shm bytes");
     store.SetInt("a", 1);
-    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.Flush());
     EXPECT_NE(ReadFile(fs::path(file) += "-wal"), "wal bytes");
   }
 }
 
-TEST_F(SettingsStoreTest, MovedAsideNameGetsCounterInsteadOfOverwriting) {
+TEST_P(SettingsStoreTest, MovedAsideNameGetsCounterInsteadOfOverwriting) {
   fs::create_directories(file.parent_path());
   // Occupy the plain name for every second the store could plausibly pick.
   std::vector<fs::path> taken;
@@ -458,7 +532,7 @@ TEST_F(SettingsStoreTest, MovedAsideNameGetsCounterInsteadOfOverwriting) {
   }
   WriteFile(file, "garbage");
 
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   const fs::path moved = store.movedAsidePath();
   EXPECT_TRUE(std::regex_match(moved.filename().string(),
                                std::regex(R"(settings\.db\.damaged-\d{8}-\d{6}-\d+)")))
@@ -467,22 +541,22 @@ TEST_F(SettingsStoreTest, MovedAsideNameGetsCounterInsteadOfOverwriting) {
   for (const fs::path& p : taken) EXPECT_EQ(ReadFile(p), "older damaged file") << p;
 }
 
-TEST_F(SettingsStoreTest, ZeroByteFileIsTakenAsANewStore) {
+TEST_P(SettingsStoreTest, ZeroByteFileIsTakenAsANewStore) {
   fs::create_directories(file.parent_path());
   WriteFile(file, "");
   Log::Capture capture;
   {
-    SettingsStore store(file);
+    SettingsStore store(file, kRW, mode());
     EXPECT_TRUE(store.movedAsidePath().empty());
     store.SetInt("a", 1);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
   }
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_EQ(store.GetInt("a"), 1);
   EXPECT_TRUE(capture.lines().empty());
 }
 
-TEST_F(SettingsStoreTest, UnopenablePathKeepsWorkingInMemoryWithoutTouchingIt) {
+TEST_P(SettingsStoreTest, UnopenablePathKeepsWorkingInMemoryWithoutTouchingIt) {
   struct Case {
     const char* label;
     fs::path path;
@@ -497,14 +571,14 @@ TEST_F(SettingsStoreTest, UnopenablePathKeepsWorkingInMemoryWithoutTouchingIt) {
     SCOPED_TRACE(c.label);
     c.arrange(c.path);
     Log::Capture capture;
-    SettingsStore store(c.path);
+    SettingsStore store(c.path, kRW, mode());
     EXPECT_TRUE(store.movedAsidePath().empty());
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_TRUE(capture.contains("ERROR: SettingsStore"));
 
     store.SetInt("a", 5);
     EXPECT_EQ(store.GetInt("a"), 5);
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.pendingCount(), 1u);
     EXPECT_EQ(capture.lines().size(), 2u);
   }
@@ -512,8 +586,8 @@ TEST_F(SettingsStoreTest, UnopenablePathKeepsWorkingInMemoryWithoutTouchingIt) {
   EXPECT_EQ(ReadFile(dir / "plainfile"), "keep me");
 }
 
-TEST_F(SettingsStoreTest, UnreadableRowsAreSkippedAndLeftOnDisk) {
-  { SettingsStore store(file); }
+TEST_P(SettingsStoreTest, UnreadableRowsAreSkippedAndLeftOnDisk) {
+  { SettingsStore store(file, kRW, mode()); }
   {
     RawDb raw(file);
     raw.Exec(
@@ -522,7 +596,7 @@ TEST_F(SettingsStoreTest, UnreadableRowsAreSkippedAndLeftOnDisk) {
         " ('too big', 0, 1099511627776, NULL), ('null string', 1, NULL, NULL)");
   }
   Log::Capture capture;
-  SettingsStore store(file);
+  SettingsStore store(file, kRW, mode());
   EXPECT_TRUE(store.movedAsidePath().empty());
   EXPECT_EQ(store.GetInt("good"), 4);
   EXPECT_EQ(store.GetString("name"), "ok");
@@ -531,10 +605,16 @@ TEST_F(SettingsStoreTest, UnreadableRowsAreSkippedAndLeftOnDisk) {
   EXPECT_TRUE(capture.contains("ignored 4 unreadable rows"));
 
   store.SetInt("good", 5);
-  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Flush());
   RawDb raw(file);
   EXPECT_EQ(raw.QueryInt("SELECT count(*) FROM prefs"), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, SettingsStoreTest,
+                         ::testing::Values(SettingsStore::Writer::Thread, SettingsStore::Writer::Inline),
+                         [](const auto& info) {
+                           return info.param == SettingsStore::Writer::Thread ? "Thread" : "Inline";
+                         });
 
 }  // namespace
 }  // namespace gs

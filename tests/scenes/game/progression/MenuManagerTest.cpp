@@ -63,7 +63,8 @@ TEST_F(MenuTest, NameDefaultsToYouAndIsSavedWhenTheEditEnds) {
   inject.TapKey(Key::Return);
   frame(2);
   EXPECT_EQ(Prefs::GetString("PlayerName", "?"), "YouRex");
-  // Saved to disk at once: a store opened on the same file reads it.
+  // Saved at once: once the writer has it on disk a store opened on the same file reads it.
+  ASSERT_TRUE(app.store().Flush());
   SettingsStore other(app.dataFolder() / "prefs.db");
   EXPECT_EQ(other.GetString("PlayerName", "?"), "YouRex");
 }
