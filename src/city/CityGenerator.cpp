@@ -11,6 +11,9 @@ namespace gs {
 
 namespace {
 
+// Metres kept between the square civilians appear in and any creature's start.
+constexpr float kCivilianClearance = 20;
+
 // A run of one axis: a street or the blocks between two streets.
 struct Band {
   float lo, hi;
@@ -385,7 +388,16 @@ private:
     PickSpawns(c_.spawns.bosses, out_.bossSpawns, awayFromPlayers, "/spawns/bosses", "boss");
     // Civilians appear up to civilianReach in +x and +z of their point: keep that inside town.
     const float reach = c_.spawns.civilianReach;
-    auto roomForCivilians = [&](Vector3 p) { return p.x + reach <= bounds_.maxX && p.z + reach <= bounds_.maxZ; };
+    // Nor may they appear where a creature starts: one that walks into the idle creature is
+    // eaten and counted before the player has touched a key.
+    auto roomForCivilians = [&](Vector3 p) {
+      if (p.x + reach > bounds_.maxX || p.z + reach > bounds_.maxZ) return false;
+      const Rect square = Rect{p.x, p.z, p.x + reach, p.z + reach}.Grown(kCivilianClearance, kCivilianClearance);
+      if (square.Contains(out_.freeModeSpawn.position.x, out_.freeModeSpawn.position.z)) return false;
+      for (const SpawnPoint& s : out_.playerSpawns)
+        if (square.Contains(s.position.x, s.position.z)) return false;
+      return true;
+    };
     PickSpawns(c_.spawns.civilians, out_.civilianSpawns, roomForCivilians, "/spawns/civilians", "civilian");
 
     Placement& t = out_.target;
