@@ -5,15 +5,17 @@
 #include "engine/hub/App.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/StopSignals.h"
+#include "shell/ReplaySession.h"
 
 namespace gs {
 
-long RunHeadless(App& app, std::optional<double> seconds) {
+long RunHeadless(App& app, std::optional<double> seconds, ReplaySession* session) {
   constexpr double kFrame = 1.0 / 60.0;
   const long limit = seconds ? static_cast<long>(std::lround(*seconds / kFrame)) : -1;
   long frames = 0;
   while (!app.quitRequested() && (limit < 0 || frames < limit)) {
-    app.Frame(kFrame);
+    if (session && session->Finished(frames)) break;
+    app.Frame(session ? session->FrameTime(frames, kFrame) : kFrame);
     ++frames;
     if (StopRequested(frames)) break;
   }

@@ -12,6 +12,7 @@ class App;
 class AudioBackend;
 class WindowSystem;
 struct CommandLine;
+class ReplaySession;
 
 // The open game window and the options file it was opened from.
 struct GameWindow {
@@ -36,6 +37,8 @@ std::unique_ptr<AudioBackend> OpenWindowAudio();
 // passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a
 // requested screenshot was not written. Writes the options file when the player changed
 // an option (F11) or when there was none yet, so there is one to edit.
-int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames);
+// A replay session gives each frame its recorded length (the loop keeps that pace) and
+// ends the run with the recording.
+int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames, ReplaySession* session = nullptr);
 
 }  // namespace gs
