@@ -9,6 +9,7 @@
 #include "shell/CommandLine.h"
 #include "shell/InstallAds.h"
 #include "engine/hub/Report.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/diag/Log.h"
@@ -101,6 +102,15 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
   InstallAds(app, cl, PlayContent::Get()->ads);
+  // The mix: play's effects a little under the menu's music and the buttons, so that the two
+  // screens sound about as loud (scripts/audio-check measures it).
+  if (AudioSystem* audio = AudioSystem::current()) {
+    audio->SetGroupGain(AudioGroup::Music, 1.0f);
+    audio->SetGroupGain(AudioGroup::Effects, 0.55f);
+    audio->SetGroupGain(AudioGroup::Interface, 0.9f);
+    // Busy fights sit on the limiter: its ceiling sets how loud play gets.
+    audio->ceiling = 0.6f;
+  }
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());
