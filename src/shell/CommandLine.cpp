@@ -101,7 +101,8 @@ struct Parser {
     if (a == "--fullscreen") return (o.fullscreen = true), true;
     if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot", "robotdemo"}, o.scene);
     if (a == "--mode") return Choice(a, {"level", "arena"}, o.mode);
-    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip"}, o.ads);
+    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip", "unpaced"}, o.ads);
+    if (a == "--consent") return Choice(a, {"yes", "no"}, o.consent);
     if (a == "--level") return IntIn(a, 1, 1000000, o.level);
     if (a == "--career") return IntIn(a, 0, 1, o.career);
     if (a == "--faction") return IntIn(a, 0, 1, o.faction);
@@ -171,7 +172,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {o.scene.has_value(), "--scene"},   {o.mode.has_value(), "--mode"},     {o.level.has_value(), "--level"},
         {o.career.has_value(), "--career"}, {o.creature.has_value(), "--creature"},
         {o.faction.has_value(), "--faction"}, {o.seedGiven, "--seed"},         {o.seconds.has_value(), "--seconds"},
-        {o.ads.has_value(), "--ads"},       {o.autoplay, "--autoplay"},         {o.record.has_value(), "--record"},
+        {o.ads.has_value(), "--ads"},       {o.consent.has_value(), "--consent"}, {o.autoplay, "--autoplay"},         {o.record.has_value(), "--record"},
         {o.demo, "--demo"}};
     for (const auto& [given, flag] : fixed)
       if (given) p.Fail(std::string(flag) + ": not with --replay (the recording sets the run up)");
@@ -229,6 +230,9 @@ std::string CommandLineHelp() {
   --content DIR           read the content files from DIR instead of the game's own
   --ads MODE              the local ad network: fill, nofill, offline, fail or skip
                           (skip: rewarded advertisements are closed before their reward)
+                          or unpaced (no frequency caps: every request may fill)
+  --consent yes|no        answer the advertising question as the player would (yes:
+                          personalised ads, no: ads that are not personalised); stored
   --record FILE           write the run's seed, start and every input event by frame
                           to FILE (docs/replays.md)
   --replay FILE           play a recorded run back exactly, in the window or headless;

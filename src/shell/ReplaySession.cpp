@@ -13,7 +13,7 @@ namespace gs {
 
 namespace {
 // The header keys, each the command-line flag of the same name.
-const char* const kStartFlags[] = {"scene", "mode", "level", "career", "creature", "faction", "ads"};
+const char* const kStartFlags[] = {"scene", "mode", "level", "career", "creature", "faction", "ads", "consent"};
 }  // namespace
 
 void ReplaySession::WriteStart(const CommandLine& cl, InputRecording& r) {
@@ -25,6 +25,7 @@ void ReplaySession::WriteStart(const CommandLine& cl, InputRecording& r) {
   if (cl.creature) r.Set("creature", std::to_string(*cl.creature));
   if (cl.faction) r.Set("faction", std::to_string(*cl.faction));
   if (cl.ads) r.Set("ads", *cl.ads);
+  if (cl.consent) r.Set("consent", *cl.consent);
 }
 
 std::string ReplaySession::ReadStart(const InputRecording& r, CommandLine& cl) {
@@ -47,6 +48,7 @@ std::string ReplaySession::ReadStart(const InputRecording& r, CommandLine& cl) {
   cl.creature = s.creature;
   cl.faction = s.faction;
   cl.ads = s.ads;
+  cl.consent = s.consent;
   cl.seed = s.seed;
   cl.seedGiven = s.seedGiven;
   if (s.width && !cl.width) {
