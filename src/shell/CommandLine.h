@@ -30,6 +30,7 @@ struct CommandLine {
   std::optional<std::string> replay;  // --replay FILE: play a recorded run back
   bool demo = false;
   bool help = false;
+  bool version = false;  // --version
 
   // Build index of the scene to start in (0 splash unless --scene says otherwise).
   int StartScene() const;

@@ -10,6 +10,7 @@ namespace gs {
 
 class App;
 class AudioBackend;
+class OptionsLink;
 class WindowSystem;
 struct CommandLine;
 class ReplaySession;
@@ -17,6 +18,7 @@ class ReplaySession;
 // The open game window and the options file it was opened from.
 struct GameWindow {
   WindowSystem* system = nullptr;  // owned by the App
+  OptionsLink* link = nullptr;     // owned by the App: writes every change the player makes
   std::filesystem::path optionsFile;
   Options options;
   bool optionsExisted = false;
@@ -35,10 +37,10 @@ std::unique_ptr<AudioBackend> OpenWindowAudio();
 
 // Runs real-time frames until the game quits or `--seconds` of unscaled time have
 // passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a
-// requested screenshot was not written. Writes the options file when the player changed
-// an option (F11) or when there was none yet, so there is one to edit.
-// A replay session gives each frame its recorded length (the loop keeps that pace) and
-// ends the run with the recording.
+// requested screenshot was not written. The frame cap is the options' of each frame.
+// Writes the options file at the end when there was none yet, so there is one to edit
+// (every change the player makes is written at once). A replay session gives each frame
+// its recorded length (the loop keeps that pace) and ends the run with the recording.
 int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames, ReplaySession* session = nullptr);
 
 }  // namespace gs

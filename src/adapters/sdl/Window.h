@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GlShaders.h"
 
@@ -14,6 +17,7 @@ struct WindowOptions {
   bool vsync = true;
   bool hidden = false;      // tests: a context without showing anything
   bool openGlEs = false;    // ask for OpenGL ES 3.0 instead of desktop 3.3 core
+  std::filesystem::path controllerMappings;  // gamecontrollerdb.txt, read if it is there
 };
 
 // The SDL2 window and its OpenGL context (3.3 core, or ES 3.0), loaded through libepoxy.
@@ -31,12 +35,16 @@ class Window {
   bool isOpen() const { return window_ != nullptr; }
 
   void Swap();
+  // The window's icon for the desktop's task bar and switcher: rgba rows from the top.
+  void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
   void SetFullscreen(bool on);
   bool fullscreen() const;
   void DrawableSize(int& width, int& height) const;
   void WindowSize(int& width, int& height) const;
   float dpi() const;
   bool vsync() const { return vsync_; }
+  // False (and no vsync) when the driver cannot wait for the display.
+  bool SetVsync(bool on);
   gl::Dialect dialect() const { return dialect_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe" for the log.
   std::string description() const;

@@ -6,11 +6,9 @@
 
 #include "engine/hub/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioGroup.h"
 
 namespace gs {
-
-// The mix's groups: each has the mix's own gain and the player's volume (0..1).
-enum class AudioGroup : uint8_t { Music, Effects, Interface, Count };
 
 // Owns the backend, hands out voice ids, holds the master volume and silences everything
 // while the app is in the background. AudioSource is the component-level interface.

@@ -20,6 +20,9 @@ void PlaySounds::Wire(GameManager& gm) {
     if (field == &GameManager::ButtonClick) source->group = AudioGroup::Interface;
     gm.*field = source;
   }
+  // The screens' click and refusal are the interface's; the rest are effects.
+  for (Handle<AudioSource> GameManager::*field : {&GameManager::ButtonClick, &GameManager::BuyWarning})
+    if (AudioSource* s = (gm.*field).get()) s->group = AudioGroup::Interface;
 }
 
 }  // namespace gs
