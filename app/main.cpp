@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/GameSetup.h"
+#include "shell/ReplaySession.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace gs;
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", parsed.error.c_str());
     return 2;
   }
-  const CommandLine& cl = parsed.options;
+  CommandLine& cl = parsed.options;
   if (cl.help) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
@@ -74,6 +76,15 @@ int main(int argc, char** argv) {
   if (const std::string bad = CheckOutputPaths(cl); !bad.empty()) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
+  }
+  std::unique_ptr<ReplaySession> session;
+  if (cl.replay) {
+    std::string error;
+    session = ReplaySession::OpenReplay(cl, error);
+    if (!session) {
+      std::fprintf(stderr, "gigastomp: --replay: %s\n", error.c_str());
+      return 2;
+    }
   }
   // Without a session bus, libdbus (asked by SDL for input methods and the screensaver)
   // would fork and exec dbus-launch to start one, in the middle of the start. There is no
@@ -112,12 +123,18 @@ int main(int argc, char** argv) {
     }
     // Store pages open on the desktop from a window; headless runs only note them.
     Application::SetUrlOpener(window ? SdlOpenUrl : UrlRecorder::Open);
+    if (status == 0 && cl.record) session = ReplaySession::StartRecording(cl);
     if (status == 0) {
+      if (session) session->Attach(!window);
       SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : StartSceneFor(cl));
       if (window)
-        status = RunWindowed(app, *window, cl, frames);
+        status = RunWindowed(app, *window, cl, frames, session.get());
       else
-        frames = RunHeadless(app, cl.seconds, cl.frameTime.value_or(kHeadlessFrame));
+        frames = RunHeadless(app, cl.seconds, cl.frameTime.value_or(kHeadlessFrame), session.get());
+      if (std::string error; session && !session->Finish(frames, error)) {
+        Log::Error("--record: " + error);
+        status = 1;
+      }
       app.Shutdown();
       if (cl.reportJson) std::cout << Report::Build().dump() << std::endl;
     }

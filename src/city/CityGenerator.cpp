@@ -11,6 +11,12 @@ namespace gs {
 
 namespace {
 
+// Metres kept between the square civilians appear in and any creature's start.
+constexpr float kCivilianClearance = 20;
+// The stretch ahead of a player spawn the intro walks (6 s at up to 4.5 m/s) and its reach.
+constexpr float kIntroWalk = 32;
+constexpr float kIntroHalfWidth = 5;
+
 // A run of one axis: a street or the blocks between two streets.
 struct Band {
   float lo, hi;
@@ -376,6 +382,16 @@ private:
     auto anywhere = [](Vector3) { return true; };
     PickSpawns(c_.spawns.rivals, out_.rivalSpawns, anywhere, "/spawns/rivals", "rival");
     PickSpawns(c_.spawns.player, out_.playerSpawns, anywhere, "/spawns/player", "player");
+    // The level intro walks the creature straight ahead for a few seconds before the player
+    // has a say: vehicles and street objects keep off that stretch, or the walk would wreck
+    // them and count them.
+    for (const SpawnPoint& s : out_.playerSpawns) {
+      const Vector3 ahead = Quaternion::Euler(0, s.yaw, 0) * Vector3::forward() * kIntroWalk;
+      const Vector3 end = s.position + ahead;
+      ground_.Add(Rect{std::min(s.position.x, end.x), std::min(s.position.z, end.z), std::max(s.position.x, end.x),
+                       std::max(s.position.z, end.z)}
+                      .Grown(kIntroHalfWidth, kIntroHalfWidth));
+    }
     // A boss stronger than the fresh creature must not stand where the creature starts.
     auto awayFromPlayers = [&](Vector3 p) {
       for (const SpawnPoint& s : out_.playerSpawns)
@@ -385,7 +401,16 @@ private:
     PickSpawns(c_.spawns.bosses, out_.bossSpawns, awayFromPlayers, "/spawns/bosses", "boss");
     // Civilians appear up to civilianReach in +x and +z of their point: keep that inside town.
     const float reach = c_.spawns.civilianReach;
-    auto roomForCivilians = [&](Vector3 p) { return p.x + reach <= bounds_.maxX && p.z + reach <= bounds_.maxZ; };
+    // Nor may they appear where a creature starts: one that walks into the idle creature is
+    // eaten and counted before the player has touched a key.
+    auto roomForCivilians = [&](Vector3 p) {
+      if (p.x + reach > bounds_.maxX || p.z + reach > bounds_.maxZ) return false;
+      const Rect square = Rect{p.x, p.z, p.x + reach, p.z + reach}.Grown(kCivilianClearance, kCivilianClearance);
+      if (square.Contains(out_.freeModeSpawn.position.x, out_.freeModeSpawn.position.z)) return false;
+      for (const SpawnPoint& s : out_.playerSpawns)
+        if (square.Contains(s.position.x, s.position.z)) return false;
+      return true;
+    };
     PickSpawns(c_.spawns.civilians, out_.civilianSpawns, roomForCivilians, "/spawns/civilians", "civilian");
 
     Placement& t = out_.target;

@@ -76,6 +76,8 @@ GameObject* EnemyPointer::CreatePointer(const Handle<GameObject>& templ, Transfo
     if (Image* img = marker->icon.get()) img->sprite = icon;
   }
   EnemyPointer* registry = _instance;
+  if (registry)
+    if (auto* marker = clone->GetComponentInChildren<WaypointMarker>(true)) marker->avoid = registry->keepClear;
   if (!registry) {
     Log::Error("EnemyPointer: no pointer registry in the scene; the pointer stays off");
     return clone;

@@ -20,6 +20,9 @@ class EnemyPointer : public Component {
   static EnemyPointer* _instance;
   std::vector<Handle<GameObject>> WayPointUi;
   Handle<RectTransform> CanvasContainer;
+  // Screen furniture every marker keeps out of (pause button, coin counter, minimap,
+  // ability buttons); set by the scene before the markers are made.
+  std::vector<Handle<RectTransform>> keepClear;
   Handle<Transform> _Player;
   Handle<Camera> _MainCam;
 

@@ -139,6 +139,8 @@ struct Parser {
     if (a == "--log") return Text(a, o.logFile);
     if (a == "--screenshot") return Text(a, o.screenshot);
     if (a == "--content") return Text(a, o.contentDir);
+    if (a == "--record") return Text(a, o.record);
+    if (a == "--replay") return Text(a, o.replay);
     if (a == "--report") {
       std::optional<std::string> v;
       if (!Choice(a, {"json"}, v)) return false;
@@ -182,6 +184,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::snprintf(msg, sizeof msg, "--at: %g s is after the end of the run (--seconds %g)", *o.screenshotAt, *o.seconds);
     p.Fail(msg);
   }
+  if (o.replay) {
+    // A replay brings its own start; flags that would change it are refused, not ignored.
+    const std::pair<bool, const char*> fixed[] = {
+        {o.scene.has_value(), "--scene"},   {o.mode.has_value(), "--mode"},     {o.level.has_value(), "--level"},
+        {o.career.has_value(), "--career"}, {o.creature.has_value(), "--creature"},
+        {o.faction.has_value(), "--faction"}, {o.seedGiven, "--seed"},         {o.seconds.has_value(), "--seconds"},
+        {o.ads.has_value(), "--ads"},       {o.consent.has_value(), "--consent"}, {o.autoplay, "--autoplay"},         {o.record.has_value(), "--record"},
+        {o.demo, "--demo"}};
+    for (const auto& [given, flag] : fixed)
+      if (given) p.Fail(std::string(flag) + ": not with --replay (the recording sets the run up)");
+  }
+  if (o.record && o.autoplay) p.Fail("--record: not with --autoplay (a recording holds the player's input only)");
   return p.r;
 }
 
@@ -213,24 +227,31 @@ std::string CheckLogPath(const std::string& log, const std::filesystem::path& da
   return {};
 }
 
+// A file the run will write: its folder must exist and be writable. Empty when fine.
+std::string CheckOutputFile(const char* flag, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string f = flag;
+  if (fs::is_directory(file, ec)) return f + ": '" + file.string() + "' is a folder, not a file name";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return f + ": the folder '" + folder.string() + "' does not exist";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+    return f + ": the folder '" + folder.string() + "' cannot be written: " + std::strerror(errno);
+  return {};
+}
 }  // namespace
 
 std::string CheckOutputPaths(const CommandLine& o) {
-  namespace fs = std::filesystem;
   std::error_code ec;
-  if (o.contentDir && !fs::is_directory(*o.contentDir, ec))
+  if (o.contentDir && !std::filesystem::is_directory(*o.contentDir, ec))
     return "--content: '" + *o.contentDir + "' is not a folder";
   if (o.logFile) {
-    const fs::path data = o.dataDir ? fs::path(*o.dataDir) : App::DefaultDataDir();
+    const std::filesystem::path data = o.dataDir ? std::filesystem::path(*o.dataDir) : App::DefaultDataDir();
     if (std::string bad = CheckLogPath(*o.logFile, data); !bad.empty()) return bad;
   }
-  if (!o.screenshot) return {};
-  const fs::path file = *o.screenshot;
-  if (fs::is_directory(file, ec)) return "--screenshot: '" + file.string() + "' is a folder, not a file name";
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return "--screenshot: the folder '" + folder.string() + "' does not exist";
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
-    return "--screenshot: the folder '" + folder.string() + "' cannot be written: " + std::strerror(errno);
+  if (o.record)
+    if (std::string bad = CheckOutputFile("--record", *o.record); !bad.empty()) return bad;
+  if (o.screenshot) return CheckOutputFile("--screenshot", *o.screenshot);
   return {};
 }
 
@@ -264,6 +285,10 @@ std::string CommandLineHelp() {
                           or unpaced (no frequency caps: every request may fill)
   --consent yes|no        answer the advertising question as the player would (yes:
                           personalised ads, no: ads that are not personalised); stored
+  --record FILE           write the run's seed, start and every input event by frame
+                          to FILE (docs/replays.md)
+  --replay FILE           play a recorded run back exactly, in the window or headless;
+                          the recording sets the scene, level, seed and length
   --demo                  the window front end's check scene
   --version               print the name, version, commit and build type
   --help, -h              this text

@@ -27,6 +27,8 @@ struct CommandLine {
   std::optional<std::string> contentDir;  // --content DIR
   std::optional<std::string> ads;  // fill | nofill | offline | fail | skip | unpaced
   std::optional<std::string> consent;  // yes | no: the player's answer to the ads question
+  std::optional<std::string> record;  // --record FILE: write the run's input
+  std::optional<std::string> replay;  // --replay FILE: play a recorded run back
   bool demo = false;
   bool help = false;
   bool version = false;  // --version

@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/InstallAds.h"
 #include "engine/hub/Report.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/diag/Log.h"
@@ -135,6 +136,15 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
   if (cl.consent) AdConsent::Answer(*cl.consent == "yes");
   AdConsent::BeginSession();
   InstallAds(app, cl, PlayContent::Get()->ads);
+  // The mix: play's effects a little under the menu's music and the buttons, so that the two
+  // screens sound about as loud (scripts/audio-check measures it).
+  if (AudioSystem* audio = AudioSystem::current()) {
+    audio->SetGroupGain(AudioGroup::Music, 1.0f);
+    audio->SetGroupGain(AudioGroup::Effects, 0.55f);
+    audio->SetGroupGain(AudioGroup::Interface, 0.9f);
+    // Busy fights sit on the limiter: its ceiling sets how loud play gets.
+    audio->ceiling = 0.6f;
+  }
   InstallPhysics(app);
   InstallAnimation(app);
   RegisterScenes(app.scenes());

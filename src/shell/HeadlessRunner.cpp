@@ -5,14 +5,16 @@
 #include "engine/hub/App.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/StopSignals.h"
+#include "shell/ReplaySession.h"
 
 namespace gs {
 
-long RunHeadless(App& app, std::optional<double> seconds, double frame) {
+long RunHeadless(App& app, std::optional<double> seconds, double frame, ReplaySession* session) {
   const long limit = seconds ? static_cast<long>(std::lround(*seconds / frame)) : -1;
   long frames = 0;
   while (!app.quitRequested() && (limit < 0 || frames < limit)) {
-    app.Frame(frame);
+    if (session && session->Finished(frames)) break;
+    app.Frame(session ? session->FrameTime(frames, frame) : frame);
     ++frames;
     if (StopRequested(frames)) break;
   }

@@ -16,6 +16,7 @@
 #include "adapters/audio/SdlMixerBackend.h"
 #include "engine/diag/Log.h"
 #include "engine/loop/Time.h"
+#include "shell/ReplaySession.h"
 
 namespace gs {
 
@@ -57,7 +58,7 @@ std::unique_ptr<AudioBackend> OpenWindowAudio() {
   });
 }
 
-int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
+int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames, ReplaySession* session) {
   WindowSystem& window = *gw.system;
   const double at = cl.screenshotAt.value_or(1.0);
   if (cl.screenshot) window.CaptureAt(*cl.screenshot, at);
@@ -68,18 +69,22 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
   while (!app.quitRequested()) {
     const uint64_t start = SDL_GetPerformanceCounter();
     // The first frame has no previous one to measure from.
+    if (session && session->Finished(frames)) break;
     double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start - last) / freq;
     last = start;
     window.PumpEvents();
+    if (session) dt = session->FrameTime(frames, dt);
     app.Frame(dt);
     ++frames;
     if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
     if (StopRequested(frames)) break;
     const int cap = GameOptions::values().frameCap;
     const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
-    if (minFrame > 0) {
+    // A replay keeps the recorded pace; otherwise the frame cap, if any.
+    const double pace = session && session->replaying() ? dt : minFrame;
+    if (pace > 0) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-      if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+      if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
     }
   }
 

@@ -13,6 +13,7 @@ class AudioBackend;
 class OptionsLink;
 class WindowSystem;
 struct CommandLine;
+class ReplaySession;
 
 // The open game window and the options file it was opened from.
 struct GameWindow {
@@ -38,7 +39,8 @@ std::unique_ptr<AudioBackend> OpenWindowAudio();
 // passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a
 // requested screenshot was not written. The frame cap is the options' of each frame.
 // Writes the options file at the end when there was none yet, so there is one to edit
-// (every change the player makes is written at once).
-int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames);
+// (every change the player makes is written at once). A replay session gives each frame
+// its recorded length (the loop keeps that pace) and ends the run with the recording.
+int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames, ReplaySession* session = nullptr);
 
 }  // namespace gs

@@ -49,6 +49,7 @@ class AdsScenario : public ::testing::Test {
 
 TEST_F(AdsScenario, TheCountdownRunsOutAndARewardedAdvertisementBuysExtraTime) {
   Start({});
+  GameManager::Instance->UseMeteor = false;  // the run ends by the clock, not by a stray meteor
   GameUiManager* ui = GameUiManager::Instance;
   app.seconds(61.7);
   ASSERT_TRUE(ui->ExtraLifePanel->activeSelf());
@@ -158,7 +159,7 @@ TEST_F(AdsScenario, TheServiceOutlivesThePlaySceneAndTheMenuShowsItsBannerUntilP
 
 class AdsLevelTwoScenario : public AdsScenario {
  protected:
-  AdsLevelTwoScenario() : AdsScenario(TestAppOptions{1, false}) {}  // this seed draws the interstitial
+  AdsLevelTwoScenario() : AdsScenario(TestAppOptions{2, false}) {}  // this seed draws the interstitial
 };
 
 TEST_F(AdsLevelTwoScenario, AWonLevelShowsTheInterstitialItsDrawAsksForOverTheResult) {

@@ -102,6 +102,7 @@ TEST_F(LevelResultScenario, AWonFirstLevelPromotesOneOfOurGamesWhoseDownloadOpen
 
 TEST_F(LevelResultScenario, ExtraTimeResumesWithAFreshCountdown) {
   Start({"--scene", "play", "--level", "1"});
+  GameManager::Instance->UseMeteor = false;  // a stray meteor's kill is not what this is about
   app.seconds(61.7);
   GameManager::Instance->GiveExtraTime();
   EXPECT_FLOAT_EQ(TimeManager::Instance->_totalTime, 120);

@@ -85,6 +85,8 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
 
   // Revived (its hit points are not refilled); the rival is sent away and two guns close in.
   gm->GiveLifeToPlayer();
+  // Only the two guns: helicopters' bullets passing overhead would hurt it too.
+  for (GameObject* h : GameObject::FindGameObjectsWithTag("Helicopter")) h->SetActive(false);
   boss->transform().SetPosition(player->transform().position() + Vector3{0, 0, 400});
   std::vector<GameObject*> guns;
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))

@@ -22,6 +22,7 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
     {"--help"},               {"--content", "/tmp/c"}, {"--consent", "no"},      {"--version"},
     {"--headless", "--frame-time", "0.02"},
+    {"--record", "r.replay"}, {"--replay", "r.replay"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {

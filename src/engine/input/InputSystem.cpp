@@ -57,13 +57,13 @@ void InputSystem::OnKey(Key key, bool down) {
   Event e(Event::KeyEv);
   e.a = static_cast<int>(key);
   e.down = down;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnMouseMove(Vector2 position) {
   Event e(Event::MouseMove);
   e.p = position;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnMouseButton(int button, bool down) {
@@ -71,13 +71,13 @@ void InputSystem::OnMouseButton(int button, bool down) {
   Event e(Event::MouseButton);
   e.a = button;
   e.down = down;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnMouseWheel(float steps) {
   Event e(Event::Wheel);
   e.f = steps;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
@@ -86,19 +86,19 @@ void InputSystem::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
   e.a = fingerId;
   e.phase = phase;
   e.p = position;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnControllerAdded(int pad) {
   Event e(Event::PadAdded);
   e.a = pad;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnControllerRemoved(int pad) {
   Event e(Event::PadRemoved);
   e.a = pad;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnControllerAxis(int pad, PadAxis axis, float value) {
@@ -107,7 +107,7 @@ void InputSystem::OnControllerAxis(int pad, PadAxis axis, float value) {
   e.a = pad;
   e.b = static_cast<int>(axis);
   e.f = Mathf::Clamp(value, -1.0f, 1.0f);
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnControllerButton(int pad, PadButton button, bool down) {
@@ -116,13 +116,13 @@ void InputSystem::OnControllerButton(int pad, PadButton button, bool down) {
   e.a = pad;
   e.b = static_cast<int>(button);
   e.down = down;
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::OnTextInput(std::string_view utf8) {
   Event e(Event::Text);
   e.text = std::string(utf8);
-  queue_.push_back(std::move(e));
+  Enqueue(std::move(e));
 }
 
 void InputSystem::ReleaseAll() {
@@ -172,6 +172,18 @@ void InputSystem::ReleaseAll() {
   }
 }
 
+void InputSystem::Enqueue(Event e) {
+  // A replay owns the devices: what the real ones do meanwhile is not part of the run.
+  if (feed_) return;
+  if (tap_) tap_(frame_, e);
+  queue_.push_back(std::move(e));
+}
+
+void InputSystem::Replay(const DeviceEvent& e) {
+  if (tap_) tap_(frame_, e);
+  queue_.push_back(e);
+}
+
 // --- injected and widget axes --------------------------------------------------------
 
 void InputSystem::SetInjectedAxis(std::string_view axis, float value) {
@@ -211,6 +223,8 @@ void InputSystem::BindKeys(AxisId axis, std::vector<Key> negative, std::vector<K
 // --- the frame latch -----------------------------------------------------------------
 
 void InputSystem::BeginFrame() {
+  if (feed_) feed_(frame_);
+  ++frame_;
   keyDown_.reset();
   keyUp_.reset();
   mouseDown_.fill(false);

@@ -2,6 +2,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,6 +60,30 @@ class InputSystem : public EngineSystem {
   InputSystem& operator=(const InputSystem&) = delete;
   // The system of the running App, or nullptr.
   static InputSystem* current() { return current_; }
+
+  // One device event as it waits in the queue (and as a recording keeps it).
+  struct DeviceEvent {
+    enum Type : uint8_t {
+      KeyEv,
+      MouseMove,
+      MouseButton,
+      Wheel,
+      TouchEv,
+      PadAdded,
+      PadRemoved,
+      PadAxisEv,
+      PadButtonEv,
+      Text
+    };
+    explicit DeviceEvent(Type t) : type(t) {}
+    Type type;
+    int a = 0, b = 0;  // a: key, button, finger or pad; b: the pad's axis or button
+    bool down = false;
+    float f = 0;
+    Vector2 p;
+    TouchPhase phase = TouchPhase::Began;
+    std::string text;
+  };
 
   // --- device events ---------------------------------------------------------------
   void OnKey(Key key, bool down);  // key repeats (down while held) are ignored
@@ -137,32 +162,21 @@ class InputSystem : public EngineSystem {
   float mouseLookPerPixel = 0.1f;  // "Mouse X" per pixel of motion in one frame
   int mouseLookButton = 1;         // mouse motion looks while this button is held; -1: always
 
+  // --- recording and replay --------------------------------------------------------
+  // Frames begun so far: an event queued now is applied from frame number frame().
+  long frame() const { return frame_; }
+  // Sees every device event as it is queued, with the frame it is queued for.
+  void SetTap(std::function<void(long frame, const DeviceEvent&)> tap) { tap_ = std::move(tap); }
+  // Replay: from now on device events from outside are dropped, and at the start of each
+  // frame `feed` queues that frame's own events through Replay().
+  void SetFeed(std::function<void(long frame)> feed) { feed_ = std::move(feed); }
+  bool replaying() const { return static_cast<bool>(feed_); }
+  void Replay(const DeviceEvent& e);
+
   void BeginFrame() override;
   void OnBackground() override { ReleaseAll(); }
 
  private:
-  struct Event {
-    enum Type : uint8_t {
-      KeyEv,
-      MouseMove,
-      MouseButton,
-      Wheel,
-      TouchEv,
-      PadAdded,
-      PadRemoved,
-      PadAxisEv,
-      PadButtonEv,
-      Text
-    };
-    explicit Event(Type t) : type(t) {}
-    Type type;
-    int a = 0, b = 0;
-    bool down = false;
-    float f = 0;
-    Vector2 p;
-    TouchPhase phase = TouchPhase::Began;
-    std::string text;
-  };
   struct Pad {
     std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
     std::bitset<static_cast<size_t>(PadButton::Count)> held, down, up;
@@ -176,6 +190,8 @@ class InputSystem : public EngineSystem {
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   static constexpr size_t kAxes = static_cast<size_t>(AxisId::Count);
 
+  using Event = DeviceEvent;
+  void Enqueue(Event e);
   bool Apply(const Event& e);  // false: conflicts with a change already made this frame
   void UpdatePrimary();
   float PadValue(AxisId axis) const;
@@ -194,6 +210,9 @@ class InputSystem : public EngineSystem {
   std::array<float, kAxes> injected_{};
   std::vector<WidgetAxis> widgets_;
   std::array<std::vector<Key>, kAxes> negativeKeys_, positiveKeys_;
+  long frame_ = 0;
+  std::function<void(long, const DeviceEvent&)> tap_;
+  std::function<void(long)> feed_;
   static InputSystem* current_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -45,6 +47,17 @@ bool RectTransform::GetScreenCorners(Vector2 out[4]) const {
   UiRect r = f.rect();
   const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
   for (int i = 0; i < 4; ++i) out[i] = map.ToScreen(f.toCanvas.Apply(local[i]));
+  return true;
+}
+
+bool RectTransform::GetScreenBounds(Vector2& lo, Vector2& hi) const {
+  Vector2 c[4];
+  if (!GetScreenCorners(c)) return false;
+  lo = hi = c[0];
+  for (const Vector2& p : c) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
   return true;
 }
 

@@ -36,6 +36,8 @@ class RectTransform : public Component {
   // top-right, bottom-right (of the unrotated rectangle).
   bool GetScreenCorners(Vector2 out[4]) const;
   Vector2 screenCenter() const;
+  // The screen-aligned box around those corners; false as GetScreenCorners.
+  bool GetScreenBounds(Vector2& lo, Vector2& hi) const;
   // Screen-space canvases only (world canvases take no pointer input).
   bool ContainsScreenPoint(Vector2 p) const;
   // Screen pixels to local units (relative to the pivot).

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -25,6 +26,11 @@ class Transform;
 //
 // The marker draws nothing while it is disabled or lacks a target or a camera. Without a
 // player, the camera stands in for it.
+//
+// Screen furniture listed in `avoid` (buttons, counters, a minimap) is a rim the icon keeps
+// out of: an icon that would overlap one is moved to the nearest side of it that stays on
+// screen. Markers placed in one frame do not pile up: one that would overlap a marker
+// placed before it (icon or label) moves down, or up at the bottom, until it is clear.
 class WaypointMarker : public Component {
  public:
   Handle<Transform> target;
@@ -38,6 +44,7 @@ class WaypointMarker : public Component {
   float fadeLength = 5.0f;
   float edgePadding = 0.0f;  // pixels
   float smoothing = 12.0f;
+  std::vector<Handle<RectTransform>> avoid;
 
   // The last placement (screen pixels, origin bottom-left).
   Vector2 iconScreenPosition() const { return position_; }
@@ -57,6 +64,16 @@ class WaypointMarker : public Component {
 
  private:
   void Hide();
+  struct Footprint {
+    Vector2 lo, hi;
+  };
+  Footprint At(Vector2 p) const;
+  bool OnFurniture(Vector2 p) const;
+  // Where the icon may sit near `p`: out of every `avoid` rect and off the markers already
+  // placed this frame, inside [lo, hi].
+  Vector2 Clear(Vector2 p, Vector2 lo, Vector2 hi) const;
+  Vector2 half_, labelHalf_, labelOffset_;
+  int64_t placedFrame_ = -1;
   Handle<CanvasGroup> group_;
   Vector2 position_;
   bool snap_ = true, atEdge_ = false, behind_ = false, placed_ = false;

@@ -26,6 +26,7 @@ namespace {
 Handle<AudioSource> AddSound(GameObject* host, Sound s) {
   auto* src = host->AddComponent<AudioSource>();
   src->clip = AudioLibrary::Get(s);
+  src->group = AudioGroup::Interface;  // the menu's clicks and chimes
   return src;
 }
 
@@ -49,6 +50,7 @@ void StepManagers(MenuBuild& b) {
   auto* music = b.managers->AddComponent<AudioSource>();
   music->clip = AudioLibrary::Get(Sound::MenuLoop);
   music->loop = true;
+  music->group = AudioGroup::Music;
   music->playOnAwake = true;
   music->setVolume(0.5f);
   music->group = AudioGroup::Music;

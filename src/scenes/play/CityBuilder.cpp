@@ -130,7 +130,9 @@ GameObject* Marker(const char* name, const SpawnPoint& s, Transform* parent) {
 void Ground(const CityLayout& l, Transform* parent) {
   const CityPalette& c = l.palette;
   Rect b = l.bounds;
-  Prim(parent, PrimitiveType::Plane, c.grass, {b.centerX(), 0, b.centerZ()}, {b.width() + 200, 1, b.depth() + 200});
+  // Grass out to the cameras' far plane, so no view from inside the walls reaches its end.
+  const float grass = 2 * CityBuilder::kGrassBeyond;
+  Prim(parent, PrimitiveType::Plane, c.grass, {b.centerX(), 0, b.centerZ()}, {b.width() + grass, 1, b.depth() + grass});
   for (const Rect& r : l.blocks)
     Prim(parent, PrimitiveType::Box, c.sidewalk, {r.centerX(), 0.05f, r.centerZ()}, {r.width(), 0.1f, r.depth()});
   for (const Rect& r : l.parks)
@@ -146,6 +148,31 @@ void Ground(const CityLayout& l, Transform* parent) {
       Prim(parent, PrimitiveType::Box, c.lane, {r.centerX(), 0.07f, r.centerZ()}, {r.width(), 0.02f, 0.15f});
     else
       Prim(parent, PrimitiveType::Box, c.lane, {r.centerX(), 0.07f, r.centerZ()}, {0.15f, 0.02f, r.depth()});
+  }
+}
+
+// Four walls just outside the city's edge. The solid part stands taller than a jump carries
+// the creature but below the helicopters' lowest flight, so nothing on foot leaves the map
+// and no helicopter ends on it; only a low kerb of it is drawn.
+void Walls(const Rect& b, Transform* parent) {
+  GameObject* walls = GameObject::Create("CityWalls", parent);
+  const float t = CityBuilder::kWallThickness, h = CityBuilder::kWallHeight, kerb = 2.5f;
+  const Rect o = b.Grown(t * 0.5f, t * 0.5f);
+  struct Side {
+    Vector3 centre, size;
+  };
+  const Side sides[] = {
+      {{b.centerX(), 0, o.minZ}, {b.width() + 2 * t, 0, t}},
+      {{b.centerX(), 0, o.maxZ}, {b.width() + 2 * t, 0, t}},
+      {{o.minX, 0, b.centerZ()}, {t, 0, b.depth()}},
+      {{o.maxX, 0, b.centerZ()}, {t, 0, b.depth()}},
+  };
+  for (const Side& s : sides) {
+    GameObject* w = GameObject::Create("Wall", &walls->transform());
+    w->transform().SetPosition(s.centre);
+    w->AddComponent<BoxCollider>(Vector3{s.size.x, h, s.size.z})->setCenter({0, h * 0.5f, 0});
+    Prim(&w->transform(), PrimitiveType::Box, Color::Hex(0x8D99AE), {0, kerb * 0.5f, 0}, {s.size.x, kerb, s.size.z});
+    Prim(&w->transform(), PrimitiveType::Box, Color::Hex(0xFFD23F), {0, kerb + 0.15f, 0}, {s.size.x, 0.3f, s.size.z});
   }
 }
 
@@ -205,6 +232,7 @@ BuiltCity CityBuilder::Build(const CityLayout& layout) {
   Rect b = layout.bounds;
   auto* floor = ground->AddComponent<BoxCollider>(Vector3{b.width() + 200, 2, b.depth() + 200});
   floor->setCenter({b.centerX(), -1, b.centerZ()});
+  Walls(b, root);
   GameObject* things = GameObject::Create("Destructibles", root);
   layout.ForEachPlacement([&](const Placement& p) {
     if (p.tag == "Target") return;

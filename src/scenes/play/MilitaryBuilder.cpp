@@ -6,6 +6,7 @@
 #include "opponents/HeliController.h"
 #include "opponents/HeliGun.h"
 #include "opponents/TankController.h"
+#include "opponents/RotorVolume.h"
 #include "opponents/UnitLook.h"
 #include "opponents/npcController.h"
 #include "engine/animation/Animator.h"
@@ -154,9 +155,10 @@ void Helicopter(GameObject& unit, const Placement& p, Transform& model) {
   gun->SpawnPoint = Muzzle(&gunObj->transform(), {0, 0, 1.0f});
   gun->_flash = gun->SpawnPoint->GetComponent<ParticleBurst>();
   gun->_aSource = Voice(gunObj, Sound::Shot, 0.4f);
-  auto* rotorSound = Voice(&unit, Sound::RotorLoop, 0.35f);
+  auto* rotorSound = Voice(&unit, Sound::RotorLoop, 0.0f);
   rotorSound->loop = true;
   rotorSound->playOnAwake = true;
+  unit.AddComponent<RotorVolume>()->source = rotorSound;
 }
 
 }  // namespace

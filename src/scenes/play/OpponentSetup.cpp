@@ -4,6 +4,7 @@
 #include "arena/xpAnimal.h"
 #include "opponents/AimPoint.h"
 #include "opponents/HeliController.h"
+#include "opponents/MilitaryCall.h"
 #include "opponents/EnemyPointer.h"
 #include "opponents/NpcSpawner.h"
 #include "opponents/bullet.h"
@@ -72,6 +73,11 @@ Handle<GameObject> OpponentSetup::AddPointers(GameObject* labels) {
 
 void OpponentSetup::AddDestroyers(GameObject& level, const LevelDef& def, const GameContent& content,
                                   const BuiltCity& city, const Handle<GameObject>& pointer) {
+  if (def._heliToDestroy > 0) {
+    auto* call = level.AddComponent<MilitaryCall>();
+    call->speed = MilitaryBuilder::kHeliSpeed;
+    call->turnPerFrame = MilitaryBuilder::kHeliTurn;
+  }
   const auto& kinds = content.city.tanks.kinds;
   if (def.DestroyerTanks.empty() || kinds.empty()) return;
   const PropKind& kind = kinds.front();

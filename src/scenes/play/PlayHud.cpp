@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioLibrary.h"
+#include "play/PlayerHealthBar.h"
 #include "play/HudScale.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
@@ -74,6 +76,25 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   return r;
 }
 
+// The creature's hit points along the bottom edge, between the move stick and the ability
+// buttons, and the red flash a hit puts over the whole screen.
+PlayerHealthBar* BuildHealth(GameObject* hud) {
+  GameObject* flash = ui::AddPanel(hud, "HitFlash", Place::Fill(), Color::Hex(0xE63946, 0.0f))->gameObject();
+  flash->GetComponent<Image>()->raycastTarget = false;
+  flash->SetActive(false);
+  GameObject* box = Panel(hud, "PlayerHealth", Place::Bottom({0, 24}, {640, 64}));
+  box->GetComponent<Image>()->raycastTarget = false;
+  auto* bar = box->AddComponent<PlayerHealthBar>();
+  ui::AddText(box, "Label", Place::Left({14, 0}, {150, 60}), "HEALTH", 32, TextAnchor::MiddleLeft);
+  bar->_fill = ui::AddBar(box, "Bar", Place::Left({170, 0}, {300, 34}), Color::Hex(0x52B788), Color::Hex(0x0B132B, 0.9f));
+  bar->_value = ui::AddText(box, "Value", Place::Right({-12, 0}, {150, 60}), "", 34, TextAnchor::MiddleRight);
+  bar->_flash = flash->GetComponent<Image>();
+  auto* warning = box->AddComponent<AudioSource>();
+  warning->clip = AudioLibrary::Get(Sound::Warning);
+  bar->_warning = warning;
+  return bar;
+}
+
 }  // namespace
 
 void PlayHud::ShowNotice(const std::string& text) {
@@ -112,6 +133,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.Joystick = stick;
 
   // Ability buttons bottom-right, and the in-game shop above the play screen.
+  // The creature's health, under every panel, so each covers it.
+  PlayerHealthBar* health = BuildHealth(hud);
   AbilityHud::Build(hud, gm, u);
 
   // Objectives panel, top-left.
@@ -250,8 +273,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                   GameManager::Instance->ButtonClickSound();
                   GameManager::Instance->NoThanksReviveBtn();
                 }, kHot);
+  Text* comesBack = ui::AddText(offer, "ReviveHealth", Place::Centre({0, 170}, {1200, 70}), "", 44,
+                                TextAnchor::MiddleCenter, Color::Hex(0xFFB703));
   offer->SetActive(false);
   u.ExtraLifePanel = offer;
+  health->_reviveText = comesBack;
 
   // Result panels.
   auto resultPanel = [&](const char* name, const char* title, Color c, Handle<Text>& reward, bool next) {

@@ -5,6 +5,7 @@
 #include "creature/PlayerController.h"
 #include "progression/SkinWearer.h"
 #include "scenes/SkinMaterials.h"
+#include "opponents/EnemyPointer.h"
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -19,6 +20,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "bots/AbilityBot.h"
 #include "bots/AutoplayBot.h"
@@ -192,8 +195,15 @@ void StepHud(Build& b) {
   balance->_coinsText = ui::AddText(corner, "Coins", ui::Place::TopRight({-250, -560}, {150, 70}), "", 48,
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
   PlayLayout::Legible(balance->_coinsText.get());
-  PlayLayout::Legible(
-      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
+  Text* coinsLabel =
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
+  PlayLayout::Legible(coinsLabel);
+  // The rivals' pointers keep out of the controls and counters in the corners.
+  if (auto* pointers = b.labels->GetComponentInChildren<EnemyPointer>(true)) {
+    auto rect = [](GameObject* g) { return Handle<RectTransform>(g ? g->GetComponent<RectTransform>() : nullptr); };
+    pointers->keepClear = {rect(b.gm->pauseBtn.get()), rect(b.gm->MiniMap.get()), rect(b.gm->AbilityButtons.get()),
+                           rect(balance->_coinsText->gameObject()), rect(coinsLabel->gameObject())};
+  }
 }
 
 void StepCreatures(Build& b) {

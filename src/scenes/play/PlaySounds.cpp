@@ -17,6 +17,7 @@ void PlaySounds::Wire(GameManager& gm) {
   for (const auto& [field, sound] : sources) {
     auto* source = GameObject::Create(std::string(SoundName(sound)), &holder->transform())->AddComponent<AudioSource>();
     source->clip = AudioLibrary::Get(sound);
+    if (field == &GameManager::ButtonClick) source->group = AudioGroup::Interface;
     gm.*field = source;
   }
   // The screens' click and refusal are the interface's; the rest are effects.
