@@ -9,6 +9,8 @@
 #include "engine/hub/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/LayoutCheckRunner.h"
+#include "shell/Options.h"
 #include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "engine/hub/UrlRecorder.h"
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", parsed.error.c_str());
     return 2;
   }
-  const CommandLine& cl = parsed.options;
+  CommandLine& cl = parsed.options;
   if (cl.help) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
+  // The language kept in options.ini, unless the command line names one.
+  if (!cl.lang) {
+    const std::string kept = Options::Load(Options::DefaultPath()).language;
+    if (!kept.empty()) cl.lang = kept;
+  }
+  if (cl.checkLayout) return RunLayoutCheck(cl, std::cout);
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 

@@ -13,6 +13,10 @@ struct CommandLine;
 // one per line).
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir = {});
 
+// The menu's hand-over to the play scene (mode, career, faction, creature, level) as the
+// command line gives it.
+void WriteHandOver(const CommandLine& cl);
+
 // The scene to start in: the splash unless --scene names another.
 int StartSceneFor(const CommandLine& cl);
 

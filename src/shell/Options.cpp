@@ -32,6 +32,13 @@ bool ParseFraction(const std::string& v, float& out) {
   return true;
 }
 
+// A language code: lower-case letters only (it names a file in content/strings), or empty.
+bool ParseLanguage(const std::string& v, std::string& out) {
+  if (v.size() > 8 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) return false;
+  out = v;
+  return true;
+}
+
 bool ParseInt(const std::string& v, int lo, int hi, int& out) {
   int n = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -99,6 +106,8 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 0, 1000, o.frameCap);
     else if (key == "volume")
       ok = ParseFraction(value, o.volume);
+    else if (key == "language")
+      ok = ParseLanguage(value, o.language);
     else
       o.unknown.emplace_back(key, value);
     if (!ok) problem(key + " = '" + quote(value) + "' is not valid; using the default");
@@ -119,7 +128,9 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "# frames a second at most when vsync is off or unavailable (0: no cap)\n"
     << "frame_cap = " << frameCap << "\n"
     << "# master volume, 0 (silent) to 1\n"
-    << "volume = " << volume << "\n";
+    << "volume = " << volume << "\n"
+    << "# language of the texts (en, es, de); empty: the system's (LANG)\n"
+    << "language = " << language << "\n";
   for (const auto& [k, v] : unknown) s << k << " = " << v << "\n";
 
   std::error_code ec;
