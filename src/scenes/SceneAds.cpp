@@ -49,7 +49,7 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;
   auto* panels = canvas->AddComponent<RewardAdPanels>();
-  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000), Sound::Coin);
+  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x1E6B12), Sound::Coin);
   panels->skipped =
       Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f), Sound::Warning);
   panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f), Sound::Warning);

@@ -60,7 +60,7 @@ void AddLevelButton(GameObject* grid, LevelSelManager& sel, int number, const Le
   }
   // Left of the padlock's corner, so a two-digit number stays clear of it.
   ui::AddText(cell, "Number", Place::TopLeft({0, -6}, {kCell.x - 40, 76}), std::to_string(number), 60);
-  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 22);
+  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 26);
   btn->LevelTitleText->wrap = true;
   btn->Highlight = AddHighlight(cell);
   sel.LockedImg.push_back(AddLock(cell));

@@ -6,6 +6,7 @@
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -80,10 +81,10 @@ void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {300, 56}), "WATCH AD", 40);
   r.AdsProgressBar = ui::AddBar(watch->gameObject(), "AdsProgress", Place::Bottom({-40, 24}, {210, 26}), kGold,
                                 Color::Hex(0x3A506B));
-  GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {100, 60}));
+  GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {130, 60}));
   r.AdsCounter = counter;
   r.AdsWatchedTxt = ui::AddText(counter, "AdsWatched", Place::Left({0, 0}, {44, 60}), "0", 36, TextAnchor::MiddleRight);
-  ui::AddText(counter, "AdsSlash", Place::Centre({0, 0}, {20, 60}), "/", 36);
+  ui::AddText(counter, "AdsSlash", Place::Centre({0, 0}, {24, 60}), "/", 36);
   r.TotalAdsToWatchTxt =
       ui::AddText(counter, "AdsNeeded", Place::Right({0, 0}, {44, 60}), "0", 36, TextAnchor::MiddleLeft);
 
@@ -107,8 +108,8 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
   b.menu->PlayerSelectionPanel = panel;
   PlayerSelManager& r = *b.menu->PlayerManager.get();
 
-  ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), "CHOOSE YOUR CREATURE", 72, TextAnchor::MiddleCenter,
-              kGold);
+  PlayLayout::Legible(ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), "CHOOSE YOUR CREATURE", 72,
+                                  TextAnchor::MiddleCenter, kGold));  // over the stage
   GameObject* money = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -70}, {420, 130}), kCard)->gameObject();
   auto* balances = money->AddComponent<CurrencyUi>();
   balances->_coinsText = ui::AddText(money, "Coins", Place::Top({0, -5}, {380, 60}), "0", 48, TextAnchor::MiddleRight,

@@ -119,7 +119,7 @@ void BuildBoosters(GameObject* page, PowerupManager& p) {
 void PackRow(GameObject* page, const char* name, const char* title, Color tint, float y, const int (&prices)[4],
              bool rage, PowerupManager& p) {
   GameObject* row = ui::AddPanel(page, name, Place::Top({0, y}, {1700, 250}), kCard)->gameObject();
-  ui::AddText(row, "Title", Place::TopLeft({30, -20}, {420, 60}), title, 48, TextAnchor::MiddleLeft, tint);
+  ui::AddText(row, "Title", Place::TopLeft({30, -20}, {560, 60}), title, 44, TextAnchor::MiddleLeft, tint);
   ui::AddText(row, "OwnedLabel", Place::TopLeft({30, -100}, {200, 50}), "OWNED", 34, TextAnchor::MiddleLeft, kGold);
   Text* owned = ui::AddText(row, rage ? "RageCharges" : "BeamCharges", Place::TopLeft({30, -150}, {300, 80}), "3", 72,
                             TextAnchor::MiddleLeft);
@@ -154,9 +154,9 @@ void BuildExchange(GameObject* page) {
                               Place::Top({-630 + 420 * static_cast<float>(i), -40}, {380, 420}), "",
                               OnShop(&PowerupManager::ExchageCurrency, coins), kCard);
     ui::AddImage(b->gameObject(), "Gem", Place::Top({0, -40}, {120, 120}), Sprite::Named("circle"), kCrystal);
-    ui::AddText(b->gameObject(), "Crystals", Place::Top({0, -180}, {360, 80}),
+    ui::AddText(b->gameObject(), "Crystals", Place::Top({0, -170}, {360, 80}),
                 std::to_string(PowerupManager::ExchangeCrystals(coins)), 72, TextAnchor::MiddleCenter, kCrystal);
-    ui::AddText(b->gameObject(), "CrystalsLabel", Place::Top({0, -250}, {360, 50}), "CRYSTALS", 34);
+    ui::AddText(b->gameObject(), "CrystalsLabel", Place::Top({0, -262}, {360, 50}), "CRYSTALS", 34);
     ui::AddText(b->gameObject(), "Coins", Place::Bottom({0, 30}, {360, 60}), std::to_string(coins) + " COINS", 40,
                 TextAnchor::MiddleCenter, kGold);
   }
@@ -181,6 +181,8 @@ void BuildDialogs(MenuBuild& b, GameObject* shop, PowerupManager& p) {
   p._BeamYesBuy = ui::AddButton(ability, "YesBeam", Place::Centre({-160, -150}, {260, 110}), "BUY",
                                 OnShop(&PowerupManager::ConformBeamAbilityPurchase), kGood)
                       ->gameObject();
+  // One of the two shows at a time, as the offer chooses.
+  p._BeamYesBuy->SetActive(false);
   AddNo(b, ability, "shopConfirm", {160, -150});
   p._AbilityPurchaseConfrm = ability;
 
@@ -221,7 +223,7 @@ void MenuPanels::BuildShopPanel(MenuBuild& b) {
   // On the menu's own object: it clears the boosts on the menu's first frame, shop open or not.
   auto* p = b.managers->AddComponent<PowerupManager>();
   p->_ShopPanel = panel;
-  p->SelectedSprite = Solid("shop_tab_selected", kGold);
+  p->SelectedSprite = Solid("shop_tab_selected", Color::Hex(0x8C6D00));
   p->UnselectedSprite = Solid("shop_tab", kGrey);
   p->RageIcon = Solid("rage_icon", Color::Hex(0xFF6B6B));
   p->BeamIcon = Solid("beam_icon", Color::Hex(0xFFB703));
@@ -252,6 +254,10 @@ void MenuPanels::BuildShopPanel(MenuBuild& b) {
     Button* btn = ui::AddButton(panel, t.name, Place::Top({-420 + 420 * static_cast<float>(i), -220}, {400, 100}),
                                 t.label, OnShop(t.open), Color::white(), 44);
     btn->GetComponent<Image>()->sprite = i == 0 ? p->SelectedSprite : p->UnselectedSprite;
+    // Both tab pictures are dark: white words on either. The open tab cannot be pressed but
+    // must not look faded: its picture says it is the one open.
+    for (Text* label : btn->gameObject()->GetComponentsInChildren<Text>()) label->color = Color::white();
+    btn->colors.disabled = Color::white();
     (p->*t.button) = btn;
     GameObject* page = ui::AddNode(panel, std::string(t.name) + "Page", Place::Fill(110, 40, 110, 340));
     page->SetActive(i == 0);

@@ -28,7 +28,7 @@ namespace {
 using ui::Place;
 
 const Color kCard = Color::Hex(0x14213D, 0.96f);
-const Color kGood = Color::Hex(0x2A9D8F), kWarm = Color::Hex(0xF4A261), kHot = Color::Hex(0xE76F51);
+const Color kGood = Color::Hex(0x2A9D8F), kWarm = Color::Hex(0xB5541C), kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0), kViolet = Color::Hex(0x9B5DE5), kTeal = Color::Hex(0x00B4D8);
 const Color kGold = Color::Hex(0xFFD23F), kCrystal = Color::Hex(0x7DF9FF);
 
@@ -170,7 +170,7 @@ void BuildShop(GameUiManager& u) {
   u.RageAbilityButtons = OfferGroup(card, "RageAbilityButtons", "RAGE RUN", GameUiManager::kRagePrice, 0, kHot);
   u.BeamAbilityButtons = OfferGroup(card, "BeamAbilityButtons", "FIRE BEAM", GameUiManager::kBeamPrice, 1, kWarm);
   auto* balance = card->AddComponent<CurrencyUi>();
-  ui::AddText(card, "CrystalsLabel", Place::Bottom({-330, 190}, {260, 70}), "CRYSTALS", 40, TextAnchor::MiddleRight);
+  ui::AddText(card, "CrystalsLabel", Place::Bottom({-350, 190}, {260, 70}), "CRYSTALS", 40, TextAnchor::MiddleRight);
   balance->_gemsText = ui::AddText(card, "Crystals", Place::Bottom({-120, 190}, {160, 70}), "0", 48,
                                    TextAnchor::MiddleLeft, kCrystal);
   ui::AddText(card, "CoinsLabel", Place::Bottom({140, 190}, {200, 70}), "COINS", 40, TextAnchor::MiddleRight);
@@ -185,9 +185,10 @@ void BuildShop(GameUiManager& u) {
   // Confirmation of a purchase.
   GameObject* confirm = Card(shop, "ConformPurchase", {900, 460}, "BUY A CHARGE?", kGold);
   GameObject* cc = CardOf(confirm);
-  ui::AddText(cc, "Spend", Place::Centre({-150, 40}, {240, 90}), "SPEND", 52, TextAnchor::MiddleRight);
-  u.CrystalsToSpendTxt = ui::AddText(cc, "Amount", Place::Centre({140, 40}, {420, 90}), "", 52,
-                                     TextAnchor::MiddleLeft, kCrystal);
+  // The word above the amount, so a long amount ("1500  CRYSTALS") never runs into it.
+  ui::AddText(cc, "Spend", Place::Centre({0, 80}, {800, 70}), "SPEND", 44);
+  u.CrystalsToSpendTxt = ui::AddText(cc, "Amount", Place::Centre({0, 10}, {800, 80}), "", 52,
+                                     TextAnchor::MiddleCenter, kCrystal);
   ui::AddButton(cc, "Yes", Place::Bottom({-200, 50}, {340, 120}), "YES", Shop(&GameUiManager::ConformAbilityPurchase),
                 kGood);
   Handle<GameObject> confirmH = confirm;
@@ -215,8 +216,8 @@ void BuildShop(GameUiManager& u) {
     GameObject* row = ui::AddPanel(ec, "Row", Place::Centre({0, y}, {960, 120}), Color::Hex(0x1F2E55))->gameObject();
     ui::AddText(row, "Coins", Place::Left({30, 0}, {260, 110}), std::to_string(coins) + " COINS", 44,
                 TextAnchor::MiddleLeft, kGold);
-    ui::AddText(row, "Arrow", Place::Centre({-80, 0}, {80, 110}), "->", 44);
-    ui::AddText(row, "Crystals", Place::Centre({110, 0}, {300, 110}), std::to_string(crystals) + " CRYSTALS", 44,
+    ui::AddText(row, "Arrow", Place::Centre({-110, 0}, {80, 110}), "->", 44);
+    ui::AddText(row, "Crystals", Place::Centre({100, 0}, {320, 110}), std::to_string(crystals) + " CRYSTALS", 40,
                 TextAnchor::MiddleLeft, kCrystal);
     ui::AddButton(row, "Exchange", Place::Right({-15, 0}, {230, 100}), "GET",
                   Shop(&GameUiManager::ExchageCurrency, coins), kGood, 40);

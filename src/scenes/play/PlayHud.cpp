@@ -30,7 +30,7 @@ using ui::Place;
 
 const Color kPanel = Color::Hex(0x14213D, 0.88f);
 const Color kGood = Color::Hex(0x2A9D8F);
-const Color kWarm = Color::Hex(0xF4A261);
+const Color kWarm = Color::Hex(0xB5541C);
 const Color kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0);
 
@@ -60,11 +60,11 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
   GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, kRowHeight}), Color::Hex(0x14213D, 0.8f));
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, kRowHeight}), label, 36, TextAnchor::MiddleLeft);
-  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
+  r.count = ui::AddText(row, "Count", Place::Right({-135, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
   r.pop = r.count->gameObject()->AddComponent<Animator>();
   r.pop->LoadController("popup");
   r.count->gameObject()->AddComponent<PopUpScale>()->animator = r.pop;
-  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, kRowHeight}), "/", 40);
+  ui::AddText(row, "Slash", Place::Right({-100, 0}, {30, kRowHeight}), "/", 40);
   r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, kRowHeight}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
   return r;
@@ -153,9 +153,9 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Timer, top centre.
   GameObject* timeBar = Panel(hud, "TimeBar", Place::Top({0, -70}, {300, 110}));
-  timer.mmText = ui::AddText(timeBar, "Minutes", Place::Left({20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleRight);
+  timer.mmText = ui::AddText(timeBar, "Minutes", Place::Left({10, 0}, {120, 100}), "00", 72, TextAnchor::MiddleRight);
   ui::AddText(timeBar, "Colon", Place::Centre({0, 4}, {40, 100}), ":", 72);
-  timer.ssText = ui::AddText(timeBar, "Seconds", Place::Right({-20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleLeft);
+  timer.ssText = ui::AddText(timeBar, "Seconds", Place::Right({-10, 0}, {120, 100}), "00", 72, TextAnchor::MiddleLeft);
   gm.TimeBar = timeBar;
   timer._startTimerText = ui::AddText(hud, "StartTimer", Place::Centre({0, 100}, {600, 260}), "", 200);
   timer._startTimerText->gameObject()->SetActive(false);
@@ -198,7 +198,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   int i = 0;
   for (auto& [field, title] : cardDefs) {
     // Left of the minimap column, so the cards never cover it.
-    GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
+    // Eight fit between the top and bottom rims of a 1080-unit screen.
+    GameObject* card = Panel(cards, title, Place::Right({-440, 385.0f - 110.0f * static_cast<float>(i)}, {560, 100}));
     ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
     card->SetActive(false);
@@ -217,6 +218,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
                                  [] { AskForReward(8); }, kGood)
                        ->gameObject();
+  // The offer shows one of the two (the play driver picks by the way the run ended).
+  u.ExtraTimeBtn->SetActive(false);
   ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
                 [] {
                   if (!GameManager::Instance) return;

@@ -36,6 +36,7 @@
 #include "showcase/enemy.h"
 #include "showcase/pickpart.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -261,13 +262,15 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   hud->targetsText = ui::AddText(canvas, "Targets", ui::Place::Top({0, -50}, {900, 90}), "", 64,
                                  TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
   hud->targetsText.get()->bold = true;
+  PlayLayout::Legible(hud->targetsText.get());  // over the arena floor
   hud->weaponText = ui::AddText(canvas, "Weapon", ui::Place::BottomRight({-40, 160}, {560, 70}), "", 44,
                                 TextAnchor::MiddleRight);
-  ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
+  Text* hint = ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
               "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
               "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
               "rifle single shot\nR: back to the start   ESC: back to the workshop",
               30, TextAnchor::LowerLeft);
+  PlayLayout::Legible(hint);
   ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), "WORKSHOP",
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Robot); }, Color::Hex(0x8E5BBF), 40);
   ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), "MENU",

@@ -26,12 +26,12 @@ void TitleArt(GameObject* canvas) {
     ui::AddPanel(art, "Block", Place::BottomLeft({static_cast<float>(i) * 164.0f, 0}, {150, h}), fronts[i % 5]);
   }
   const Color skin = Color::Hex(0x80ED99);
-  ui::AddImage(art, "Head", Place::Bottom({420, 380}, {360, 330}), Sprite::Named("circle"), skin);
-  ui::AddImage(art, "Eye", Place::Bottom({350, 560}, {90, 90}), Sprite::Named("circle"), Color::white());
-  ui::AddImage(art, "Pupil", Place::Bottom({340, 575}, {40, 40}), Sprite::Named("circle"), Color::black());
-  ui::AddPanel(art, "Jaw", Place::Bottom({420, 400}, {260, 40}), Color::Hex(0x1B4332));
+  ui::AddImage(art, "Head", Place::Bottom({420, 310}, {360, 330}), Sprite::Named("circle"), skin);
+  ui::AddImage(art, "Eye", Place::Bottom({350, 490}, {90, 90}), Sprite::Named("circle"), Color::white());
+  ui::AddImage(art, "Pupil", Place::Bottom({340, 505}, {40, 40}), Sprite::Named("circle"), Color::black());
+  ui::AddPanel(art, "Jaw", Place::Bottom({420, 330}, {260, 40}), Color::Hex(0x1B4332));
   for (int t = 0; t < 4; ++t)
-    ui::AddPanel(art, "Tooth", Place::Bottom({320.0f + 66.0f * static_cast<float>(t), 440}, {30, 34}), Color::white());
+    ui::AddPanel(art, "Tooth", Place::Bottom({320.0f + 66.0f * static_cast<float>(t), 370}, {30, 34}), Color::white());
 }
 
 void Build() {
