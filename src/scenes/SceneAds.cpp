@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "content/AdsConfig.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -49,10 +50,10 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;
   auto* panels = canvas->AddComponent<RewardAdPanels>();
-  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x1E6B12), Sound::Coin);
+  panels->reward = Notice(canvas, "reward", T("ads.reward_received").c_str(), Color::Hex(0x1E6B12), Sound::Coin);
   panels->skipped =
-      Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f), Sound::Warning);
-  panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f), Sound::Warning);
+      Notice(canvas, "skipped", T("ads.advertisement_skipped_no_reward").c_str(), Color::Hex(0x6C757D, 0.95f), Sound::Warning);
+  panels->failed = Notice(canvas, "failed", T("ads.no_advertisement_available").c_str(), Color::Hex(0xE76F51, 0.95f), Sound::Warning);
   if (appOpen) canvas->AddComponent<AppOpen>()->_adUnitId = c.appOpenUnit;
   return canvas;
 }

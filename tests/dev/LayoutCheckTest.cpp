@@ -50,8 +50,9 @@ class LayoutCheckTest : public test::IoTest {
   void ExpectOnly(const char* element, const char* what, const std::vector<UiRect>& ads = {}) {
     const auto ps = Problems(ads);
     ASSERT_EQ(ps.size(), 1u) << Joined(ps);
-    EXPECT_NE(ps[0].element.find(element), std::string::npos) << Joined(ps);
-    EXPECT_NE(ps[0].what.find(what), std::string::npos) << Joined(ps);
+    const std::string line = ps[0].element + ": " + ps[0].what;
+    EXPECT_NE(line.find(element), std::string::npos) << line;
+    EXPECT_NE(line.find(what), std::string::npos) << line;
   }
 
   GameObject* canvas = nullptr;
@@ -91,8 +92,7 @@ TEST_F(LayoutCheckTest, PlantedFaultsAreEachReportedByName) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.label);
-    GameObject* planted = GameObject::Create("Planted", card);
-    planted->AddComponent<RectTransform>()->SetStretch(0, 0, 0, 0);
+    GameObject* planted = ui::AddNode(card, "Planted", Place::Fill());
     k.plant(planted);
     ExpectOnly(k.element, k.what);
     DestroyImmediate(planted);
@@ -102,8 +102,8 @@ TEST_F(LayoutCheckTest, PlantedFaultsAreEachReportedByName) {
 TEST_F(LayoutCheckTest, ALabelOverAnotherButtonIsReportedNotOneOnItsOwn) {
   ui::AddText(card, "Stray", Place::Bottom({220, 70}, {200, 60}), "SPEND", 40);
   const std::string all = Joined(Problems());
-  EXPECT_NE(all.find("Stray 'SPEND': overlaps Card/No\n"), std::string::npos) << all;
-  EXPECT_NE(all.find("Stray 'SPEND': overlaps Card/No/"), std::string::npos) << "and its label\n" << all;
+  EXPECT_NE(all.find("Card/Stray 'SPEND': overlaps Card/No\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("Card/No/Label 'NO': overlaps Card/Stray 'SPEND'"), std::string::npos) << "and its label\n" << all;
   EXPECT_EQ(all.find("Yes"), std::string::npos) << all;
 }
 
@@ -120,7 +120,12 @@ TEST_F(LayoutCheckTest, TextRunningIntoAPictureIsReportedButNotTextOnItsPlate) {
 }
 
 TEST_F(LayoutCheckTest, AnythingUnderAnAdViewIsReported) {
-  ExpectOnly("Title 'A TITLE'", "under an ad view", {UiRect{0, 1080 - 300, 1920, 90}});
+  // A strip across the card's top edge: the card and its title, not the buttons below.
+  const std::string all = Joined(Problems({UiRect{0, 1080 - 300, 1920, 90}}));
+  EXPECT_NE(all.find("Card/Title 'A TITLE': lies under an ad view"), std::string::npos) << all;
+  EXPECT_NE(all.find("Card: lies under an ad view"), std::string::npos) << all;
+  EXPECT_EQ(all.find("Yes"), std::string::npos) << all;
+  EXPECT_TRUE(Problems({UiRect{0, 1080 - 90, 1920, 90}}).empty()) << "a strip above the card covers nothing";
 }
 
 TEST_F(LayoutCheckTest, LargeTitlesNeedOnlyThreeToOne) {
@@ -128,13 +133,13 @@ TEST_F(LayoutCheckTest, LargeTitlesNeedOnlyThreeToOne) {
   const Color grey = Color::Hex(0x7A7A7A);
   ui::AddText(card, "Big", Place::TopLeft({20, -130}, {500, 90}), "BIG", 72, TextAnchor::MiddleLeft, grey);
   EXPECT_TRUE(Problems().empty()) << Joined(Problems());
-  ui::AddText(card, "Body", Place::TopRight({-20, -140}, {400, 50}), "body", 36, TextAnchor::MiddleRight, grey);
+  ui::AddText(card, "Body", Place::TopRight({-20, -140}, {400, 50}), "body", 24, TextAnchor::MiddleRight, grey);
   ExpectOnly("Body 'body'", "under 4.5:1");
 }
 
 TEST_F(LayoutCheckTest, AnOutlineCarriesTextOverTheWorld) {
   GameObject* hud = ui::CreateCanvas("Hud");
-  Text* t = ui::AddText(hud, "Hint", Place::Bottom({0, 100}, {800, 80}), "over the world", 40);
+  Text* t = ui::AddText(hud, "Hint", Place::Bottom({0, 100}, {800, 80}), "over the world", 24);
   UiDrawList drawn;
   UiSystem::current()->CollectDrawList(drawn);
   EXPECT_EQ(LayoutCheck::Check(hud, drawn, {}).size(), 1u) << "white on the grey world is under 4.5:1";

@@ -7,6 +7,9 @@
 #include "progression/PlayerSelManager.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/play/PlayLayout.h"
+#include "scenes/CanvasFit.h"
+#include "engine/ui/UiTween.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -29,7 +32,7 @@ std::function<void()> OnFaction(int faction) {
 
 GameObject* Notice(GameObject* parent, const char* name, const Place& place, const std::string& line, Color c) {
   GameObject* n = ui::AddPanel(parent, name, place, c)->gameObject();
-  ui::AddText(n, "Line", Place::Fill(20), line, 44);
+  ui::AddText(n, "Line", Place::Fill(20), line, 56)->bold = true;
   n->SetActive(false);
   return n;
 }
@@ -61,14 +64,14 @@ Bars BuildBars(GameObject* panel) {
 // the one (or two) that fit the creature on show.
 void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   GameObject* row = ui::AddNode(panel, "Offer", Place::TopLeft({80, -740}, {680, 140}));
-  r.SelectButton = ui::AddButton(row, "SelectCreature", Place::Fill(), "SELECT", OnMenu(&MenuManager::selectChar),
+  r.SelectButton = ui::AddButton(row, "SelectCreature", Place::Fill(), T("roster.select"), OnMenu(&MenuManager::selectChar),
                                  kGood, 60)
                        ->gameObject();
 
   Button* buy = ui::AddButton(row, "BuyCreature", Place::Left({0, 0}, {330, 140}), "", OnRoster(&PlayerSelManager::Buy),
                               kWarm);
   r.BuyButton = buy->gameObject();
-  ui::AddText(buy->gameObject(), "BuyLabel", Place::Top({0, -8}, {300, 56}), "BUY", 44);
+  ui::AddText(buy->gameObject(), "BuyLabel", Place::Top({0, -8}, {300, 56}), T("roster.buy"), 44);
   r.CoinImg = ui::AddImage(buy->gameObject(), "CoinIcon", Place::Bottom({-95, 22}, {44, 44}), Sprite::Named("circle"),
                            kGold)
                   ->gameObject();
@@ -78,7 +81,7 @@ void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   Button* watch = ui::AddButton(row, "WatchToUnlock", Place::Right({0, 0}, {330, 140}), "",
                                 OnRoster(&PlayerSelManager::WatchAdToUnlock), Color::Hex(0x6A4C93));
   r.UnlockWithAdBtn = watch->gameObject();
-  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {300, 56}), "WATCH AD", 40);
+  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {300, 56}), T("roster.watch_ad"), 40);
   r.AdsProgressBar = ui::AddBar(watch->gameObject(), "AdsProgress", Place::Bottom({-40, 24}, {210, 26}), kGold,
                                 Color::Hex(0x3A506B));
   GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {130, 60}));
@@ -90,7 +93,7 @@ void BuildOffer(GameObject* panel, PlayerSelManager& r) {
 
   GameObject* level = ui::AddPanel(row, "UnlockAtLevel", Place::Fill(), kGrey)->gameObject();
   r.UnlockWithLevelMsg = level;
-  ui::AddText(level, "LevelLine", Place::Left({30, 0}, {480, 100}), "UNLOCKS AT LEVEL", 44, TextAnchor::MiddleLeft);
+  ui::AddText(level, "LevelLine", Place::Left({30, 0}, {480, 100}), T("roster.unlocks_at_level"), 44, TextAnchor::MiddleLeft);
   r.UnlockLevelNumTxt =
       ui::AddText(level, "UnlockLevel", Place::Right({-30, 0}, {140, 100}), "0", 64, TextAnchor::MiddleRight, kGold);
 
@@ -108,7 +111,7 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
   b.menu->PlayerSelectionPanel = panel;
   PlayerSelManager& r = *b.menu->PlayerManager.get();
 
-  PlayLayout::Legible(ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), "CHOOSE YOUR CREATURE", 72,
+  PlayLayout::Legible(ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), T("roster.choose_your_creature"), 72,
                                   TextAnchor::MiddleCenter, kGold));  // over the stage
   GameObject* money = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -70}, {420, 130}), kCard)->gameObject();
   auto* balances = money->AddComponent<CurrencyUi>();
@@ -118,8 +121,8 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
                                     TextAnchor::MiddleRight, Color::Hex(0x9BF6FF));
 
   r._loadVantorPlayers =
-      ui::AddButton(panel, "VantorTab", Place::TopLeft({80, -210}, {330, 100}), "VANTOR", OnFaction(0), kBlue, 44);
-  r._LoadPlunkPlayers = ui::AddButton(panel, "ZorboPlunkTab", Place::TopLeft({430, -210}, {330, 100}), "ZORBO/PLUNK",
+      ui::AddButton(panel, "VantorTab", Place::TopLeft({80, -210}, {330, 100}), T("roster.vantor"), OnFaction(0), kBlue, 44);
+  r._LoadPlunkPlayers = ui::AddButton(panel, "ZorboPlunkTab", Place::TopLeft({430, -210}, {330, 100}), T("roster.zorbo_plunk"),
                                       OnFaction(1), Color::Hex(0x6A4C93), 40);
   r._loadVantorHighlight = ui::AddPanel(panel, "VantorHighlight", Place::TopLeft({80, -314}, {330, 12}), kGold)->gameObject();
   r._loadZorboHighlight =
@@ -146,16 +149,23 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
                                OnRoster(&PlayerSelManager::nextPlayer), kGrey, 80)
                      ->gameObject();
 
-  r._playFreeModeBtn = ui::AddButton(panel, "PlayFreeMode", Place::BottomRight({-80, 50}, {560, 130}), "PLAY ARENA",
+  r._playFreeModeBtn = ui::AddButton(panel, "PlayFreeMode", Place::BottomRight({-80, 50}, {560, 130}), T("roster.play_arena"),
                                      OnMenu(&MenuManager::PlayFreeMode), kHot, 60)
                            ->gameObject();
   r._playFreeModeBtn->SetActive(false);
-  ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), "PLAY / NEXT",
+  ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), T("roster.play_next"),
                 OnMenu(&MenuManager::PlayandNextButton), kGood, 60);
 
-  r.buyWarning = Notice(panel, "BuyWarning", Place::Centre({300, 200}, {700, 140}), "NOT ENOUGH COINS", kHot);
-  r._noAdNotice = Notice(panel, "NoAdNotice", Place::Centre({300, 200}, {900, 140}),
-                         "No advertisement is available right now", kGrey);
+  // The roster's notices in front of every menu canvas (the wheel's and the skins' too), big
+  // and in the middle: the not-enough-coins one lasts only a second, so it must be seen.
+  GameObject* front = ui::CreateCanvas("RosterNotices", 60);
+  CanvasFit::Apply(front);
+  r.buyWarning = Notice(front, "BuyWarning", Place::Centre({0, 120}, {900, 170}), T("roster.not_enough_coins"), kHot);
+  auto* pop = r.buyWarning->AddComponent<UiTween>();
+  pop->toScale = {1.12f, 1.12f, 1};
+  pop->duration = 0.35f;
+  r._noAdNotice = Notice(front, "NoAdNotice", Place::Centre({0, 120}, {900, 140}),
+                         T("roster.no_advertisement_now"), kGrey);
   AddBack(b, panel, "roster", OnMenu(&MenuManager::BackButton));
 }
 

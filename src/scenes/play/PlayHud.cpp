@@ -21,6 +21,7 @@
 #include "play/TimeManager.h"
 #include "scenes/play/AbilityHud.h"
 #include "engine/diag/Log.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -111,7 +112,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   // Objectives panel, top-left.
   GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 70 + 8 * (kRowHeight + 4)}), Color::clear());
   Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
-  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
+  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), T("hud.objectives"), 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
   GameObject* rows =
       ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 8 * (kRowHeight + 4)}), {460, kRowHeight}, {0, 4}, 1);
@@ -162,18 +163,18 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   PlayLayout::Legible(timer._startTimerText.get());
 
   // Pause.
-  gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
+  gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), T("hud.ii"),
                               [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
                     ->gameObject();
   GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
-  ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
-  ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
+  ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), T("hud.paused"), 110);
+  ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), T("hud.resume"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->ResumeButton(); }, kGood);
-  ui::AddButton(pause, "Restart", Place::Centre({0, -140}, {520, 130}), "RESTART",
+  ui::AddButton(pause, "Restart", Place::Centre({0, -140}, {520, 130}), T("hud.restart"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
-  ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), "HOME",
+  ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), T("hud.home"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
-  ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), "FREE 1000 COINS (AD)",
+  ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), T("hud.free_1000_coins_ad"),
                 [] { AskForReward(5); }, Color::Hex(0x9B5DE5), 40);
   pause->SetActive(false);
   u.PausePanel = pause;
@@ -181,7 +182,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   // Objective cards shown one by one during the intro.
   GameObject* cards = ui::AddNode(hud, "StartObjjContainer", Place::Fill());
   u.SwipeToContinue =
-      ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), "Steer with the joystick or WASD", 48)
+      ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), T("hud.steer_with_the_joystick_or_wasd"), 48)
           ->gameObject();
   u.SwipeToContinue->SetActive(false);
   PlayLayout::Legible(u.SwipeToContinue->GetComponent<Text>());
@@ -211,16 +212,16 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Second-chance offer.
   GameObject* offer = Panel(hud, "ExtraLifePanel", Place::Fill(), Color::Hex(0x000000, 0.75f));
-  ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), "SECOND CHANCE?", 100);
-  u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), "REVIVE (AD)",
+  ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), T("hud.second_chance"), 100);
+  u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), T("hud.revive_ad"),
                                  [] { AskForReward(7); }, kGood)
                        ->gameObject();
-  u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
+  u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), T("hud.120_s_ad"),
                                  [] { AskForReward(8); }, kGood)
                        ->gameObject();
   // The offer shows one of the two (the play driver picks by the way the run ended).
   u.ExtraTimeBtn->SetActive(false);
-  ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
+  ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), T("hud.no_thanks"),
                 [] {
                   if (!GameManager::Instance) return;
                   GameManager::Instance->ButtonClickSound();
@@ -233,21 +234,21 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   auto resultPanel = [&](const char* name, const char* title, Color c, Handle<Text>& reward, bool next) {
     GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
     ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
-    ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), "COINS", 64);
+    ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), T("hud.coins"), 64);
     // The balance the reward and the prizes are paid into, seen as they arrive.
     auto* balance = p->AddComponent<CurrencyUi>();
-    ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), "BALANCE", 36, TextAnchor::MiddleLeft);
+    ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), T("hud.balance"), 36, TextAnchor::MiddleLeft);
     balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({280, 40}, {170, 80}), "", 44,
                                       TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
     reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
                          Color::Hex(0xFFD23F));
     float x = next ? -380 : -190;
-    ui::AddButton(p, "Home", Place::Centre({x, -200}, {340, 130}), "HOME",
+    ui::AddButton(p, "Home", Place::Centre({x, -200}, {340, 130}), T("hud.home"),
                   [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kBlue);
-    ui::AddButton(p, "Restart", Place::Centre({x + 380, -200}, {340, 130}), "RESTART",
+    ui::AddButton(p, "Restart", Place::Centre({x + 380, -200}, {340, 130}), T("hud.restart"),
                   [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kWarm);
     if (next)
-      ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), "NEXT",
+      ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), T("hud.next"),
                     [] { if (GameUiManager::Instance) GameUiManager::Instance->NextButton(); }, kGood);
     p->SetActive(false);
     return p;
@@ -266,7 +267,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Prize panel.
   GameObject* prizes = Panel(hud, "rewardPanel", Place::Centre({0, -20}, {900, 170}));
-  ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), "PRIZES", 44);
+  ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), T("hud.prizes"), 44);
   for (int k = 0; k < 3; ++k) {
     float x = -280.0f + 280.0f * static_cast<float>(k);
     u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr,
@@ -305,7 +306,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   GameObject* loading = ui::CreateCanvas("Loading", 100);
   PlayLayout::Fit(loading);
   GameObject* screen = Panel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B));
-  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100);
+  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), T("hud.loading"), 100);
   u.LoadingBarFillingImage = ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), Color::Hex(0xFFD23F),
                                         Color::Hex(0x3A506B));
   u.LoadingScreenPercentText = ui::AddText(screen, "Percent", Place::Centre({0, -140}, {400, 100}), "0%", 64);

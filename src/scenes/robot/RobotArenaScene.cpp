@@ -37,6 +37,7 @@
 #include "showcase/pickpart.h"
 #include "scenes/CanvasFit.h"
 #include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -271,9 +272,9 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
               "rifle single shot\nR: back to the start   ESC: back to the workshop",
               30, TextAnchor::LowerLeft);
   PlayLayout::Legible(hint);
-  ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), "WORKSHOP",
+  ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), T("robot.workshop"),
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Robot); }, Color::Hex(0x8E5BBF), 40);
-  ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), "MENU",
+  ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), T("robot.menu"),
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Menu); }, Color::Hex(0x4A4E69), 40);
 }
 

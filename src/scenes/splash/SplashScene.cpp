@@ -8,6 +8,7 @@
 #include "progression/Splash.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/CanvasFit.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -39,13 +40,13 @@ void Build() {
   CanvasFit::Apply(canvas);
   ui::AddPanel(canvas, "Sky", Place::Fill(), Color::Hex(0x1D3557));
   TitleArt(canvas);
-  Text* title = ui::AddText(canvas, "Title", Place::Top({0, -110}, {1400, 220}), "GIGASTOMP", 190,
+  Text* title = ui::AddText(canvas, "Title", Place::Top({0, -110}, {1400, 220}), T("splash.gigastomp"), 190,
                             TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
   title->bold = true;
   auto* shadow = title->gameObject()->AddComponent<Outline>();
   shadow->effectColor = Color::Hex(0x6A040F);
   shadow->effectDistance = {8, -8};
-  ui::AddText(canvas, "Tagline", Place::Top({0, -330}, {1400, 80}), "Wreck the city. Grow. Rule the arena.", 52);
+  ui::AddText(canvas, "Tagline", Place::Top({0, -330}, {1400, 80}), T("splash.wreck_the_city_grow_rule_the_arena"), 52);
 
   auto* splash = canvas->AddComponent<Splash>();
   GameObject* bottom = ui::AddPanel(canvas, "LoadingBack", Place::Bottom({0, 80}, {1240, 150}),
