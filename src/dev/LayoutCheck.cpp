@@ -230,11 +230,12 @@ class Checker {
   Box InkBox(Text* t, const Box& r) const {
     const Vector2 size = t->GetComponent<RectTransform>()->size();
     const float scale = size.x > 0 ? r.width() / size.x : 1;
-    const auto lines = t->Lines(size.x, t->fontSize);
+    const float font = t->FittedSize(size);
+    const auto lines = t->Lines(size.x, font);
     float w = 0;
-    for (const std::string& l : lines) w = std::max(w, MeasureTextWidth(l, t->fontSize, t->bold));
+    for (const std::string& l : lines) w = std::max(w, MeasureTextWidth(l, font, t->bold));
     w *= scale;
-    const float h = static_cast<float>(lines.size()) * t->fontSize * t->lineSpacing * scale;
+    const float h = static_cast<float>(lines.size()) * font * t->lineSpacing * scale;
     const int a = static_cast<int>(t->alignment);
     const float fx = static_cast<float>(a % 3) * 0.5f;
     const float fy = static_cast<float>(a / 3) * 0.5f;  // upper, middle, lower (y grows up here)
@@ -269,16 +270,17 @@ class Checker {
     Text* t = i.go->GetComponent<Text>();
     const Vector2 size = t->GetComponent<RectTransform>()->size();
     const float scale = ScaleOf(t);
-    const float px = t->fontSize * scale;
+    const float font = t->FittedSize(size);
+    const float px = font * scale;
     const float least = LayoutCheck::kBodyPxAt1080 * lines_ / 1080.0f;
     if (px + 0.05f < least)
       Report(i.name, "text " + Px(px) + " px, under " + Px(least) + " px (18 px at 1080 lines)");
-    const auto lines = t->Lines(size.x, t->fontSize);
+    const auto lines = t->Lines(size.x, font);
     float widest = 0;
-    for (const std::string& l : lines) widest = std::max(widest, MeasureTextWidth(l, t->fontSize, t->bold));
+    for (const std::string& l : lines) widest = std::max(widest, MeasureTextWidth(l, font, t->bold));
     if (widest > size.x + 0.5f)
       Report(i.name, "text runs past its box (" + Px(widest * scale) + " px in " + Px(size.x * scale) + ")");
-    const float tall = static_cast<float>(lines.size()) * t->fontSize * t->lineSpacing;
+    const float tall = static_cast<float>(lines.size()) * font * t->lineSpacing;
     if (tall > size.y * 1.05f + 1)
       Report(i.name, "text taller than its box (" + std::to_string(lines.size()) + " lines, " + Px(tall * scale) +
                          " px in " + Px(size.y * scale) + ")");

@@ -19,8 +19,8 @@ namespace {
 
 // Along the top edge, above the title of any panel it may show over; heard as it appears.
 GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color color, Sound sound) {
-  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Top({0, -24}, {1100, 110}), color)->gameObject();
-  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 56);
+  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Top({0, -24}, {1100, 130}), color)->gameObject();
+  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 48);
   auto* voice = panel->AddComponent<AudioSource>();
   voice->clip = AudioLibrary::Get(sound);
   voice->playOnAwake = true;

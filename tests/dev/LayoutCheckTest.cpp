@@ -73,7 +73,7 @@ TEST_F(LayoutCheckTest, PlantedFaultsAreEachReportedByName) {
        [](GameObject* c) { ui::AddText(c, "Count", Place::Centre({0, 40}, {200, 80}), "15", 40); }, "Count '15'",
        "overlaps"},
       {"clipped: a word wider than its box",
-       [](GameObject* c) { ui::AddText(c, "Narrow", Place::TopLeft({20, -200}, {120, 60}), "CRYSTALS", 40); },
+       [](GameObject* c) { ui::AddText(c, "Narrow", Place::TopLeft({20, -200}, {60, 60}), "CRYSTALS", 40); },
        "Narrow 'CRYSTALS'", "runs past its box"},
       {"12 px text", [](GameObject* c) { ui::AddText(c, "Fine", Place::TopLeft({20, -140}, {400, 30}), "small print", 12); },
        "Fine 'small print'", "text 12 px, under 18 px"},

@@ -68,27 +68,22 @@ const Route kRoutes[] = {
     {"VantorLevelSelPanel", {"PlayButton", "CareerButton", "VantorCareer"}},
 };
 
-TEST_F(BannerLayoutScenario, EveryScreenKeepsItsButtonsAndTitlesBelowTheBanner) {
-  for (const Route& r : kRoutes) {
-    SCOPED_TRACE(r.panel);
-    for (const char* p : r.presses) {
-      Press(p);
+class BannerLayoutRoute : public BannerLayoutScenario, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(BannerLayoutRoute, TheScreenKeepsItsButtonsAndTitlesBelowTheBanner) {
+  for (const char* p : GetParam().presses) {
+    Press(p);
+    app.frames(3);
+    if (LocalAdNetwork* net = LocalAdNetwork::current(); net && net->fullScreenShowing()) {
+      net->PressClose();
       app.frames(3);
-      if (LocalAdNetwork* net = LocalAdNetwork::current(); net && net->fullScreenShowing()) {
-        net->PressClose();
-        app.frames(3);
-      }
-    }
-    ExpectClear(r.panel);
-    // Back to the main menu the way a player goes: the back key, screen by screen.
-    for (int i = 0; i < 4 && !Shown("MainMenuPanel"); ++i) {
-      inject.KeyDown(Key::Escape);
-      app.frames(2);
-      inject.KeyUp(Key::Escape);
-      app.frames(2);
     }
   }
+  ExpectClear(GetParam().panel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menu, BannerLayoutRoute, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.panel); });
 
 TEST_F(BannerLayoutScenario, TheRewardNoticeShowsInTheFreeArea) {
   RewardAdPanels::instance->RewardSuccess();

@@ -56,6 +56,7 @@ Text* AddText(GameObject* parent, const std::string& name, const Place& place, c
               TextAnchor alignment, Color color) {
   Text* t = AddNode(parent, name, place)->AddComponent<Text>();
   t->text = text;
+  t->shrinkToFit = true;  // what builders lay out must also fit in a longer language
   t->fontSize = fontSize;
   t->alignment = alignment;
   t->color = color;

@@ -207,7 +207,7 @@ void BuildHouseAds(const MenuExtrasParts& p, const PromoTable& t) {
   ad->NameText = ui::AddText(b, "Name", Place::Bottom({-40, 12}, {400, 70}), "", 44);
   ad->_outline = ad->NameText->gameObject()->AddComponent<Outline>();
   ad->AdIcon = ui::AddImage(b, "Play", Place::BottomRight({-20, 20}, {56, 56}), Sprite::Named("circle"));
-  PlayLayout::Legible(ui::AddText(b, "Tag", Place::TopLeft({8, -8}, {100, 40}), T("extras.ad"), 28, TextAnchor::MiddleLeft, kGold));
+  PlayLayout::Legible(ui::AddText(b, "Tag", Place::TopLeft({8, -8}, {240, 40}), T("extras.ad"), 28, TextAnchor::MiddleLeft, kGold));
   ad->Configure(data, t.bannerWait, t.bannerTransition);
   Handle<Tovi_CustomAdManager> adH = ad;
   auto* tap = b->AddComponent<Button>();
@@ -312,7 +312,7 @@ void BuildSkins(const MenuExtrasParts& p, const GameContent& c, GameObject* root
                   SetActive(panelH, true);
                   if (s) s->OpenSkinsPanel();
                 },
-                Color::Hex(0x9B5DE5), 56);
+                Color::Hex(0x9B5DE5), 40);
   (void)root;
 }
 

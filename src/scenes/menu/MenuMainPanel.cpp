@@ -26,9 +26,10 @@ void BuildProfile(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
   GameObject* card = ui::AddPanel(panel, "Profile", Place::TopLeft({80, -110}, {660, 320}), kCard)->gameObject();
   b.profileSlot = ui::AddNode(card, "Avatar", Place::TopLeft({24, -20}, {130, 130}));
   ui::AddText(card, "NameLabel", Place::TopLeft({176, -16}, {200, 50}), T("menu.name"), 36, TextAnchor::MiddleLeft, kGold);
-  ui::AddText(card, "NameRule", Place::TopRight({-24, -16}, {300, 50}), T("menu.up_to_16_characters"), 28,
-              TextAnchor::MiddleRight, Color::Hex(0xC9D6EA));
-  InputField* name = ui::AddInputField(card, "NameField", Place::TopLeft({176, -66}, {460, 96}), "Your name", 48);
+  // The limit is said where the name goes, while the field is empty: beside the label it
+  // ran into the label in longer languages.
+  InputField* name =
+      ui::AddInputField(card, "NameField", Place::TopLeft({176, -66}, {460, 96}), T("menu.your_name_up_to_16"), 40);
   name->characterLimit = MenuManager::kNameLimit;
   name->onEndEdit.Subscribe([](const std::string&) {
     if (MenuManager::Instance) MenuManager::Instance->SaveName();
@@ -64,7 +65,7 @@ void BuildRankNotice(MenuBuild& b, GameObject* panel, ExperienceManager& xp) {
   GameObject* notice =
       ui::AddPanel(panel, "RankAchieved", Place::Centre({70, -60}, {560, 320}), Color::Hex(0x3C096C, 0.95f))
           ->gameObject();
-  ui::AddText(notice, "Title", Place::Top({0, -24}, {520, 100}), T("menu.new_rank"), 80, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(notice, "Title", Place::Top({0, -24}, {520, 100}), T("menu.new_rank"), 60, TextAnchor::MiddleCenter, kGold);
   ui::AddText(notice, "Line", Place::Centre({0, 4}, {520, 60}), T("menu.see_your_rank_on_the_left"), 34);
   Button* ok = ui::AddButton(
       notice, "RankOk", Place::Bottom({0, 30}, {260, 100}), T("menu.ok"),
@@ -117,7 +118,7 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   ui::AddButton(side, "ShopButton", Place::Centre({}, {250, 110}), T("menu.shop"), OnMenu(&MenuManager::ShopButton), kWarm, 44);
   ui::AddButton(side, "FreeCoins", Place::Centre({}, {250, 110}), T("menu.free_coins_ad"), [] {
     if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(2);
-  }, Color::Hex(0x9B5DE5), 30);
+  }, Color::Hex(0x9B5DE5), 26);
   ui::AddButton(side, "RobotsButton", Place::Centre({}, {250, 110}), T("menu.robots"), [] {
     if (MenuManager::Instance) MenuManager::Instance->ButtonClickSound();
     EnterRobotShowcase();

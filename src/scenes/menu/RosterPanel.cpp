@@ -81,7 +81,7 @@ void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   Button* watch = ui::AddButton(row, "WatchToUnlock", Place::Right({0, 0}, {330, 140}), "",
                                 OnRoster(&PlayerSelManager::WatchAdToUnlock), Color::Hex(0x6A4C93));
   r.UnlockWithAdBtn = watch->gameObject();
-  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {300, 56}), T("roster.watch_ad"), 40);
+  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {310, 56}), T("roster.watch_ad"), 34);
   r.AdsProgressBar = ui::AddBar(watch->gameObject(), "AdsProgress", Place::Bottom({-40, 24}, {210, 26}), kGold,
                                 Color::Hex(0x3A506B));
   GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {130, 60}));
@@ -164,7 +164,7 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
   auto* pop = r.buyWarning->AddComponent<UiTween>();
   pop->toScale = {1.12f, 1.12f, 1};
   pop->duration = 0.35f;
-  r._noAdNotice = Notice(front, "NoAdNotice", Place::Centre({0, 120}, {900, 140}),
+  r._noAdNotice = Notice(front, "NoAdNotice", Place::Centre({0, 120}, {900, 170}),
                          T("roster.no_advertisement_now"), kGrey);
   AddBack(b, panel, "roster", OnMenu(&MenuManager::BackButton));
 }

@@ -83,7 +83,7 @@ void BuildGameOverBox(GameObject* canvas, Manager& m) {
   m.playerPosText = ui::AddText(box, "Place", Place::Centre({-560, 190}, {560, 150}), "", 140, TextAnchor::MiddleCenter,
                                 Color::Hex(0x80ED99));
   ui::AddText(box, "RewardLabel", Place::Centre({-560, 60}, {560, 70}), T("arena.reward"), 48);
-  ui::AddText(box, "CoinsLabel", Place::Centre({-400, -30}, {200, 90}), T("arena.coins"), 48, TextAnchor::MiddleLeft);
+  ui::AddText(box, "CoinsLabel", Place::Centre({-380, -30}, {240, 90}), T("arena.coins"), 48, TextAnchor::MiddleLeft);
   m._rewardCoinsText =
       ui::AddText(box, "Coins", Place::Centre({-680, -30}, {240, 100}), "0", 84, TextAnchor::MiddleRight, kGold);
   GameObject* best = Panel(box, "NewHighScore", Place::Centre({-560, -170}, {460, 110}), Color::Hex(0xE76F51, 0.9f));
@@ -148,9 +148,9 @@ GameObject* ArenaHud::Build(Manager& m) {
     m._arrows.push_back(Hidden(arrow->gameObject()));
   }
   GameObject* kill = Panel(play, "KilledBox", Place::Top({0, -200}, {900, 90}), Color::Hex(0x000000, 0.6f));
-  m._killP1 = ui::AddText(kill, "Killer", Place::Left({20, 0}, {330, 80}), "", 42, TextAnchor::MiddleRight, kGold);
-  ui::AddText(kill, "Defeated", Place::Centre({0, 0}, {200, 80}), T("arena.defeated"), 38);
-  m._killP2 = ui::AddText(kill, "Victim", Place::Right({-20, 0}, {330, 80}), "", 42, TextAnchor::MiddleLeft, kHot);
+  m._killP1 = ui::AddText(kill, "Killer", Place::Left({20, 0}, {310, 80}), "", 42, TextAnchor::MiddleRight, kGold);
+  ui::AddText(kill, "Defeated", Place::Centre({0, 0}, {200, 80}), T("arena.defeated"), 38)->wrap = false;
+  m._killP2 = ui::AddText(kill, "Victim", Place::Right({-20, 0}, {310, 80}), "", 42, TextAnchor::MiddleLeft, kHot);
   m._killedbox = Hidden(kill);
   m._GamePlayUI = Hidden(play);
 

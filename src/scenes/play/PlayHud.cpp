@@ -200,7 +200,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   for (auto& [field, title] : cardDefs) {
     // Left of the minimap column, so the cards never cover it.
     // Eight fit between the top and bottom rims of a 1080-unit screen.
-    GameObject* card = Panel(cards, title, Place::Right({-440, 385.0f - 110.0f * static_cast<float>(i)}, {560, 100}));
+    GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 108.0f * static_cast<float>(i)}, {560, 96}));
     ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
     card->SetActive(false);
@@ -234,11 +234,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   auto resultPanel = [&](const char* name, const char* title, Color c, Handle<Text>& reward, bool next) {
     GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
     ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
-    ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), T("hud.coins"), 64);
+    ui::AddText(p, "CoinsLabel", Place::Centre({-190, 130}, {360, 100}), T("hud.coins"), 64, TextAnchor::MiddleRight);
     // The balance the reward and the prizes are paid into, seen as they arrive.
     auto* balance = p->AddComponent<CurrencyUi>();
     ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), T("hud.balance"), 36, TextAnchor::MiddleLeft);
-    balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({280, 40}, {170, 80}), "", 44,
+    balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({300, 40}, {170, 80}), "", 44,
                                       TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
     reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
                          Color::Hex(0xFFD23F));

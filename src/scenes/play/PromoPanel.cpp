@@ -29,7 +29,7 @@ void PromoPanel::Build(const PromoTable& promos) {
       ui::AddText(card, "Name", Place::BottomLeft({230, 40}, {450, 130}), "", 52, TextAnchor::MiddleLeft);
   Handle<Brax_Prromo> p = promo;
   ui::AddButton(card, "Download", Place::BottomRight({-40, 40}, {360, 130}), T("promo.download"),
-                [p] { if (p) p->OnDownloadButtonClick(); }, Color::Hex(0x2A9D8F), 52);
+                [p] { if (p) p->OnDownloadButtonClick(); }, Color::Hex(0x2A9D8F), 40);
   ui::AddButton(card, "Close", Place::TopRight({30, 30}, {110, 110}), T("promo.x"), [p] { if (p) p->HideAd(); },
                 Color::Hex(0xE63946), 60);
   promo->adPanel = dim;
