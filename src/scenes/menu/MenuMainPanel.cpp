@@ -136,12 +136,12 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   const Link links[] = {{"RateUs", "RATE US", &MenuManager::RateUs, kGrey},
                         {"MoreGames", "MORE GAMES", &MenuManager::MoreGames, kGrey},
                         {"Orvane", "ORVANE", &MenuManager::Orvane, Color::Hex(0x6A4C93)},
-                        {"Tesswick", "TESSWICK", &MenuManager::Tesswick, Color::Hex(0x1982C4)},
+                        {"Tesswick", "TESSWICK", &MenuManager::Tesswick, Color::Hex(0x156FA8)},
                         {"PlunkWar", "PLUNK WAR", &MenuManager::PlunkWarAd, Color::Hex(0x5A8F29)}};
   GameObject* row = ui::AddNode(panel, "Links", Place::BottomRight({-80, 80}, {1100, 100}));
   float x = 0;
   for (const Link& l : links) {
-    ui::AddButton(row, l.name, Place::Left({x, 0}, {208, 100}), l.label, OnMenu(l.op), l.color, 30);
+    ui::AddButton(row, l.name, Place::Left({x, 0}, {208, 100}), T(std::string("menu.link.") + l.name), OnMenu(l.op), l.color, 30);
     x += 223;
   }
 

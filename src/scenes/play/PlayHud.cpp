@@ -143,7 +143,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
        &GameUiManager::BoatTxtAnim},
   };
   for (const Def& d : defs) {
-    TaskRow r = AddTask(rows, d.name, d.label);
+    TaskRow r = AddTask(rows, d.name, T(std::string("hud.task.") + d.name).c_str());
     u.*d.task = r.row;
     u.*d.target = r.target;
     u.*d.count = r.count;
@@ -201,7 +201,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     // Left of the minimap column, so the cards never cover it.
     // Eight fit between the top and bottom rims of a 1080-unit screen.
     GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 108.0f * static_cast<float>(i)}, {560, 96}));
-    ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
+    ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), T(std::string("hud.card.") + title), 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
     card->SetActive(false);
     u.*field = card;
