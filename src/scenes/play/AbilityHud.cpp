@@ -65,7 +65,7 @@ BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place,
   fill->fillMethod = Image::FillMethod::Radial360;
   fill->fillOrigin = 2;
   fill->raycastTarget = false;
-  Text* t = ui::AddText(go, "Caption", Place::Fill(6), label, 34);
+  Text* t = ui::AddText(go, "Caption", Place::Fill(6), StringTable::Get(std::string("ability.button.") + label), 34);
   t->bold = true;
   Text* count = nullptr;
   if (charged) {

@@ -48,6 +48,7 @@
 #include "content/Pictures.h"
 #include "scenes/play/PromoPanel.h"
 #include "progression/SaveScreenshot.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -189,7 +190,7 @@ void StepHud(Build& b) {
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
   PlayLayout::Legible(balance->_coinsText.get());
   PlayLayout::Legible(
-      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft));
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), T("hud.coins"), 36, TextAnchor::MiddleLeft));
 }
 
 void StepCreatures(Build& b) {
