@@ -149,8 +149,9 @@ Color Behind(const UiDrawList& l, size_t before, Vector2 p) {
 
 class Checker {
  public:
-  Checker(GameObject* panel, const UiDrawList& drawn, const std::vector<UiRect>& ads)
-      : panel_(panel), drawn_(drawn) {
+  Checker(GameObject* panel, const UiDrawList& drawn, const std::vector<UiRect>& ads,
+          const std::function<bool(const GameObject*)>& skip)
+      : panel_(panel), drawn_(drawn), skip_(skip) {
     for (const UiRect& r : ads) ads_.push_back({r.xMin(), r.yMin(), r.xMax(), r.yMax()});
     for (size_t i = 0; i < drawn.commands.size(); ++i)
       if (!drawn.commands[i].outline) order_.try_emplace(drawn.commands[i].source, i);
@@ -164,6 +165,7 @@ class Checker {
 
   std::vector<LayoutProblem> Run() {
     Gather();
+    DropSkipped();
     for (const Item& i : items_) {
       Placement(i);
       if (i.kind == Kind::Button) ButtonSize(i);
@@ -171,6 +173,12 @@ class Checker {
     }
     Overlaps();
     return std::move(problems_);
+  }
+
+  bool Skipped(const GameObject* g) const { return skip_ && skip_(g); }
+
+  void DropSkipped() {
+    std::erase_if(items_, [this](const Item& i) { return Skipped(i.go); });
   }
 
  private:
@@ -361,6 +369,7 @@ class Checker {
 
   GameObject* panel_;
   const UiDrawList& drawn_;
+  const std::function<bool(const GameObject*)>& skip_;
   std::vector<Box> ads_;
   std::unordered_map<const GameObject*, size_t> order_;
   std::vector<Item> items_;
@@ -376,9 +385,10 @@ float LayoutCheck::Contrast(Color a, Color b) {
 }
 
 std::vector<LayoutProblem> LayoutCheck::Check(GameObject* panel, const UiDrawList& drawn,
-                                              const std::vector<UiRect>& adViews) {
+                                              const std::vector<UiRect>& adViews,
+                                              const std::function<bool(const GameObject*)>& skip) {
   if (!panel || !panel->activeInHierarchy()) return {};
-  return Checker(panel, drawn, adViews).Run();
+  return Checker(panel, drawn, adViews, skip).Run();
 }
 
 }  // namespace gs

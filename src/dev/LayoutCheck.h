@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ class LayoutCheck {
 
   // `drawn`: this frame's draw list (what lies behind each text); `adViews`: the ad views'
   // screen boxes (pixels, origin bottom-left).
+  // `skip`: elements (and what lies under them) left out.
   static std::vector<LayoutProblem> Check(GameObject* panel, const UiDrawList& drawn,
-                                          const std::vector<UiRect>& adViews);
+                                          const std::vector<UiRect>& adViews,
+                                          const std::function<bool(const GameObject*)>& skip = {});
   // WCAG contrast ratio of two opaque colours, 1 to 21.
   static float Contrast(Color a, Color b);
 };

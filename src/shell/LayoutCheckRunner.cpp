@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "engine/ui/AdViewArea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -55,8 +57,11 @@ bool IsButtonLabel(const Text* t) {
   return p && p->gameObject()->GetComponent<Button>() && t->gameObject()->name() == "Label";
 }
 
-// Frames a scene runs before it is checked: the menu's banner loads and shows in these.
+// Frames a scene runs before it is checked: the menu's banner loads and shows in these. The
+// play scene runs past its steering hint and countdown (the first 6 s), which never show
+// with what comes later.
 constexpr int kSettleFrames = 6;
+constexpr int kPlaySettleFrames = 400;
 
 // A data folder of its own, gone when the check ends.
 class ScratchFolder {
@@ -82,6 +87,14 @@ bool Checked(const Canvas* c) {
   return c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay && c->avoidAdViews;
 }
 
+// Markers that follow the world (the minimap's, the arena's edge arrows) move every frame;
+// where they stack is their own rule, not a panel's layout, so they are not opened or checked.
+bool Moving(const GameObject* g) {
+  for (const Transform* t = &g->transform(); t; t = t->parent())
+    if (t->gameObject()->name() == "Arrows" || t->gameObject()->name() == "Marker") return true;
+  return false;
+}
+
 bool HoldsText(const GameObject* g) {
   if (g->GetComponent<Text>()) return true;
   for (const Transform* c : g->transform().children())
@@ -93,7 +106,7 @@ bool HoldsText(const GameObject* g) {
 void Hidden(GameObject* g, std::vector<GameObject*>& out) {
   for (Transform* c : g->transform().children()) {
     GameObject* child = c->gameObject();
-    if (!child->activeSelf() && HoldsText(child)) out.push_back(child);
+    if (!child->activeSelf() && HoldsText(child) && !Moving(child)) out.push_back(child);
     Hidden(child, out);
   }
 }
@@ -141,12 +154,58 @@ class Run {
       if (!t->gameObject()->activeSelf()) shown.emplace_back(t->gameObject());
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
       if (GameObject* g = it->get()) g->SetActive(true);
-    Check(scene, PanelName(panel, canvas), panel);
+    // What it takes the place of (the other tab page, the other of two buttons in one spot)
+    // the game hides as it shows it.
+    std::vector<Handle<GameObject>> replaced;
+    for (Transform* t = &panel->transform(); t && t->gameObject() != canvas; t = t->parent()) {
+      Transform* parent = t->parent();
+      if (!parent) break;
+      for (Transform* s : parent->children())
+        if (s != t && s->gameObject()->activeSelf() && SameSpot(s->gameObject(), t->gameObject())) {
+          replaced.emplace_back(s->gameObject());
+          s->gameObject()->SetActive(false);
+        }
+    }
+    // A dialog dims what is behind it and is checked alone; anything else (a card, a
+    // notice line) shows beside the rest of its canvas and is checked against it.
+    Check(scene, PanelName(panel, canvas), panel, Modal(panel) ? nullptr : canvas);
     for (const Handle<GameObject>& h : shown)
       if (GameObject* g = h.get()) g->SetActive(false);
+    for (const Handle<GameObject>& h : replaced)
+      if (GameObject* g = h.get()) g->SetActive(true);
   }
 
-  void Check(const char* scene, const std::string& panelName, GameObject* panel) {
+  // Two siblings over mostly the same place: alternatives, one shown at a time.
+  static bool SameSpot(GameObject* a, GameObject* b) {
+    const RectTransform* ra = a->GetComponent<RectTransform>();
+    const RectTransform* rb = b->GetComponent<RectTransform>();
+    Vector2 ca[4], cb[4];
+    if (!ra || !rb || !ra->GetScreenCorners(ca) || !rb->GetScreenCorners(cb)) return false;
+    const float x0 = std::max(ca[0].x, cb[0].x), x1 = std::min(ca[2].x, cb[2].x);
+    const float y0 = std::max(ca[0].y, cb[0].y), y1 = std::min(ca[2].y, cb[2].y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const float area = std::min(std::fabs((ca[2].x - ca[0].x) * (ca[2].y - ca[0].y)),
+                                std::fabs((cb[2].x - cb[0].x) * (cb[2].y - cb[0].y)));
+    return area > 0 && (x1 - x0) * (y1 - y0) > 0.5f * area;
+  }
+
+  static bool Modal(GameObject* panel) {
+    const float screen = static_cast<float>(Screen::width()) * static_cast<float>(Screen::height());
+    auto covers = [screen](GameObject* g) {
+      const Image* img = g->GetComponent<Image>();
+      const RectTransform* rt = g->GetComponent<RectTransform>();
+      Vector2 c[4];
+      if (!img || !img->isActiveAndEnabled() || !rt || !rt->GetScreenCorners(c)) return false;
+      return std::fabs((c[2].x - c[0].x) * (c[2].y - c[0].y)) > 0.5f * screen;
+    };
+    if (covers(panel)) return true;
+    for (Transform* t : panel->transform().children())
+      if (covers(t->gameObject())) return true;
+    return false;
+  }
+
+  // `within`: check the whole canvas, keeping what involves the panel's elements.
+  void Check(const char* scene, const std::string& panelName, GameObject* panel, GameObject* within = nullptr) {
     ++panels_;
     // Texts the game fills in before it shows them are checked with a sample number.
     std::vector<Handle<Text>> filled;
@@ -161,7 +220,9 @@ class Run {
     ui->ArrangeLayouts();
     ui->CollectDrawList(drawn_);
     AdViewArea::Views(ads_);
-    for (const LayoutProblem& p : LayoutCheck::Check(panel, drawn_, ads_)) {
+    const std::string path = within ? panelName.substr(panelName.find('/') + 1) : std::string();
+    for (const LayoutProblem& p : LayoutCheck::Check(within ? within : panel, drawn_, ads_, Moving)) {
+      if (within && p.element.rfind(path, 0) != 0 && p.what.find(" " + path) == std::string::npos) continue;
       out_ << scene << " / " << panelName << " / " << p.element << ": " << p.what << "\n";
       ++problems_;
     }
@@ -221,7 +282,8 @@ int RunLayoutCheck(const CommandLine& cl, std::ostream& out) {
         WriteHandOver(handOver);
       }
       SceneManager::LoadSceneNow(s.index);
-      for (int i = 0; i < kSettleFrames; ++i) app.Frame(1.0 / 60.0);
+      const int frames = s.index == SceneIndex::Play ? kPlaySettleFrames : kSettleFrames;
+      for (int i = 0; i < frames; ++i) app.Frame(1.0 / 60.0);
       run.Scene(s.name);
     }
     UiSystem::current()->SetTextMeasurer({});

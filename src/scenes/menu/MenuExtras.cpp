@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTween.h"
 #include "progression/AvatarsSel.h"
@@ -161,7 +162,7 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
   ui::AddButton(panel, "Close", Place::TopRight({-70, -60}, {120, 120}), T("extras.x"), [m] { if (m) m->CloseSpinPanel(); }, kRed,
                 64);
   // The prize notice.
-  Image* notice = ui::AddPanel(panel, "RewardPanel", Place::Centre({0, 0}, {720, 520}), kCard);
+  Image* notice = ui::AddPanel(panel, "RewardPanel", Place::Centre({-330, -40}, {720, 520}), kCard);
   wheel->rewardPanel = notice->gameObject();
   ui::AddText(notice->gameObject(), "Won", Place::Top({0, -20}, {680, 80}), T("extras.you_won"), 60, TextAnchor::MiddleCenter, kGold);
   wheel->rewardPanelsprite = ui::AddImage(notice->gameObject(), "Picture", Place::Centre({0, 50}, {140, 140}), nullptr);
@@ -171,6 +172,8 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
                 [noticeH] { SetActive(noticeH, false); }, kGood, 48);
   notice->gameObject()->SetActive(false);
   wheel->notEnoughCoins = Notice(panel, "NotEnoughCoins", T("extras.not_enough_coins_a_spin_costs_100").c_str(), kRed);
+  // Over the wheel, clear of the spin buttons on any screen shape.
+  wheel->notEnoughCoins->GetComponent<RectTransform>()->anchoredPosition = {-330, -40};
   panel->SetActive(false);
 
   // The menu's button: the countdown under it, pulsing while a free spin waits.

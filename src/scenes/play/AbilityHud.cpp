@@ -21,6 +21,7 @@
 #include "progression/CurrencyUi.h"
 #include "scenes/CanvasFit.h"
 #include "engine/ui/StringTable.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -65,8 +66,11 @@ BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place,
   fill->fillMethod = Image::FillMethod::Radial360;
   fill->fillOrigin = 2;
   fill->raycastTarget = false;
-  Text* t = ui::AddText(go, "Caption", Place::Fill(6), StringTable::Get(std::string("ability.button.") + label), 34);
+  // Under the charge badge, with an edge so it reads on the spent (dark) and the ready colour.
+  Text* t = ui::AddText(go, "Caption", Place::Fill(6, 6, 6, charged ? 54 : 6),
+                        StringTable::Get(std::string("ability.button.") + label), 34);
   t->bold = true;
+  PlayLayout::Legible(t);
   Text* count = nullptr;
   if (charged) {
     Image* badge = ui::AddPanel(go, "Badge", Place::TopRight({-4, -4}, {70, 50}), Color::Hex(0x0B132B, 0.92f));

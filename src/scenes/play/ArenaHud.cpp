@@ -12,6 +12,7 @@
 #include "engine/ui/UiLayout.h"
 #include "scenes/CanvasFit.h"
 #include "engine/ui/StringTable.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -35,8 +36,10 @@ GameObject* Panel(GameObject* parent, const std::string& name, const Place& plac
 Handle<Text> Row(GameObject* parent, const char* name, const Place& place, float size, TextAnchor align) {
   Text* t = ui::AddText(parent, name, place, "", size, align);
   auto* edge = t->gameObject()->AddComponent<Outline>();
-  edge->effectColor = Color{1, 1, 1, 0.45f};
-  edge->effectDistance = {1.5f, -1.5f};
+  // Fighters' colours run from pale to dark: a light edge strong enough to read any of
+  // them on the dark board.
+  edge->effectColor = Color{1, 1, 1, 0.85f};
+  edge->effectDistance = {2, -2};
   return t;
 }
 
@@ -68,8 +71,8 @@ void BuildLiveBoard(GameObject* canvas, Manager& m) {
     const float y = -66 - rowH * static_cast<float>(i);
     ui::AddText(board, "Rank", Place::TopLeft({14, y}, {50, rowH}), std::to_string(i + 1) + ".", 34,
                 TextAnchor::MiddleLeft);
-    m._namesText.push_back(Row(board, "Name", Place::TopLeft({64, y}, {260, rowH}), 34, TextAnchor::MiddleLeft));
-    m._scoresText.push_back(Row(board, "Points", Place::TopRight({-14, y}, {130, rowH}), 34, TextAnchor::MiddleRight));
+    m._namesText.push_back(Row(board, "Name", Place::TopLeft({64, y}, {260, rowH}), 38, TextAnchor::MiddleLeft));
+    m._scoresText.push_back(Row(board, "Points", Place::TopRight({-14, y}, {130, rowH}), 38, TextAnchor::MiddleRight));
   }
   m._topScores = Hidden(board);
 }
@@ -143,8 +146,9 @@ GameObject* ArenaHud::Build(Manager& m) {
   for (int i = 0; i < kArrows; ++i) {
     Image* arrow = ui::AddImage(arrows, "Arrow", Place::Centre({0, 0}, {84, 84}), Sprite::Named("circle"));
     arrow->raycastTarget = false;
-    m._arrowLevel.push_back(ui::AddText(arrow->gameObject(), "Level", Place::Fill(), "1", 40,
-                                        TextAnchor::MiddleCenter, Color::black()));
+    // White on a dark edge reads on the disc of any fighter's colour.
+    m._arrowLevel.push_back(ui::AddText(arrow->gameObject(), "Level", Place::Fill(), "1", 40));
+    PlayLayout::Legible(m._arrowLevel.back().get());
     m._arrows.push_back(Hidden(arrow->gameObject()));
   }
   GameObject* kill = Panel(play, "KilledBox", Place::Top({0, -200}, {900, 90}), Color::Hex(0x000000, 0.6f));
