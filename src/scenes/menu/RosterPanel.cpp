@@ -51,7 +51,8 @@ Bars BuildBars(GameObject* panel) {
   Slider* s[4];
   for (int i = 0; i < 4; ++i) {
     const float y = -20.0f - 60.0f * static_cast<float>(i);
-    ui::AddText(card, std::string(labels[i]) + "Label", Place::TopLeft({30, y}, {200, 50}), labels[i], 36,
+    ui::AddText(card, std::string(labels[i]) + "Label", Place::TopLeft({30, y}, {200, 50}),
+                T(std::string("roster.stat.") + labels[i]), 36,
                 TextAnchor::MiddleLeft, kGold);
     s[i] = ui::AddSlider(card, std::string(labels[i]) + "Bar", Place::TopLeft({230, y - 10}, {420, 30}), fills[i],
                          Color::Hex(0x3A506B));

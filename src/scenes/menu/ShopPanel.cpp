@@ -68,7 +68,8 @@ void BottleCard(GameObject* page, PowerupManager& p, bool speed, float x) {
   const Color tint = speed ? Color::Hex(0xC77DFF) : Color::Hex(0x4CC9F0);
   GameObject* card = ui::AddPanel(page, speed ? "SpeedCard" : "DamageCard", Place::Top({x, 0}, {760, 560}), kCard)
                          ->gameObject();
-  ui::AddText(card, "Title", Place::Top({0, -20}, {700, 70}), title, 52, TextAnchor::MiddleCenter, tint);
+  ui::AddText(card, "Title", Place::Top({0, -20}, {700, 70}), T(std::string("shop.title.") + title), 52,
+              TextAnchor::MiddleCenter, tint);
   ui::AddText(card, "Effect", Place::Top({0, -90}, {700, 50}),
               speed ? "Your creature starts the next run faster" : "Your creature starts the next run stronger", 30);
   ui::AddImage(card, "Bottle", Place::Top({-200, -170}, {120, 160}), Sprite::Named("circle"), tint);
@@ -76,7 +77,7 @@ void BottleCard(GameObject* page, PowerupManager& p, bool speed, float x) {
   Text* owned = ui::AddText(card, speed ? "SpeedBottles" : "DmgBottles", Place::Top({60, -230}, {300, 100}), "3", 88,
                             TextAnchor::MiddleLeft);
   Button* buy = ui::AddButton(card, speed ? "BuySpeedBottle" : "BuyDmgBottle", Place::BottomLeft({30, 30}, {330, 130}),
-                              "BUY  " + std::to_string(price), OnShop(&PowerupManager::BuyBottleWithPrice, price),
+                              T("shop.buy_price", {std::to_string(price)}), OnShop(&PowerupManager::BuyBottleWithPrice, price),
                               kWarm, 44);
   Button* use = ui::AddButton(card, speed ? "UseSpeedBottle" : "UseDmgBottle", Place::BottomRight({-30, 30}, {330, 130}),
                               T("shop.use"), OnShop(speed ? &PowerupManager::ToggleSpeedPowerUp : &PowerupManager::ToggleDmgPowerUp),
@@ -120,7 +121,10 @@ void BuildBoosters(GameObject* page, PowerupManager& p) {
 void PackRow(GameObject* page, const char* name, const char* title, Color tint, float y, const int (&prices)[4],
              bool rage, PowerupManager& p) {
   GameObject* row = ui::AddPanel(page, name, Place::Top({0, y}, {1700, 250}), kCard)->gameObject();
-  ui::AddText(row, "Title", Place::TopLeft({30, -20}, {560, 60}), title, 44, TextAnchor::MiddleLeft, tint);
+  // Left of the packs: one line, smaller in a longer language.
+  ui::AddText(row, "Title", Place::TopLeft({30, -20}, {420, 60}), T(std::string("shop.title.") + title), 44,
+              TextAnchor::MiddleLeft, tint)
+      ->wrap = false;
   ui::AddText(row, "OwnedLabel", Place::TopLeft({30, -100}, {200, 50}), T("shop.owned"), 34, TextAnchor::MiddleLeft, kGold);
   Text* owned = ui::AddText(row, rage ? "RageCharges" : "BeamCharges", Place::TopLeft({30, -150}, {300, 80}), "3", 72,
                             TextAnchor::MiddleLeft);
@@ -209,8 +213,8 @@ void BuildDialogs(MenuBuild& b, GameObject* shop, PowerupManager& p) {
   AddNo(b, exchange, "shopConfirm", {160, -130});
   p._conformPanel = exchange;
 
-  p._purchaseSuccessPanel = Note(shop, "PurchaseSuccess", "PURCHASE SUCCESSFUL", kGood);
-  p._notEnoughCoins = Note(shop, "NotEnough", "NOT ENOUGH COINS", kHot);
+  p._purchaseSuccessPanel = Note(shop, "PurchaseSuccess", T("ability.purchase_successful").c_str(), kGood);
+  p._notEnoughCoins = Note(shop, "NotEnough", T("ability.not_enough_coins").c_str(), kHot);
   p._notEnoughText = p._notEnoughCoins->GetComponentInChildren<Text>();
 }
 
@@ -253,7 +257,7 @@ void MenuPanels::BuildShopPanel(MenuBuild& b) {
   for (int i = 0; i < 3; ++i) {
     const Tab& t = tabs[i];
     Button* btn = ui::AddButton(panel, t.name, Place::Top({-420 + 420 * static_cast<float>(i), -220}, {400, 100}),
-                                t.label, OnShop(t.open), Color::white(), 44);
+                                T(std::string("shop.tab.") + t.label), OnShop(t.open), Color::white(), 44);
     btn->GetComponent<Image>()->sprite = i == 0 ? p->SelectedSprite : p->UnselectedSprite;
     // Both tab pictures are dark: white words on either. The open tab cannot be pressed but
     // must not look faded: its picture says it is the one open.

@@ -117,7 +117,8 @@ GameObject* Banner(GameObject* parent, const char* name, const char* text, Color
 // (reward 0 is a rage charge, 1 a beam charge).
 GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int price, int reward, Color c) {
   GameObject* g = ui::AddNode(card, name, Place::Centre({0, 40}, {1000, 300}));
-  ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), what, 52, TextAnchor::MiddleCenter, c)->bold = true;
+  ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), StringTable::Get(std::string("ability.offer.") + what), 52,
+              TextAnchor::MiddleCenter, c)->bold = true;
   ui::AddButton(g, "Buy", Place::Centre({-250, -40}, {460, 140}),
                 "1 CHARGE: " + std::to_string(price) + " CRYSTALS", Shop(&GameUiManager::BuyAbilityWithPrice, price),
                 kGood, 40);
@@ -125,7 +126,7 @@ GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int
     if (RewardedAdManager::instance)
       RewardedAdManager::instance->ShowRewardedAd(reward);
     else
-      AbilityHud::ShowShopNotice("No advertisement is available right now");
+      AbilityHud::ShowShopNotice(StringTable::Get("roster.no_advertisement_now"));
   }, kViolet, 40);
   g->SetActive(false);
   return g;
