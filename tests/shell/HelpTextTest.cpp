@@ -20,6 +20,7 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--fullscreen"},         {"--size", "800x600"},   {"--screenshot", "a.png", "--at", "2"},
     {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
     {"--help"},               {"--content", "/tmp/c"}, {"--check-layout"},      {"--lang", "de"},
+    {"--consent", "no"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {
