@@ -259,7 +259,11 @@ int RunLayoutCheck(const CommandLine& cl, std::ostream& out) {
   {
     App app(config);
     InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));
-    if (SetUpGame(app, cl) != 0) return 2;
+    // The ads question answered, so the scenes show their banners as for a player who has;
+    // the question's own panel is opened with the others.
+    CommandLine setup = cl;
+    if (!setup.consent) setup.consent = "no";
+    if (SetUpGame(app, setup) != 0) return 2;
     // Ads answer at once and no full-screen one covers a screen being checked.
     if (LocalAdNetwork* net = LocalAdNetwork::current()) {
       net->settings().loadLatency = 0;

@@ -24,7 +24,7 @@ bool Meets(const test::Box& b, const UiRect& ad) {
 class BannerLayoutScenario : public test::MenuFixture {
  protected:
   void SetUp() override {
-    Launch({"--scene", "menu", "--ads", "fill"}, GS_CONTENT_DIR);
+    Launch({"--scene", "menu", "--ads", "fill", "--consent", "no"}, GS_CONTENT_DIR);
     app.seconds(1.3);
     if (LocalAdNetwork* net = LocalAdNetwork::current(); net && net->fullScreenShowing()) net->PressClose();
     app.frames(2);
