@@ -18,6 +18,7 @@
 #include "shell/WindowRunner.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/diag/BuildInfo.h"
 #include "engine/diag/CrashHandler.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/StopSignals.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (cl.version) {
+    std::puts(BuildInfo::Line().c_str());
+    return 0;
+  }
   if (const std::string bad = CheckOutputPaths(cl); !bad.empty()) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
@@ -80,6 +85,8 @@ int main(int argc, char** argv) {
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 
+  // Every log file starts by naming the build that wrote it.
+  Log::Begin(BuildInfo::Line());
   long frames = 0;
   int status = 0;
   {

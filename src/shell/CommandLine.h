@@ -28,6 +28,7 @@ struct CommandLine {
   std::optional<std::string> consent;  // yes | no: the player's answer to the ads question
   bool demo = false;
   bool help = false;
+  bool version = false;  // --version
   bool checkLayout = false;          // --check-layout: every screen against the layout rules
   std::optional<std::string> lang;   // --lang CODE: the language of the texts
 
