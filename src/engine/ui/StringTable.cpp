@@ -50,9 +50,11 @@ void LoadShippedEnglish() {
   Tables& t = tables();
   if (t.loaded) return;
   t.loaded = true;
+#ifdef GS_CONTENT_DIR
   std::vector<std::string> problems;
   Read(std::filesystem::path(GS_CONTENT_DIR) / "strings" / "en.json", t.english, problems);
   for (const std::string& p : problems) Log::Error(p);
+#endif
 }
 
 }  // namespace
