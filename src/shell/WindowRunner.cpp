@@ -4,7 +4,9 @@
 
 #include "engine/hub/App.h"
 #include "shell/CommandLine.h"
+#include "core/GameOptions.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/OptionsLink.h"
 #include "shell/WindowSystem.h"
 #include "content/Pictures.h"
 #include "engine/ui/Sprite.h"
@@ -29,9 +31,11 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   wo.height = cl.height.value_or(gw.options.windowHeight);
   wo.fullscreen = cl.fullscreen.value_or(gw.options.fullscreen);
   wo.vsync = gw.options.vsync;
+  wo.controllerMappings = gw.optionsFile.parent_path() / "gamecontrollerdb.txt";
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
+  gw.link = &app.AddSystem(std::make_unique<OptionsLink>(gw.optionsFile, gw.options, gw.system));
   const auto icon = Pictures::GameIcon(64);
   gw.system->window().SetIcon(icon->width, icon->height, icon->rgba);
   // Sound comes with the window; headless runs keep the silent backend.
@@ -56,8 +60,6 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
   WindowSystem& window = *gw.system;
   const double at = cl.screenshotAt.value_or(1.0);
   if (cl.screenshot) window.CaptureAt(*cl.screenshot, at);
-  const int cap = gw.options.frameCap;
-  const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
   uint64_t last = SDL_GetPerformanceCounter();
@@ -72,6 +74,8 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
     ++frames;
     if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
     if (StopRequested(frames)) break;
+    const int cap = GameOptions::values().frameCap;
+    const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
     if (minFrame > 0) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
       if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
@@ -89,11 +93,7 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
     }
   }
 
-  if (window.fullscreenToggled() || !gw.optionsExisted) {
-    if (window.fullscreenToggled()) gw.options.fullscreen = window.window().fullscreen();
-    std::string error;
-    if (!gw.options.Save(gw.optionsFile, &error)) Log::Error("Options not saved: " + error);
-  }
+  if (!gw.optionsExisted && gw.link && gw.link->writes() == 0) gw.link->Write();
   return status;
 }
 

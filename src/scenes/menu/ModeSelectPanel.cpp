@@ -16,6 +16,7 @@ void MenuPanels::BuildModeSelectPanel(MenuBuild& b) {
   b.menu->ModeSelectionPanel = panel;
   Button* career = ui::AddButton(panel, "CareerButton", Place::Centre({-420, -20}, {720, 520}), "",
                                  OnMenu(&MenuManager::CarrerModeBtn), kGood);
+  career->focusFirst = true;
   ui::AddText(career->gameObject(), "Name", Place::Top({0, -60}, {680, 120}), T("mode.career"), 96);
   ui::AddText(career->gameObject(), "Line", Place::Centre({0, -20}, {680, 80}), T("mode.30_levels_one_target_list_each"), 40);
   ui::AddText(career->gameObject(), "Line2", Place::Bottom({0, 70}, {680, 70}), T("mode.day_or_night_city"), 40);
