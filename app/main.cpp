@@ -11,6 +11,8 @@
 #include "engine/hub/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/LayoutCheckRunner.h"
+#include "shell/Options.h"
 #include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
 #include "engine/hub/UrlRecorder.h"
@@ -77,6 +79,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
+  // The language kept in options.ini, unless the command line names one. Headless runs
+  // leave the player's options alone, as they do for every other option.
+  if (!cl.lang && !cl.headless) {
+    const std::string kept = Options::Load(Options::DefaultPath()).language;
+    if (!kept.empty()) cl.lang = kept;
+  }
+  if (cl.checkLayout) return RunLayoutCheck(cl, std::cout);
   std::unique_ptr<ReplaySession> session;
   if (cl.replay) {
     std::string error;

@@ -95,8 +95,13 @@ void LevelObjChecker::UpdateObjectives() {
     int target = this->*c.target;
     if (target > 0 && c.value() >= target) {
       this->*c.flag = true;
+      // Met reads as met without the colour too: a tick, and the count stops at the target
+      // (never "3/2").
       if (ui)
-        if (Text* t = (ui->*c.count).get()) t->color = Color{0, 1, 0, 1};
+        if (Text* t = (ui->*c.count).get()) {
+          t->color = Color{0, 1, 0, 1};
+          t->text = "\u2713" + std::to_string(target);
+        }
     }
   }
 }

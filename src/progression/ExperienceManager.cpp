@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -20,6 +21,15 @@ const std::array<const char*, 21> kRanks = {
     "Bronze 1",  "Bronze 2",  "Bronze 3",  "Bronze 4",  "Silver 1",  "Silver 2",  "Silver 3",
     "Silver 4",  "Gold 1",    "Gold 2",    "Gold 3",    "Gold 4",    "Diamond 1", "Diamond 2",
     "Diamond 3", "Diamond 4", "Master 1",  "Master 2",  "Master 3",  "Master 4",  "Challenger 1"};
+
+// The rank as the player reads it: the stored name ("Silver 3", also a settings key) in the
+// chosen language; the key stays English.
+std::string ShownRank(const std::string& rank) {
+  if (rank.empty()) return rank;
+  const size_t space = rank.rfind(' ');
+  if (space == std::string::npos) return StringTable::Get("rank." + rank);
+  return StringTable::Format("rank." + rank.substr(0, space), {rank.substr(space + 1)});
+}
 
 void SetText(const Handle<Text>& h, const std::string& s) {
   if (Text* t = h.get()) t->text = s;
@@ -68,7 +78,7 @@ void ExperienceManager::ChekXp() {
 }
 
 Routine ExperienceManager::FillBar() {
-  SetText(xpLevelText, CalculateRank());
+  SetText(xpLevelText, ShownRank(CalculateRank()));
   SetText(xpNeededText, std::to_string(xpNeeded));
   SetText(xpText, std::to_string(xp));
   SetText(xpLevelNumberText, std::to_string(x));

@@ -100,6 +100,8 @@ void SelectionManager::updateStats() {
     SetActive(_selected, worn);
     SetActive(selectbtn, !worn);
   }
+  // Only a skin still to buy has a price to show; an owned one reads as worn or to wear.
+  if (Text* t = _PriceText.get()) t->gameObject()->SetActive(Prefs::GetInt(Keys::SkinOwned(CarNum), 0) <= 0);
   if (Text* t = _PriceText.get())
     t->text = "$ " + (CarNum < static_cast<int>(Price.size()) ? std::to_string(Price[static_cast<size_t>(CarNum)]) : "?");
   if (Text* t = T_Coins.get()) t->text = std::to_string(Prefs::GetInt(Keys::CoinsFixed, 500));

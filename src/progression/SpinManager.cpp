@@ -1,5 +1,7 @@
 #include "progression/SpinManager.h"
 
+#include "engine/ui/StringTable.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -97,7 +99,7 @@ void SpinManager::UpdateText() {
 void SpinManager::ShowFreeSpinReady() {
   if (Text* t = MainTimeTxt.get()) {
     t->color = Color{0, 1, 0, 1};
-    t->text = "SPIN NOW !";
+    t->text = T("spin.spin_now");
     shownSeconds_ = -1;
   }
   if (UiTween* a = TimeAnimator.get()) a->setEnabled(true);

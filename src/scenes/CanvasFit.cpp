@@ -9,6 +9,7 @@ void CanvasFit::Apply(GameObject* canvas) {
   if (!c) return;
   c->scaleMode = Canvas::ScaleMode::Expand;
   c->minAspect = kMinAspect;
+  c->avoidAdViews = true;
 }
 
 }  // namespace gs

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "content/AdsConfig.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -21,8 +22,8 @@ namespace {
 
 // Along the top edge, above the title of any panel it may show over; heard as it appears.
 GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color color, Sound sound) {
-  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Top({0, -24}, {1100, 110}), color)->gameObject();
-  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 56);
+  GameObject* panel = ui::AddPanel(canvas, name, ui::Place::Top({0, -24}, {1100, 130}), color)->gameObject();
+  ui::AddText(panel, "Text", ui::Place::Fill(10), text, 48);
   auto* voice = panel->AddComponent<AudioSource>();
   voice->clip = AudioLibrary::Get(sound);
   voice->playOnAwake = true;
@@ -82,10 +83,10 @@ GameObject* AddSceneAds(const AdsConfig& c, bool appOpen) {
   rewarded->rewardedAdId = c.rewardedUnit;
   rewarded->testRewardedAdId = c.testRewardedUnit;
   auto* panels = canvas->AddComponent<RewardAdPanels>();
-  panels->reward = Notice(canvas, "reward", "REWARD RECEIVED!", Color::Hex(0x38B000), Sound::Coin);
+  panels->reward = Notice(canvas, "reward", T("ads.reward_received").c_str(), Color::Hex(0x1E6B12), Sound::Coin);
   panels->skipped =
-      Notice(canvas, "skipped", "ADVERTISEMENT SKIPPED - NO REWARD", Color::Hex(0x6C757D, 0.95f), Sound::Warning);
-  panels->failed = Notice(canvas, "failed", "NO ADVERTISEMENT AVAILABLE", Color::Hex(0xE76F51, 0.95f), Sound::Warning);
+      Notice(canvas, "skipped", T("ads.advertisement_skipped_no_reward").c_str(), Color::Hex(0x6C757D, 0.95f), Sound::Warning);
+  panels->failed = Notice(canvas, "failed", T("ads.no_advertisement_available").c_str(), Color::Hex(0xE76F51, 0.95f), Sound::Warning);
   if (appOpen) canvas->AddComponent<AppOpen>()->_adUnitId = c.appOpenUnit;
   // The menu, where every launch arrives, asks at once; elsewhere it waits for the options.
   AddConsentDialog(appOpen);

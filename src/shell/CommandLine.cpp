@@ -101,6 +101,16 @@ struct Parser {
     if (a == "--headless") return o.headless = true;
     if (a == "--autoplay") return o.autoplay = true;
     if (a == "--demo") return o.demo = true;
+    if (a == "--check-layout") return o.checkLayout = true;
+    if (a == "--lang") {
+      std::string v;
+      if (!Value(a, v)) return false;
+      const bool letters = v.size() >= 2 && v.size() <= 8 &&
+                           v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+      if (!letters) return Fail(a + ": '" + v + "' is not a language code (lower-case letters, such as en or de)");
+      o.lang = v;
+      return true;
+    }
     if (a == "--help" || a == "-h") return o.help = true;
     if (a == "--version") return o.version = true;
     if (a == "--windowed") return (o.fullscreen = false), true;
@@ -273,7 +283,14 @@ std::string CommandLineHelp() {
   --seed N                seed of the random source (default 1)
   --data-dir DIR          settings store and log folder
   --windowed|--fullscreen window mode (F11 toggles)
-  --size WxH              window size (default 1280x720)
+  --size WxH              window size (default 1280x720); with --check-layout the screen
+                          size to check
+  --lang CODE             language of the texts (en, es, de, or xx, the long test
+                          language); default: options.ini, then LANG
+  --check-layout          build every scene headless, open every panel, dialog and notice
+                          in turn and print one line per layout problem (clipped or
+                          overlapping text, off screen or under an ad view, small buttons
+                          or text, low contrast); exit 1 if any
   --screenshot FILE       write a PNG of the frame at --at S seconds (default 1)
   --at S                  time of the screenshot
   --report json           print one JSON line with the run's state at exit

@@ -32,6 +32,8 @@ struct CommandLine {
   bool demo = false;
   bool help = false;
   bool version = false;  // --version
+  bool checkLayout = false;          // --check-layout: every screen against the layout rules
+  std::optional<std::string> lang;   // --lang CODE: the language of the texts
 
   // Build index of the scene to start in (0 splash unless --scene says otherwise).
   int StartScene() const;

@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "ads/AdConsent.h"
 #include "arena/Manager.h"
@@ -16,6 +17,7 @@
 #include "engine/diag/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/StringTable.h"
 #include "bots/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
@@ -41,8 +43,6 @@
 
 namespace gs {
 
-namespace {
-
 void WriteHandOver(const CommandLine& cl) {
   const int career = cl.career.value_or(0);
   Prefs::SetInt(Keys::ModeToPlay, cl.mode && *cl.mode == "arena" ? 1 : 0);
@@ -52,6 +52,19 @@ void WriteHandOver(const CommandLine& cl) {
   MenuManager::_selectedCareerMode = career;
   LevelSelManager::levelNumber = cl.level.value_or(1);
   PlayerSelManager::selectedPlayer = cl.creature.value_or(0);
+}
+
+namespace {
+
+// The texts in the language asked for: --lang, else the system's (LANG). A content folder
+// without strings (a test's) uses the shipped ones.
+void LoadStrings(const std::filesystem::path& contentDir, const CommandLine& cl) {
+  std::filesystem::path folder = contentDir / "strings";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) folder = ContentLoader::DefaultDir() / "strings";
+  const char* locale = std::getenv("LANG");
+  const std::string lang = cl.lang ? *cl.lang : StringTable::FromLocale(locale ? locale : "");
+  for (const std::string& p : StringTable::Load(folder, lang)) Log::Error(p);
 }
 
 void AddPlayReport() {
@@ -130,6 +143,7 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
   for (size_t f = 0; f < 2; ++f) ranges.creatures[f] = static_cast<int>(content.roster.factions[f].creatures.size());
   ranges.skins = static_cast<int>(content.skins.skins.size());
   ranges.avatars = static_cast<int>(content.avatars.pictures.size());
+  LoadStrings(content.folder, cl);
   ClampStoredProgress(&ranges);
   if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(content)));

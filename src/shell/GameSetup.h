@@ -24,6 +24,10 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir = {
 // The same with content already loaded and checked by LoadGameContent.
 int SetUpGame(App& app, const CommandLine& cl, GameContent content);
 
+// The menu's hand-over to the play scene (mode, career, faction, creature, level) as the
+// command line gives it.
+void WriteHandOver(const CommandLine& cl);
+
 // The scene to start in: the splash unless --scene names another.
 int StartSceneFor(const CommandLine& cl);
 

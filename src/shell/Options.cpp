@@ -33,6 +33,13 @@ bool ParseFraction(const std::string& v, float& out) {
   return true;
 }
 
+// A language code: lower-case letters only (it names a file in content/strings), or empty.
+bool ParseLanguage(const std::string& v, std::string& out) {
+  if (v.size() > 8 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) return false;
+  out = v;
+  return true;
+}
+
 bool ParseKey(const std::string& v, Key& out) {
   const Key k = KeyFromName(v);
   if (k == Key::None && v != "none") return false;
@@ -147,6 +154,8 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 0, 1000, o.frameCap);
     else if (key == "volume")
       ok = ParseFraction(value, o.volume);
+    else if (key == "language")
+      ok = ParseLanguage(value, o.language);
     else if (key == "music_volume")
       ok = ParseInt(value, 0, 100, o.musicVolume);
     else if (key == "effects_volume")
@@ -192,6 +201,8 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "ui_scale = " << uiScale << "\n"
     << "camera_shake = " << (cameraShake ? "true" : "false") << "\n"
     << "pause_on_focus_loss = " << (pauseOnFocusLoss ? "true" : "false") << "\n"
+    << "# language of the texts (en, es, de); empty: the system's (LANG)\n"
+    << "language = " << language << "\n"
     << "# controls: key names as 'a', '1', 'space', 'left shift', 'up', 'f11', or 'none';\n"
     << "# controller buttons as 'a', 'b', 'x', 'y', 'start', 'back', 'left shoulder', 'dpad up', or 'none'\n";
   for (size_t i = 0; i < bindings.size(); ++i) {

@@ -20,6 +20,7 @@ struct Options {
   bool vsync = true;
   int frameCap = 120;  // frames a second at most (0: no cap); matters when vsync is off
   float volume = 1.0f; // master volume, 0..1
+  std::string language; // "en", "de", ...; empty: the system's (LANG)
   int musicVolume = 100;      // 0..100, each group under the master volume
   int effectsVolume = 100;
   int interfaceVolume = 100;

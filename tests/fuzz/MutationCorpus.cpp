@@ -68,8 +68,11 @@ const char* KindName(const json& v) {
 
 std::vector<std::string> ContentFiles(const fs::path& contentDir) {
   std::vector<std::string> files;
+  // The texts (strings/) are not content the game refuses to start on: a broken language
+  // is logged and shows English (StringTableTest).
   for (const auto& e : fs::recursive_directory_iterator(contentDir))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(fs::relative(e.path(), contentDir).string());
+    if (e.is_regular_file() && e.path().extension() == ".json" && e.path().parent_path().filename() != "strings")
+      files.push_back(fs::relative(e.path(), contentDir).string());
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -20,7 +20,8 @@ struct ContentMutation {
   std::function<void(const std::filesystem::path& contentDir)> apply;
 };
 
-// Every *.json under the content folder, animators included, as paths relative to it.
+// Every *.json under the content folder the loader checks, animators included (not the texts
+// in strings/), as paths relative to it.
 std::vector<std::string> ContentFiles(const std::filesystem::path& contentDir);
 std::vector<ContentMutation> ContentCorpus(const std::filesystem::path& contentDir);
 

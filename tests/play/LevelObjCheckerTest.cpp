@@ -37,8 +37,11 @@ TEST_F(LevelObjCheckerTest, CompletesOnTheFrameAfterTheLastCountedCar) {
       EXPECT_TRUE(gm->GameStart) << "after car " << i + 1;
     }
   }
-  EXPECT_EQ(text(ui->DestroyedCars), "5");
+  EXPECT_EQ(text(ui->DestroyedCars), "\u27135") << "met: a tick and the target";
   EXPECT_EQ(ui->DestroyedCars->color, (Color{0, 1, 0, 1}));
+  ++GameManager::CarsDestroyed;
+  c->UpdateObjectives();
+  EXPECT_EQ(text(ui->DestroyedCars), "\u27135") << "past the target the count stays at it, never 6/5";
   app.frames(1);
   EXPECT_FALSE(gm->GameStart) << "completed on the next frame";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/StringTable.h"
+
 #include <limits>
 
 #include "support/TestApp.h"
@@ -111,6 +113,17 @@ TEST_F(ExperienceTest, EachRankNoticeShowsOnlyOnce) {
   Show();  // the menu comes up again
   EXPECT_FALSE(notice->activeSelf());
   EXPECT_EQ(xp->xpLevelText->text, "Bronze 2");
+}
+
+// The rank reads in the player's language; the stored rank key stays the English name.
+TEST_F(ExperienceTest, TheRankReadsInTheChosenLanguageAndItsKeyStaysEnglish) {
+  const std::filesystem::path strings = std::filesystem::path(GS_CONTENT_DIR) / "strings";
+  StringTable::Load(strings, "es");
+  Stored(1, 250);
+  Show();
+  EXPECT_EQ(xp->xpLevelText->text, "Bronce 2");
+  EXPECT_EQ(Prefs::GetInt("Bronze 2"), 2);
+  StringTable::Load(strings, "en");
 }
 
 TEST_F(ExperienceTest, TheBarFillsToTheShareOfTheNeed) {

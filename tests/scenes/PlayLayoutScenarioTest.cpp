@@ -130,6 +130,7 @@ TEST_P(PlayLayoutScenario, EveryPanelKeepsItsButtonsOnScreenApartAndPressable) {
 
   // The offer shows one of its two paid buttons, as the driver does.
   ui->ExtraLifeBtn->SetActive(false);
+  ui->ExtraTimeBtn->SetActive(true);
   for (const Handle<GameObject>& panel : {ui->LevelFailedPanel, ui->PausePanel, ui->ExtraLifePanel}) {
     Show(panel);
     std::vector<Box> boxes = Buttons(panel.get());

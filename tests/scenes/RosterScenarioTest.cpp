@@ -13,6 +13,9 @@
 #include "progression/PowerupManager.h"
 #include "scenes/play/PlayScene.h"
 #include "support/MenuFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 namespace {
@@ -152,6 +155,34 @@ TEST_F(RosterScenario, TheAdsBarFillsByTheAdvertisementsWatchedRightAfterEach) {
   EXPECT_EQ(r->AdsWatchedTxt->text, "1");
   EXPECT_EQ(r->TotalAdsToWatchTxt->text, "2");
   EXPECT_TRUE(app.log().contains("0.500000"));
+}
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// BUY with too few coins: the notice is heard and is the topmost thing on the screen (a
+// press at its centre lands on it), over the stage and every menu canvas, for its second.
+TEST_F(RosterScenario, BuyingWithTooFewCoinsShowsItsNoticeInFrontWithItsSound) {
+  LaunchMenu();
+  Press("ArenaButton");
+  Press("ZorboPlunkTab");
+  Press("NextCreature");
+  ASSERT_EQ(GameObject::Find("Price")->GetComponent<Text>()->text, "500");
+  ASSERT_TRUE(CurrencyManager::instance->SubtractCoins(CurrencyManager::instance->GetCoins() - 100));
+  Press("BuyCreature");
+  EXPECT_EQ(CurrencyManager::instance->GetCoins(), 100) << "nothing bought";
+  PlayerSelManager* roster = MenuManager::Instance->PlayerManager.get();
+  ASSERT_TRUE(roster->buyWarning && roster->buyWarning->activeInHierarchy());
+  EXPECT_TRUE(MenuManager::Instance->_aBuyWarning->isPlaying()) << "heard";
+  GameObject* hit = UiSystem::current()->Raycast(roster->buyWarning->GetComponent<RectTransform>()->screenCenter());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == roster->buyWarning.get() || hit->transform().parent() == &roster->buyWarning->transform())
+      << "in front: a press on it lands on " << hit->name();
+  app.seconds(1.1);
+  EXPECT_FALSE(roster->buyWarning->activeInHierarchy()) << "gone after its second";
 }
 
 }  // namespace

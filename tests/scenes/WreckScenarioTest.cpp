@@ -56,7 +56,10 @@ TEST(WreckScenario, AutoplayMinuteOfLevelModeWrecksCountsAndPays) {
   EXPECT_GT(xp->points, 50);
   EXPECT_GE(xp->level, 2) << "and the creature grew on it";
   ASSERT_TRUE(GameUiManager::Instance->DestroyedCars);
-  EXPECT_EQ(GameUiManager::Instance->DestroyedCars->text, std::to_string(GameManager::CarsDestroyed));
+  const int carsTarget = LevelObjChecker::Instance->_carsToDestroy;
+  EXPECT_EQ(GameUiManager::Instance->DestroyedCars->text,
+            GameManager::CarsDestroyed >= carsTarget && carsTarget > 0 ? "\u2713" + std::to_string(carsTarget)
+                                                                       : std::to_string(GameManager::CarsDestroyed));
 
   nlohmann::json j = Report::Build();
   EXPECT_EQ(j["counters"]["CarsDestroyed"], GameManager::CarsDestroyed);

@@ -65,7 +65,7 @@ TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeI
   ASSERT_TRUE(window.captureOk()) << window.captureError();
   ASSERT_TRUE(test::ReadPng(notice, w, h, px));
   if (const char* keep = std::getenv("GS_KEEP_NOTICE")) std::filesystem::copy_file(notice, keep, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_GT(test::ShareNear(px, 0x38, 0xB0, 0x00, 12), 0.05) << "the success notice is drawn";
+  EXPECT_GT(test::ShareNear(px, 0x1E, 0x6B, 0x12, 12), 0.05) << "the success notice is drawn";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--help"},               {"--content", "/tmp/c"}, {"--consent", "no"},      {"--version"},
     {"--headless", "--frame-time", "0.02"},
     {"--record", "r.replay"}, {"--replay", "r.replay"},
+    {"--check-layout"},       {"--lang", "de"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {

@@ -24,7 +24,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   test::TempDir dir;
   test::WriteFile(dir / "options.ini",
                   "# mine\nfullscreen = yes\nwindow_width=1600\n  window_height = 900 \nvsync = off\n"
-                  "frame_cap = 0\nvolume = 0.25\ntouch_layout = left\nkey_teleport = t\n");
+                  "frame_cap = 0\nvolume = 0.25\nlanguage = de\ntouch_layout = left\nkey_teleport = t\n");
   std::vector<std::string> problems;
   Options o = Options::Load(dir / "options.ini", &problems);
   EXPECT_TRUE(problems.empty());
@@ -34,6 +34,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   EXPECT_FALSE(o.vsync);
   EXPECT_EQ(o.frameCap, 0);
   EXPECT_FLOAT_EQ(o.volume, 0.25f);
+  EXPECT_EQ(o.language, "de");
   ASSERT_EQ(o.unknown.size(), 2u);
 
   o.fullscreen = false;
@@ -44,6 +45,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   EXPECT_EQ(back.windowWidth, 1600);
   EXPECT_FALSE(back.vsync);
   EXPECT_FLOAT_EQ(back.volume, 0.25f);
+  EXPECT_EQ(back.language, "de") << "the language is kept";
   EXPECT_EQ(back.unknown, o.unknown) << "keys of other subsystems survive a save";
   EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "options.ini.partial"));
 }
@@ -53,10 +55,11 @@ TEST(OptionsTest, BadValuesAreReportedAndFallBack) {
   test::TempDir dir;
   test::WriteFile(dir / "options.ini",
                   "fullscreen = maybe\nwindow_width = 10\nwindow_height = 7x\nframe_cap = -3\njust words\nvsync = false\n"
-                  "volume = 1.5\nvolume = nan\n");
+                  "volume = 1.5\nvolume = nan\nlanguage = ../../etc\n");
   std::vector<std::string> problems;
   Options o = Options::Load(dir / "options.ini", &problems);
-  EXPECT_EQ(problems.size(), 7u);
+  EXPECT_EQ(problems.size(), 8u);
+  EXPECT_EQ(o.language, "") << "a language is a code, never a path";
   EXPECT_FLOAT_EQ(o.volume, 1.0f);
   EXPECT_FALSE(o.fullscreen);
   EXPECT_EQ(o.windowWidth, 1280);

@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/AdViewArea.h"
 #include "engine/ui/UiLayout.h"
 
 namespace gs {
@@ -630,7 +631,13 @@ void LocalAdNetwork::RefreshBanners() {
       case AdPosition::Center: place = ui::Place::Centre({0, 0}, size); break;
     }
     const AdCreativeDef& c = settings_.creatives[static_cast<size_t>(a.viewNumber) % settings_.creatives.size()];
+    if (strip) {  // the whole width of any screen, as an adaptive banner is
+      place.anchorMin.x = 0;
+      place.anchorMax.x = 1;
+      place.sizeDelta.x = 0;
+    }
     GameObject* view = ui::AddPanel(canvas, "Banner" + std::to_string(a.viewNumber), place, c.color)->gameObject();
+    AdViewArea::Add(view);
     std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title;
     if (strip) label += "  -  " + c.tagline;
     ui::AddText(view, "Label", ui::Place::Fill(12), label, strip ? 40 : 30);

@@ -9,6 +9,13 @@ namespace gs {
 namespace {
 constexpr float kSmallPx = 18.0f;
 constexpr float kLargePx = 48.0f;
+// What the shipped languages and the cues need: Latin with Latin-1 and Latin Extended
+// (A, B and Additional), Greek, Cyrillic, general punctuation, arrows, the geometric shapes
+// and the tick, cross and warning signs the screens use beside colour.
+const ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F, 0x20AC, 0x20AC,
+    0x2190, 0x21FF, 0x25A0, 0x25FF, 0x26A0, 0x26A1, 0x2713, 0x2718, 0,
+};
 }  // namespace
 
 std::filesystem::path ImGuiLayer::FontDirectory() { return "/usr/share/fonts/truetype/dejavu"; }
@@ -30,9 +37,12 @@ ImGuiLayer::ImGuiLayer() {
   if (std::filesystem::exists(regularPath, ec) && std::filesystem::exists(boldPath, ec)) {
     ImFontConfig cfg;
     cfg.OversampleH = 2;
-    small_ = io.Fonts->AddFontFromFileTTF(regularPath.c_str(), kSmallPx, &cfg);
-    regular_ = io.Fonts->AddFontFromFileTTF(regularPath.c_str(), kLargePx, &cfg);
-    bold_ = io.Fonts->AddFontFromFileTTF(boldPath.c_str(), kLargePx, &cfg);
+    small_ = io.Fonts->AddFontFromFileTTF(regularPath.c_str(), kSmallPx, &cfg, kGlyphRanges);
+    // The large faces are drawn near their size: no oversampling, so the atlas of every
+    // script stays 2048 pixels square.
+    cfg.OversampleH = 1;
+    regular_ = io.Fonts->AddFontFromFileTTF(regularPath.c_str(), kLargePx, &cfg, kGlyphRanges);
+    bold_ = io.Fonts->AddFontFromFileTTF(boldPath.c_str(), kLargePx, &cfg, kGlyphRanges);
     dejaVu_ = small_ && regular_ && bold_;
   }
   if (!dejaVu_) {

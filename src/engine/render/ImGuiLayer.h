@@ -10,8 +10,9 @@ struct ImGuiContext;
 namespace gs {
 
 // The Dear ImGui context the game's UI and the developer overlay draw through, with
-// DejaVu Sans (regular and bold) in its font atlas. Needs no GL: it only produces draw
-// lists; the window's renderer uploads the atlas and draws the lists. One at a time.
+// DejaVu Sans (regular and bold; Latin, Latin Extended, Greek and Cyrillic) in its font
+// atlas. Needs no GL: it only produces draw lists; the window's renderer uploads the atlas
+// and draws the lists. One at a time.
 class ImGuiLayer {
  public:
   ImGuiLayer();

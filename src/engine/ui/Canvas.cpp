@@ -8,6 +8,7 @@
 #include "engine/diag/Statics.h"
 #include "engine/object/KeepRoom.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/AdViewArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiWalk.h"
 
@@ -46,14 +47,22 @@ void Canvas::OnDisable() {
   canvases().erase(std::remove(canvases().begin(), canvases().end(), this), canvases().end());
 }
 
-Vector2 Canvas::screenSize() const {
+UiRect Canvas::screenArea() const {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  if (minAspect > 0 && h > 0 && w / h < minAspect) return {w, w / minAspect};
-  return {w, h};
+  if (avoidAdViews && renderMode == RenderMode::ScreenSpaceOverlay) return AdViewArea::Free(w, h);
+  return {0, 0, w, h};
+}
+
+Vector2 Canvas::screenSize() const {
+  const UiRect a = screenArea();
+  if (minAspect > 0 && a.height > 0 && a.width / a.height < minAspect) return {a.width, a.width / minAspect};
+  return {a.width, a.height};
 }
 
 Vector2 Canvas::screenOrigin() const {
-  return {0, std::floor((static_cast<float>(Screen::height()) - screenSize().y) * 0.5f)};
+  const UiRect a = screenArea();
+  const Vector2 size = screenSize();
+  return {a.x, a.y + std::floor((a.height - size.y) * 0.5f)};
 }
 
 float Canvas::scaleFactor() const {

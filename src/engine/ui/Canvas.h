@@ -3,6 +3,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace gs {
 
@@ -33,12 +34,18 @@ class Canvas : public Component {
   // Screens narrower than this width/height (0: none) letterbox the canvas: it takes a
   // band of this aspect across the middle of the screen, and nothing of it lies outside.
   float minAspect = 0;
+  // Lay out in the part of the screen that advertising views leave (AdViewArea), so no
+  // element of this canvas lies under a banner.
+  bool avoidAdViews = false;
 
   // Screen pixels per reference unit (screen-space canvases).
   float scaleFactor() const;
   // The part of the screen the canvas covers, in pixels from the bottom-left.
   Vector2 screenOrigin() const;
   Vector2 screenSize() const;
+  // The part of the screen the canvas may use before letterboxing: the whole screen, or
+  // what the ad views leave.
+  UiRect screenArea() const;
   // Size in reference units: the screen divided by the scale, or for a world canvas the
   // size of its RectTransform.
   Vector2 size() const;

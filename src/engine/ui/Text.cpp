@@ -53,6 +53,23 @@ static void ForEachLine(const Text& t, float widthPx, float fontPx, Fn&& fn) {
   }
 }
 
+float Text::FittedSize(Vector2 box) const {
+  auto fits = [&](float size) {
+    float widest = 0;
+    size_t lines = 0;
+    ForEachLine(*this, box.x, size, [&](std::string_view line) {
+      widest = std::max(widest, MeasureTextWidth(line, size, bold));
+      ++lines;
+    });
+    return widest <= box.x + 0.5f && static_cast<float>(lines) * size * lineSpacing <= box.y * 1.05f + 1;
+  };
+  if (!shrinkToFit || text.empty() || box.x <= 0 || fits(fontSize)) return fontSize;
+  // Coarse steps down: a handful of measures, only for a text that overflows.
+  for (float k = 0.95f; k > minShrink; k -= 0.05f)
+    if (fits(fontSize * k)) return fontSize * k;
+  return fontSize * minShrink;
+}
+
 std::vector<std::string> Text::Lines(float widthPx, float fontPx) const {
   std::vector<std::string> lines;
   ForEachLine(*this, widthPx, fontPx, [&lines](std::string_view line) { lines.emplace_back(line); });
@@ -79,7 +96,7 @@ void Text::Populate(UiDrawList& out, const UiElement& el, Color c, Vector2 offse
   if (text.empty()) return;
   const UiRect r = el.frame.rect();
   const float scale = el.pixelScale();
-  const float fontPx = fontSize * scale;
+  const float fontPx = FittedSize(r.size()) * scale;
   if (fontPx <= 0.5f) return;
   // The unrotated box around the element's centre, in draw coordinates (y down).
   Vector2 centre = el.ToDraw(r.center(), offsetPx);

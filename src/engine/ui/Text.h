@@ -30,6 +30,14 @@ class Text : public Graphic {
   bool bold = false;
   bool wrap = true;
   float lineSpacing = 1.0f;
+  // A text that does not fit its box at fontSize is drawn smaller, down to minShrink of it,
+  // so a longer language fits the box a shorter one was laid out for.
+  bool shrinkToFit = false;
+  float minShrink = 0.6f;
+
+  // The size it is drawn at in a box of these reference units: fontSize, or with
+  // shrinkToFit the largest size down to minShrink × fontSize at which its lines fit.
+  float FittedSize(Vector2 box) const;
 
   // Lines as they would be drawn in a box `widthPx` wide at `fontPx`.
   std::vector<std::string> Lines(float widthPx, float fontPx) const;

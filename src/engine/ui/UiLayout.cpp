@@ -1,5 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +56,7 @@ Text* AddText(GameObject* parent, const std::string& name, const Place& place, c
               TextAnchor alignment, Color color) {
   Text* t = AddNode(parent, name, place)->AddComponent<Text>();
   t->text = text;
+  t->shrinkToFit = true;  // what builders lay out must also fit in a longer language
   t->fontSize = fontSize;
   t->alignment = alignment;
   t->color = color;
@@ -67,11 +70,20 @@ Image* AddImage(GameObject* parent, const std::string& name, const Place& place,
   return img;
 }
 
+Color InkFor(Color bg) {
+  auto lin = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const float l = 0.2126f * lin(bg.r) + 0.7152f * lin(bg.g) + 0.0722f * lin(bg.b);
+  const Color dark = Color::Hex(0x10131A);
+  const float ld = 0.2126f * lin(dark.r) + 0.7152f * lin(dark.g) + 0.0722f * lin(dark.b);
+  // Contrast with white (1.05 / (l + 0.05)) against contrast with the dark ink.
+  return 1.05f / (l + 0.05f) >= (l + 0.05f) / (ld + 0.05f) ? Color::white() : dark;
+}
+
 Button* AddButton(GameObject* parent, const std::string& name, const Place& place, const std::string& label,
                   std::function<void()> onClick, Color color, float fontSize) {
   Image* bg = AddPanel(parent, name, place, color);
   Button* b = bg->gameObject()->AddComponent<Button>();
-  Text* t = AddText(bg->gameObject(), "Label", Place::Fill(8), label, fontSize);
+  Text* t = AddText(bg->gameObject(), "Label", Place::Fill(8), label, fontSize, TextAnchor::MiddleCenter, InkFor(color));
   t->bold = true;
   if (onClick) b->onClick.Subscribe(std::move(onClick));
   return b;

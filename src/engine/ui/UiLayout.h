@@ -63,7 +63,10 @@ Text* AddText(GameObject* parent, const std::string& name, const Place& place, c
               float fontSize = 48, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::white());
 Image* AddImage(GameObject* parent, const std::string& name, const Place& place, std::shared_ptr<Sprite> sprite,
                 Color color = Color::white());
-// A panel with a centred bold label; `onClick` may be empty.
+// The ink that reads on a plain colour: white, or a near-black on light colours (the one
+// that contrasts more).
+Color InkFor(Color background);
+// A panel with a centred bold label in the ink its colour asks for; `onClick` may be empty.
 Button* AddButton(GameObject* parent, const std::string& name, const Place& place, const std::string& label,
                   std::function<void()> onClick, Color color = Color::Hex(0x2F6FE0), float fontSize = 48);
 // A filled bar over a background; returns the fill image (set its fillAmount).

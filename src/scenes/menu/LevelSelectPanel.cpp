@@ -10,6 +10,7 @@
 #include "content/ContentLoader.h"
 #include "content/PrizeReward.h"
 #include "scenes/menu/MenuParts.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -60,7 +61,7 @@ void AddLevelButton(GameObject* grid, LevelSelManager& sel, int number, const Le
   }
   // Left of the padlock's corner, so a two-digit number stays clear of it.
   ui::AddText(cell, "Number", Place::TopLeft({0, -6}, {kCell.x - 40, 76}), std::to_string(number), 60);
-  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 22);
+  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 26);
   btn->LevelTitleText->wrap = true;
   btn->Highlight = AddHighlight(cell);
   sel.LockedImg.push_back(AddLock(cell));
@@ -88,7 +89,7 @@ void AddPrizeSlot(GameObject* row, LevelSelManager& sel, int i) {
 }  // namespace
 
 void MenuPanels::BuildLevelSelectPanel(MenuBuild& b) {
-  GameObject* panel = Screen(b.canvas, "VantorLevelSelPanel", "SELECT A LEVEL");
+  GameObject* panel = Screen(b.canvas, "VantorLevelSelPanel", T("levels.select_a_level"));
   b.menu->VantorLevelSelPanel = panel;
   auto* sel = panel->AddComponent<LevelSelManager>();
 
@@ -99,10 +100,10 @@ void MenuPanels::BuildLevelSelectPanel(MenuBuild& b) {
   for (int n = 1; n <= count; ++n) AddLevelButton(grid, *sel, n, &levels[static_cast<size_t>(n - 1)]);
 
   GameObject* side = ui::AddPanel(panel, "Preview", Place::TopRight({-80, -220}, {580, 760}), kCard)->gameObject();
-  ui::AddText(side, "PrizesTitle", Place::Top({0, -30}, {540, 80}), "PRIZES", 56, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(side, "PrizesTitle", Place::Top({0, -30}, {540, 80}), T("levels.prizes"), 56, TextAnchor::MiddleCenter, kGold);
   GameObject* row = ui::AddNode(side, "PrizeSlots", Place::Top({0, -140}, {540, 200}));
   for (int i = 0; i < kPrizeSlots; ++i) AddPrizeSlot(row, *sel, i);
-  sel->_playBtn = ui::AddButton(side, "PlayLevel", Place::Bottom({0, 60}, {500, 170}), "PLAY",
+  sel->_playBtn = ui::AddButton(side, "PlayLevel", Place::Bottom({0, 60}, {500, 170}), T("levels.play"),
                                 [h = Handle<LevelSelManager>(sel)] {
                                   if (LevelSelManager* s = h.get()) s->StartSelectedLevel();
                                 },

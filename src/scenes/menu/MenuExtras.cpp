@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTween.h"
 #include "progression/AvatarsSel.h"
@@ -33,6 +34,8 @@
 #include "content/ContentLoader.h"
 #include "scenes/play/CreatureBuilder.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -45,7 +48,7 @@ const Color kCard = Color::Hex(0x1D3557);
 const Color kGood = Color::Hex(0x2A9D8F);
 const Color kGold = Color::Hex(0xE9C46A);
 const Color kBlue = Color::Hex(0x2F6FE0);
-const Color kRed = Color::Hex(0xE63946);
+const Color kRed = Color::Hex(0xB3202C);  // white reads on it at 4.5:1
 
 AudioSource* Sound(GameObject* host, gs::Sound s) {
   auto* a = host->AddComponent<AudioSource>();
@@ -60,11 +63,12 @@ GameObject* Notice(GameObject* parent, const char* name, const std::string& text
   GameObject* n = back->gameObject();
   ui::AddText(n, "Text", Place::Top({0, -30}, {700, 140}), text, 52);
   Handle<GameObject> self = n;
-  ui::AddButton(n, "Ok", Place::Bottom({0, 30}, {240, 96}), "OK", [self] { SetActive(self, false); }, kGood, 44);
+  ui::AddButton(n, "Ok", Place::Bottom({0, 24}, {260, 110}), T("extras.ok"), [self] { SetActive(self, false); }, kGood, 44);
   auto* pop = n->AddComponent<UiTween>();
   pop->kind = UiTween::Kind::ScalePulse;
-  pop->fromScale = {0.6f, 0.6f, 1};
-  pop->toScale = {1, 1, 1};
+  // A pulse there and back ends where it starts: at full size, so the notice rests whole.
+  pop->fromScale = {1, 1, 1};
+  pop->toScale = {1.12f, 1.12f, 1};
   pop->ease = UiTween::Ease::OutBack;
   pop->duration = 0.3f;
   n->SetActive(false);
@@ -101,9 +105,12 @@ SpinWheel* BuildWheel(GameObject* panel, const SpinTable& t, AudioSource* click,
     GameObject* seg = ui::AddNode(face->gameObject(), "Segment" + std::to_string(i),
                                   Place::Centre({std::cos(a) * radius * 0.62f, std::sin(a) * radius * 0.62f}, {170, 200}));
     seg->transform().SetLocalEulerAngles({0, 0, 90.0f - each * static_cast<float>(i) - 90.0f});
-    Image* pic = ui::AddImage(seg, "Picture", Place::Top({0, 0}, {110, 110}), nullptr);
+    // The label toward the rim, where the wedge is widest; the picture toward the hub, small
+    // enough that neighbouring wedges' pictures stay apart.
+    Text* label = ui::AddText(seg, "Label", Place::Top({0, 0}, {180, 70}), "", 30);
+    PlayLayout::Legible(label);
+    Image* pic = ui::AddImage(seg, "Picture", Place::Bottom({0, 10}, {90, 90}), nullptr);
     pic->preserveAspect = true;
-    Text* label = ui::AddText(seg, "Label", Place::Bottom({0, 10}, {200, 70}), "", 34);
     wheel->_rewardSprites.push_back(pic);
     wheel->_rewardTexts.push_back(label);
     const float b = (90.0f - each * (static_cast<float>(i) + 0.5f)) * 0.0174533f;
@@ -134,7 +141,7 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
   GameObject* panel = dim->gameObject();
   AudioSource* click = Sound(root, Sound::Click);
   AudioSource* reward = Sound(root, Sound::LevelUp);
-  ui::AddText(panel, "Title", Place::Top({380, -60}, {900, 110}), "PRIZE WHEEL", 84, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(panel, "Title", Place::Top({380, -60}, {900, 110}), T("extras.prize_wheel"), 84, TextAnchor::MiddleCenter, kGold);
   SpinWheel* wheel = BuildWheel(panel, t, click, reward);
 
   auto* mgr = root->AddComponent<SpinManager>();
@@ -144,36 +151,39 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
   mgr->clickSound = click;
   Handle<SpinManager> m = mgr;
   GameObject* side = ui::AddNode(panel, "Buttons", Place::Right({-160, -40}, {520, 620}));
-  mgr->FreeSpinBtn = ui::AddButton(side, "FreeSpin", Place::Top({0, 0}, {480, 140}), "FREE SPIN",
+  mgr->FreeSpinBtn = ui::AddButton(side, "FreeSpin", Place::Top({0, 0}, {480, 140}), T("extras.free_spin"),
                                    [m] { if (m) m->UseFreeSpin(); }, kGood, 56)->gameObject();
-  mgr->SpinBtn = ui::AddButton(side, "PaidSpin", Place::Top({0, -170}, {480, 140}), "SPIN  100",
+  mgr->SpinBtn = ui::AddButton(side, "PaidSpin", Place::Top({0, -170}, {480, 140}), T("extras.spin_100"),
                                [m] { if (m) m->UsePaidSpin(); }, kGold, 56)->gameObject();
   ui::AddImage(mgr->SpinBtn.get(), "Coin", Place::Right({-30, 0}, {80, 80}), Pictures::Get("coin"));
   mgr->timeText = ui::AddText(side, "Countdown", Place::Top({0, -330}, {480, 70}), "", 44);
   // A rewarded advertisement watched to its end grants a free spin (reward 10).
-  mgr->AdSpinBtn = ui::AddButton(side, "AdSpin", Place::Top({0, -420}, {480, 140}), "WATCH AD: SPIN", [] {
+  mgr->AdSpinBtn = ui::AddButton(side, "AdSpin", Place::Top({0, -420}, {480, 140}), T("extras.watch_ad_spin"), [] {
     if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(10);
   }, kBlue, 48)->gameObject();
-  ui::AddButton(panel, "Close", Place::TopRight({-70, -60}, {120, 120}), "X", [m] { if (m) m->CloseSpinPanel(); }, kRed,
+  ui::AddButton(panel, "Close", Place::TopRight({-70, -60}, {120, 120}), T("extras.x"), [m] { if (m) m->CloseSpinPanel(); }, kRed,
                 64);
   // The prize notice.
-  Image* notice = ui::AddPanel(panel, "RewardPanel", Place::Centre({0, 0}, {720, 460}), kCard);
+  Image* notice = ui::AddPanel(panel, "RewardPanel", Place::Centre({-330, -40}, {720, 520}), kCard);
   wheel->rewardPanel = notice->gameObject();
-  ui::AddText(notice->gameObject(), "Won", Place::Top({0, -20}, {680, 80}), "YOU WON", 60, TextAnchor::MiddleCenter, kGold);
-  wheel->rewardPanelsprite = ui::AddImage(notice->gameObject(), "Picture", Place::Centre({0, 30}, {160, 160}), nullptr);
-  wheel->rewardPaneltext = ui::AddText(notice->gameObject(), "Prize", Place::Centre({0, -100}, {680, 80}), "", 56);
+  ui::AddText(notice->gameObject(), "Won", Place::Top({0, -20}, {680, 80}), T("extras.you_won"), 60, TextAnchor::MiddleCenter, kGold);
+  wheel->rewardPanelsprite = ui::AddImage(notice->gameObject(), "Picture", Place::Centre({0, 50}, {140, 140}), nullptr);
+  wheel->rewardPaneltext = ui::AddText(notice->gameObject(), "Prize", Place::Centre({0, -70}, {680, 80}), "", 56);
   Handle<GameObject> noticeH = notice->gameObject();
-  ui::AddButton(notice->gameObject(), "Collect", Place::Bottom({0, 24}, {300, 100}), "COLLECT",
+  ui::AddButton(notice->gameObject(), "Collect", Place::Bottom({0, 24}, {300, 100}), T("extras.collect"),
                 [noticeH] { SetActive(noticeH, false); }, kGood, 48);
   notice->gameObject()->SetActive(false);
-  wheel->notEnoughCoins = Notice(panel, "NotEnoughCoins", "Not enough coins:\na spin costs 100", kRed);
+  wheel->notEnoughCoins = Notice(panel, "NotEnoughCoins", T("extras.not_enough_coins_a_spin_costs_100").c_str(), kRed);
+  // Over the wheel, clear of the spin buttons on any screen shape.
+  wheel->notEnoughCoins->GetComponent<RectTransform>()->anchoredPosition = {-330, -40};
   panel->SetActive(false);
 
   // The menu's button: the countdown under it, pulsing while a free spin waits.
-  Button* open = ui::AddButton(p.buttons, "Spin", Place::Centre({}, {300, 150}), "SPIN", [m] { if (m) m->OpenSpinPanel(); },
-                               Color::Hex(0xF3722C), 56);
+  Button* open = ui::AddButton(p.buttons, "Spin", Place::Centre({}, {300, 150}), T("extras.spin"), [m] { if (m) m->OpenSpinPanel(); },
+                               Color::Hex(0xC2410C), 56);
   mgr->MainTimeTxt = ui::AddText(open->gameObject(), "Timer", Place::Bottom({0, -50}, {340, 50}), "", 36,
                                  TextAnchor::MiddleCenter, Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
+  PlayLayout::Legible(mgr->MainTimeTxt.get());  // yellow or green as the wheel says, on any backdrop
   auto* pulse = open->gameObject()->AddComponent<UiTween>();
   pulse->loop = UiTween::Loop::PingPong;
   pulse->toScale = {1.08f, 1.08f, 1};
@@ -202,7 +212,7 @@ void BuildHouseAds(const MenuExtrasParts& p, const PromoTable& t) {
   ad->NameText = ui::AddText(b, "Name", Place::Bottom({-40, 12}, {400, 70}), "", 44);
   ad->_outline = ad->NameText->gameObject()->AddComponent<Outline>();
   ad->AdIcon = ui::AddImage(b, "Play", Place::BottomRight({-20, 20}, {56, 56}), Sprite::Named("circle"));
-  ui::AddText(b, "Tag", Place::TopLeft({8, -8}, {100, 40}), "AD", 28, TextAnchor::MiddleLeft, kGold);
+  PlayLayout::Legible(ui::AddText(b, "Tag", Place::TopLeft({8, -8}, {240, 40}), T("extras.ad"), 28, TextAnchor::MiddleLeft, kGold));
   ad->Configure(data, t.bannerWait, t.bannerTransition);
   Handle<Tovi_CustomAdManager> adH = ad;
   auto* tap = b->AddComponent<Button>();
@@ -281,29 +291,33 @@ void BuildSkins(const MenuExtrasParts& p, const GameContent& c, GameObject* root
   shop->menuPanel = p.menuPanel;
   shop->SelectionPanel = panel;
   Handle<SelectionManager> s = shop;
-  ui::AddText(panel, "Title", Place::Top({0, -50}, {900, 110}), "SKINS", 84, TextAnchor::MiddleCenter, kGold);
+  PlayLayout::Legible(ui::AddText(panel, "Title", Place::Top({0, -50}, {900, 110}), T("extras.skins"), 84, TextAnchor::MiddleCenter, kGold));
   ui::AddButton(panel, "Prev", Place::Left({120, 0}, {160, 160}), "<", [s] { if (s) s->PreCar(); }, kBlue, 90);
   ui::AddButton(panel, "Next", Place::Right({-120, 0}, {160, 160}), ">", [s] { if (s) s->NextCar(); }, kBlue, 90);
   GameObject* bar = ui::AddPanel(panel, "Bar", Place::Bottom({0, 60}, {1100, 170}), Color::Hex(0x1D3557, 0.9f))->gameObject();
   shop->_PriceText = ui::AddText(bar, "Price", Place::Left({40, 0}, {300, 100}), "", 60, TextAnchor::MiddleLeft, kGold);
-  shop->BuyBtn = ui::AddButton(bar, "Buy", Place::Centre({60, 0}, {300, 130}), "BUY", [s] { if (s) s->Buy(); }, kGood, 56)
+  shop->BuyBtn = ui::AddButton(bar, "Buy", Place::Centre({60, 0}, {300, 130}), T("extras.buy"), [s] { if (s) s->Buy(); }, kGood, 56)
                      ->gameObject();
-  shop->selectbtn = ui::AddButton(bar, "Wear", Place::Centre({60, 0}, {300, 130}), "WEAR",
+  shop->selectbtn = ui::AddButton(bar, "Wear", Place::Centre({60, 0}, {300, 130}), T("extras.wear"),
                                   [s] { if (s) s->OnSelectPlayer(); }, kBlue, 56)->gameObject();
-  shop->_selected = ui::AddText(bar, "Worn", Place::Centre({60, 0}, {300, 130}), "WORN", 56, TextAnchor::MiddleCenter,
-                                kGood)->gameObject();
+  // The worn skin is marked by a tick and a word, not by colour alone.
+  shop->_selected = ui::AddText(bar, "Worn", Place::Centre({60, 0}, {300, 130}), T("extras.worn"), 56,
+                                TextAnchor::MiddleCenter, Color::Hex(0x80ED99))->gameObject();
+  // Which of buy, wear and the badge shows is the shop's to say (updateStats).
+  shop->BuyBtn->SetActive(false);
+  shop->selectbtn->SetActive(false);
   ui::AddImage(bar, "Coin", Place::Right({-230, 0}, {80, 80}), Pictures::Get("coin"));
   shop->T_Coins = ui::AddText(bar, "Coins", Place::Right({-40, 0}, {180, 100}), "", 52, TextAnchor::MiddleRight, kGold);
-  ui::AddButton(panel, "Back", Place::TopLeft({60, -60}, {220, 110}), "BACK", [s] { if (s) s->BackBtn(0); }, kRed, 48);
-  shop->nocashD = Notice(panel, "NotEnoughCoins", "Not enough coins", kRed);
-  shop->unlockedD = Notice(panel, "Bought", "Skin unlocked!", kGood);
+  ui::AddButton(panel, "Back", Place::TopLeft({60, -60}, {220, 110}), T("extras.back"), [s] { if (s) s->BackBtn(0); }, kRed, 48);
+  shop->nocashD = Notice(panel, "NotEnoughCoins", T("extras.not_enough_coins").c_str(), kRed);
+  shop->unlockedD = Notice(panel, "Bought", T("extras.skin_unlocked").c_str(), kGood);
   Handle<GameObject> panelH = panel;
-  ui::AddButton(p.buttons, "Skins", Place::Centre({}, {300, 150}), "SKINS",
+  ui::AddButton(p.buttons, "Skins", Place::Centre({}, {300, 150}), T("extras.skins"),
                 [panelH, s] {
                   SetActive(panelH, true);
                   if (s) s->OpenSkinsPanel();
                 },
-                Color::Hex(0x9B5DE5), 56);
+                Color::Hex(0x9B5DE5), 40);
   (void)root;
 }
 
@@ -314,7 +328,7 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
   CanvasFit::Apply(canvas);
   Image* dim = ui::AddPanel(canvas, "AvatarPanel", Place::Fill(), kDim);
   GameObject* panel = dim->gameObject();
-  ui::AddText(panel, "Title", Place::Top({0, -60}, {900, 110}), "CHOOSE YOUR FACE", 72, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(panel, "Title", Place::Top({0, -60}, {900, 110}), T("extras.choose_your_face"), 72, TextAnchor::MiddleCenter, kGold);
   GameObject* grid = ui::AddGrid(panel, "Faces", Place::Centre({0, -20}, {1100, 560}), {240, 240}, {40, 40}, 4);
   Handle<AvatarsSel> h = sel;
   for (size_t i = 0; i < t.pictures.size(); ++i) {
@@ -326,7 +340,7 @@ void BuildAvatars(const MenuExtrasParts& p, const AvatarTable& t, GameObject* ro
     ui::AddImage(b->gameObject(), "Face", Place::Fill(8), Pictures::Get(t.pictures[i]));
   }
   Handle<GameObject> panelH = panel;
-  ui::AddButton(panel, "Done", Place::Bottom({0, 60}, {320, 120}), "DONE",
+  ui::AddButton(panel, "Done", Place::Bottom({0, 60}, {320, 120}), T("extras.done"),
                 [panelH, h] {
                   SetActive(panelH, false);
                   if (h) h->LoadStats();

@@ -4,6 +4,7 @@
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/CanvasFit.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -16,9 +17,9 @@ using namespace MenuStyle;
 void MenuPanels::BuildOverlays(MenuBuild& b) {
   GameObject* quit = ui::AddPanel(b.canvas, "QuitPanel", Place::Fill(), Color::Hex(0x000000, 0.75f))->gameObject();
   GameObject* box = ui::AddPanel(quit, "Box", Place::Centre({}, {900, 460}), kCard)->gameObject();
-  ui::AddText(box, "Question", Place::Top({0, -50}, {860, 120}), "Quit the game?", 80);
-  ui::AddButton(box, "QuitYes", Place::Bottom({-210, 60}, {360, 130}), "QUIT", [] { Application::Quit(); }, kHot);
-  ui::AddButton(box, "QuitNo", Place::Bottom({210, 60}, {360, 130}), "STAY", [h = Handle<GameObject>(quit)] {
+  ui::AddText(box, "Question", Place::Top({0, -50}, {860, 120}), T("menu.quit_the_game"), 80);
+  ui::AddButton(box, "QuitYes", Place::Bottom({-210, 60}, {360, 130}), T("menu.quit"), [] { Application::Quit(); }, kHot);
+  ui::AddButton(box, "QuitNo", Place::Bottom({210, 60}, {360, 130}), T("menu.stay"), [h = Handle<GameObject>(quit)] {
     if (MenuManager::Instance) MenuManager::Instance->ButtonClickSound();
     SetActive(h, false);
   }, kGood)->focusFirst = true;
@@ -29,7 +30,7 @@ void MenuPanels::BuildOverlays(MenuBuild& b) {
   CanvasFit::Apply(loading);
   GameObject* screen =
       ui::AddPanel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B))->gameObject();
-  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), T("menu.loading"), 100, TextAnchor::MiddleCenter, kGold);
   b.menu->LoadingBarFillingImage =
       ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), kGold, Color::Hex(0x3A506B));
   b.menu->LoadingBarFillingImage->setFillAmount(0);

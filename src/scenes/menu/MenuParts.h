@@ -51,8 +51,8 @@ inline const Color kCard = Color::Hex(0x14213D, 0.9f);
 inline const Color kGold = Color::Hex(0xFFD23F);
 inline const Color kGood = Color::Hex(0x2A9D8F);
 inline const Color kBlue = Color::Hex(0x2F6FE0);
-inline const Color kWarm = Color::Hex(0xF4A261);
-inline const Color kHot = Color::Hex(0xE76F51);
+inline const Color kWarm = Color::Hex(0xB5541C);  // white reads on it at 4.5:1
+inline const Color kHot = Color::Hex(0xB23A1E);
 inline const Color kGrey = Color::Hex(0x5C677D);
 
 // A menu operation for a button: runs on the menu that is up, if any.

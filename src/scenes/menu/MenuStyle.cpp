@@ -3,6 +3,7 @@
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/menu/MenuParts.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs::MenuStyle {
 
@@ -21,7 +22,7 @@ GameObject* Screen(GameObject* parent, const std::string& name, const std::strin
 
 void AddBack(MenuBuild& b, GameObject* screen, const std::string& layer, std::function<void()> onClick) {
   Button* back =
-      ui::AddButton(screen, "Back", ui::Place::TopLeft({80, -70}, {240, 120}), "BACK", std::move(onClick), kGrey);
+      ui::AddButton(screen, "Back", ui::Place::TopLeft({80, -70}, {240, 120}), T("menu.back"), std::move(onClick), kGrey);
   // Later panels are drawn over earlier ones, so they come first for the back key.
   b.backKey->layers.insert(b.backKey->layers.begin(), MenuBackKey::Layer{layer, screen, back});
 }

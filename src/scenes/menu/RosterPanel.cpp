@@ -6,6 +6,10 @@
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/play/PlayLayout.h"
+#include "scenes/CanvasFit.h"
+#include "engine/ui/UiTween.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -28,7 +32,7 @@ std::function<void()> OnFaction(int faction) {
 
 GameObject* Notice(GameObject* parent, const char* name, const Place& place, const std::string& line, Color c) {
   GameObject* n = ui::AddPanel(parent, name, place, c)->gameObject();
-  ui::AddText(n, "Line", Place::Fill(20), line, 44);
+  ui::AddText(n, "Line", Place::Fill(20), line, 56)->bold = true;
   n->SetActive(false);
   return n;
 }
@@ -47,7 +51,8 @@ Bars BuildBars(GameObject* panel) {
   Slider* s[4];
   for (int i = 0; i < 4; ++i) {
     const float y = -20.0f - 60.0f * static_cast<float>(i);
-    ui::AddText(card, std::string(labels[i]) + "Label", Place::TopLeft({30, y}, {200, 50}), labels[i], 36,
+    ui::AddText(card, std::string(labels[i]) + "Label", Place::TopLeft({30, y}, {200, 50}),
+                T(std::string("roster.stat.") + labels[i]), 36,
                 TextAnchor::MiddleLeft, kGold);
     s[i] = ui::AddSlider(card, std::string(labels[i]) + "Bar", Place::TopLeft({230, y - 10}, {420, 30}), fills[i],
                          Color::Hex(0x3A506B));
@@ -60,14 +65,14 @@ Bars BuildBars(GameObject* panel) {
 // the one (or two) that fit the creature on show.
 void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   GameObject* row = ui::AddNode(panel, "Offer", Place::TopLeft({80, -740}, {680, 140}));
-  r.SelectButton = ui::AddButton(row, "SelectCreature", Place::Fill(), "SELECT", OnMenu(&MenuManager::selectChar),
+  r.SelectButton = ui::AddButton(row, "SelectCreature", Place::Fill(), T("roster.select"), OnMenu(&MenuManager::selectChar),
                                  kGood, 60)
                        ->gameObject();
 
   Button* buy = ui::AddButton(row, "BuyCreature", Place::Left({0, 0}, {330, 140}), "", OnRoster(&PlayerSelManager::Buy),
                               kWarm);
   r.BuyButton = buy->gameObject();
-  ui::AddText(buy->gameObject(), "BuyLabel", Place::Top({0, -8}, {300, 56}), "BUY", 44);
+  ui::AddText(buy->gameObject(), "BuyLabel", Place::Top({0, -8}, {300, 56}), T("roster.buy"), 44);
   r.CoinImg = ui::AddImage(buy->gameObject(), "CoinIcon", Place::Bottom({-95, 22}, {44, 44}), Sprite::Named("circle"),
                            kGold)
                   ->gameObject();
@@ -77,19 +82,19 @@ void BuildOffer(GameObject* panel, PlayerSelManager& r) {
   Button* watch = ui::AddButton(row, "WatchToUnlock", Place::Right({0, 0}, {330, 140}), "",
                                 OnRoster(&PlayerSelManager::WatchAdToUnlock), Color::Hex(0x6A4C93));
   r.UnlockWithAdBtn = watch->gameObject();
-  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {300, 56}), "WATCH AD", 40);
+  ui::AddText(watch->gameObject(), "WatchLabel", Place::Top({0, -8}, {310, 56}), T("roster.watch_ad"), 34);
   r.AdsProgressBar = ui::AddBar(watch->gameObject(), "AdsProgress", Place::Bottom({-40, 24}, {210, 26}), kGold,
                                 Color::Hex(0x3A506B));
-  GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {100, 60}));
+  GameObject* counter = ui::AddNode(watch->gameObject(), "AdsCounter", Place::Bottom({110, 8}, {130, 60}));
   r.AdsCounter = counter;
   r.AdsWatchedTxt = ui::AddText(counter, "AdsWatched", Place::Left({0, 0}, {44, 60}), "0", 36, TextAnchor::MiddleRight);
-  ui::AddText(counter, "AdsSlash", Place::Centre({0, 0}, {20, 60}), "/", 36);
+  ui::AddText(counter, "AdsSlash", Place::Centre({0, 0}, {24, 60}), "/", 36);
   r.TotalAdsToWatchTxt =
       ui::AddText(counter, "AdsNeeded", Place::Right({0, 0}, {44, 60}), "0", 36, TextAnchor::MiddleLeft);
 
   GameObject* level = ui::AddPanel(row, "UnlockAtLevel", Place::Fill(), kGrey)->gameObject();
   r.UnlockWithLevelMsg = level;
-  ui::AddText(level, "LevelLine", Place::Left({30, 0}, {480, 100}), "UNLOCKS AT LEVEL", 44, TextAnchor::MiddleLeft);
+  ui::AddText(level, "LevelLine", Place::Left({30, 0}, {480, 100}), T("roster.unlocks_at_level"), 44, TextAnchor::MiddleLeft);
   r.UnlockLevelNumTxt =
       ui::AddText(level, "UnlockLevel", Place::Right({-30, 0}, {140, 100}), "0", 64, TextAnchor::MiddleRight, kGold);
 
@@ -107,8 +112,8 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
   b.menu->PlayerSelectionPanel = panel;
   PlayerSelManager& r = *b.menu->PlayerManager.get();
 
-  ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), "CHOOSE YOUR CREATURE", 72, TextAnchor::MiddleCenter,
-              kGold);
+  PlayLayout::Legible(ui::AddText(panel, "Title", Place::Top({-40, -70}, {1000, 120}), T("roster.choose_your_creature"), 72,
+                                  TextAnchor::MiddleCenter, kGold));  // over the stage
   GameObject* money = ui::AddPanel(panel, "Balances", Place::TopRight({-80, -70}, {420, 130}), kCard)->gameObject();
   auto* balances = money->AddComponent<CurrencyUi>();
   balances->_coinsText = ui::AddText(money, "Coins", Place::Top({0, -5}, {380, 60}), "0", 48, TextAnchor::MiddleRight,
@@ -117,8 +122,8 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
                                     TextAnchor::MiddleRight, Color::Hex(0x9BF6FF));
 
   r._loadVantorPlayers =
-      ui::AddButton(panel, "VantorTab", Place::TopLeft({80, -210}, {330, 100}), "VANTOR", OnFaction(0), kBlue, 44);
-  r._LoadPlunkPlayers = ui::AddButton(panel, "ZorboPlunkTab", Place::TopLeft({430, -210}, {330, 100}), "ZORBO/PLUNK",
+      ui::AddButton(panel, "VantorTab", Place::TopLeft({80, -210}, {330, 100}), T("roster.vantor"), OnFaction(0), kBlue, 44);
+  r._LoadPlunkPlayers = ui::AddButton(panel, "ZorboPlunkTab", Place::TopLeft({430, -210}, {330, 100}), T("roster.zorbo_plunk"),
                                       OnFaction(1), Color::Hex(0x6A4C93), 40);
   r._loadVantorHighlight = ui::AddPanel(panel, "VantorHighlight", Place::TopLeft({80, -314}, {330, 12}), kGold)->gameObject();
   r._loadZorboHighlight =
@@ -145,18 +150,25 @@ void MenuPanels::BuildRosterPanel(MenuBuild& b) {
                                OnRoster(&PlayerSelManager::nextPlayer), kGrey, 80)
                      ->gameObject();
 
-  r._playFreeModeBtn = ui::AddButton(panel, "PlayFreeMode", Place::BottomRight({-80, 50}, {560, 130}), "PLAY ARENA",
+  r._playFreeModeBtn = ui::AddButton(panel, "PlayFreeMode", Place::BottomRight({-80, 50}, {560, 130}), T("roster.play_arena"),
                                      OnMenu(&MenuManager::PlayArena), kHot, 60)
                            ->gameObject();
   r._playFreeModeBtn->SetActive(false);
   // On to the choice of career or arena (hidden when the roster was opened for the arena).
-  r._modeChoiceBtn = ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), "CHOOSE A MODE >",
+  r._modeChoiceBtn = ui::AddButton(panel, "RosterNext", Place::BottomLeft({80, 50}, {680, 130}), T("roster.play_next"),
                                    OnMenu(&MenuManager::PlayandNextButton), kGood, 60)
                          ->gameObject();
 
-  r.buyWarning = Notice(panel, "BuyWarning", Place::Centre({300, 200}, {700, 140}), "NOT ENOUGH COINS", kHot);
-  r._noAdNotice = Notice(panel, "NoAdNotice", Place::Centre({300, 200}, {900, 140}),
-                         "No advertisement is available right now", kGrey);
+  // The roster's notices in front of every menu canvas (the wheel's and the skins' too), big
+  // and in the middle: the not-enough-coins one lasts only a second, so it must be seen.
+  GameObject* front = ui::CreateCanvas("RosterNotices", 60);
+  CanvasFit::Apply(front);
+  r.buyWarning = Notice(front, "BuyWarning", Place::Centre({0, 120}, {900, 170}), T("roster.not_enough_coins"), kHot);
+  auto* pop = r.buyWarning->AddComponent<UiTween>();
+  pop->toScale = {1.12f, 1.12f, 1};
+  pop->duration = 0.35f;
+  r._noAdNotice = Notice(front, "NoAdNotice", Place::Centre({0, 120}, {900, 170}),
+                         T("roster.no_advertisement_now"), kGrey);
   AddBack(b, panel, "roster", OnMenu(&MenuManager::BackButton));
 }
 

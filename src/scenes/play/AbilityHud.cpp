@@ -21,6 +21,8 @@
 #include "play/GameUiManager.h"
 #include "progression/CurrencyUi.h"
 #include "scenes/CanvasFit.h"
+#include "engine/ui/StringTable.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -29,7 +31,7 @@ namespace {
 using ui::Place;
 
 const Color kCard = Color::Hex(0x14213D, 0.96f);
-const Color kGood = Color::Hex(0x2A9D8F), kWarm = Color::Hex(0xF4A261), kHot = Color::Hex(0xE76F51);
+const Color kGood = Color::Hex(0x2A9D8F), kWarm = Color::Hex(0xB5541C), kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0), kViolet = Color::Hex(0x9B5DE5), kTeal = Color::Hex(0x00B4D8);
 const Color kGold = Color::Hex(0xFFD23F), kCrystal = Color::Hex(0x7DF9FF);
 
@@ -66,8 +68,11 @@ BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place,
   fill->fillMethod = Image::FillMethod::Radial360;
   fill->fillOrigin = 2;
   fill->raycastTarget = false;
-  Text* t = ui::AddText(go, "Caption", Place::Fill(6), label, 34);
+  // Under the charge badge, with an edge so it reads on the spent (dark) and the ready colour.
+  Text* t = ui::AddText(go, "Caption", Place::Fill(6, 6, 6, charged ? 54 : 6),
+                        StringTable::Get(std::string("ability.button.") + label), 34);
   t->bold = true;
+  PlayLayout::Legible(t);
   Text* count = nullptr;
   if (charged) {
     Image* badge = ui::AddPanel(go, "Badge", Place::TopRight({-4, -4}, {70, 50}), Color::Hex(0x0B132B, 0.92f));
@@ -114,15 +119,16 @@ GameObject* Banner(GameObject* parent, const char* name, const char* text, Color
 // (reward 0 is a rage charge, 1 a beam charge).
 GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int price, int reward, Color c) {
   GameObject* g = ui::AddNode(card, name, Place::Centre({0, 40}, {1000, 300}));
-  ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), what, 52, TextAnchor::MiddleCenter, c)->bold = true;
+  ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), StringTable::Get(std::string("ability.offer.") + what), 52,
+              TextAnchor::MiddleCenter, c)->bold = true;
   ui::AddButton(g, "Buy", Place::Centre({-250, -40}, {460, 140}),
                 "1 CHARGE: " + std::to_string(price) + " CRYSTALS", Shop(&GameUiManager::BuyAbilityWithPrice, price),
                 kGood, 40);
-  ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), "FREE CHARGE (AD)", [reward] {
+  ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), T("ability.free_charge_ad"), [reward] {
     if (RewardedAdManager::instance)
       RewardedAdManager::instance->ShowRewardedAd(reward);
     else
-      AbilityHud::ShowShopNotice("No advertisement is available right now");
+      AbilityHud::ShowShopNotice(StringTable::Get("roster.no_advertisement_now"));
   }, kViolet, 40);
   g->SetActive(false);
   return g;
@@ -165,49 +171,50 @@ void BuildShop(GameUiManager& u) {
   CanvasFit::Apply(shop);
 
   // The ability offer.
-  GameObject* offer = Card(shop, "BuyAbilityPanel", {1200, 720}, "OUT OF CHARGES", kGold);
+  GameObject* offer = Card(shop, "BuyAbilityPanel", {1200, 720}, T("ability.out_of_charges").c_str(), kGold);
   GameObject* card = CardOf(offer);
   u.RageAbilityButtons = OfferGroup(card, "RageAbilityButtons", "RAGE RUN", GameUiManager::kRagePrice, 0, kHot);
   u.BeamAbilityButtons = OfferGroup(card, "BeamAbilityButtons", "FIRE BEAM", GameUiManager::kBeamPrice, 1, kWarm);
   auto* balance = card->AddComponent<CurrencyUi>();
-  ui::AddText(card, "CrystalsLabel", Place::Bottom({-330, 190}, {260, 70}), "CRYSTALS", 40, TextAnchor::MiddleRight);
+  ui::AddText(card, "CrystalsLabel", Place::Bottom({-350, 190}, {260, 70}), T("ability.crystals"), 40, TextAnchor::MiddleRight);
   balance->_gemsText = ui::AddText(card, "Crystals", Place::Bottom({-120, 190}, {160, 70}), "0", 48,
                                    TextAnchor::MiddleLeft, kCrystal);
-  ui::AddText(card, "CoinsLabel", Place::Bottom({140, 190}, {200, 70}), "COINS", 40, TextAnchor::MiddleRight);
+  ui::AddText(card, "CoinsLabel", Place::Bottom({140, 190}, {200, 70}), T("ability.coins"), 40, TextAnchor::MiddleRight);
   balance->_coinsText = ui::AddText(card, "Coins", Place::Bottom({330, 190}, {160, 70}), "0", 48,
                                     TextAnchor::MiddleLeft, kGold);
-  ui::AddButton(card, "Exchange", Place::Bottom({-260, 40}, {460, 120}), "EXCHANGE COINS",
+  ui::AddButton(card, "Exchange", Place::Bottom({-260, 40}, {460, 120}), T("ability.exchange_coins"),
                 Shop(&GameUiManager::OpenExchangeShop), kBlue, 40);
-  ui::AddButton(card, "Back", Place::Bottom({260, 40}, {460, 120}), "BACK TO PLAY",
+  ui::AddButton(card, "Back", Place::Bottom({260, 40}, {460, 120}), T("ability.back_to_play"),
                 Shop(&GameUiManager::WatchAdPanelBackButton), kHot, 40);
   u.BuyAbilityPanel = offer;
 
   // Confirmation of a purchase.
-  GameObject* confirm = Card(shop, "ConformPurchase", {900, 460}, "BUY A CHARGE?", kGold);
+  GameObject* confirm = Card(shop, "ConformPurchase", {900, 460}, T("ability.buy_a_charge").c_str(), kGold);
   GameObject* cc = CardOf(confirm);
-  ui::AddText(cc, "Spend", Place::Centre({-150, 40}, {240, 90}), "SPEND", 52, TextAnchor::MiddleRight);
-  u.CrystalsToSpendTxt = ui::AddText(cc, "Amount", Place::Centre({140, 40}, {420, 90}), "", 52,
-                                     TextAnchor::MiddleLeft, kCrystal);
-  ui::AddButton(cc, "Yes", Place::Bottom({-200, 50}, {340, 120}), "YES", Shop(&GameUiManager::ConformAbilityPurchase),
+  // The word above the amount, so a long amount ("1500  CRYSTALS") never runs into it.
+  ui::AddText(cc, "Spend", Place::Centre({0, 80}, {800, 70}), T("ability.spend"), 44);
+  u.CrystalsToSpendTxt = ui::AddText(cc, "Amount", Place::Centre({0, 10}, {800, 80}), "", 52,
+                                     TextAnchor::MiddleCenter, kCrystal);
+  ui::AddButton(cc, "Yes", Place::Bottom({-200, 50}, {340, 120}), T("ability.yes"), Shop(&GameUiManager::ConformAbilityPurchase),
                 kGood);
   Handle<GameObject> confirmH = confirm;
-  ui::AddButton(cc, "No", Place::Bottom({200, 50}, {340, 120}), "NO", [confirmH] { SetActive(confirmH, false); }, kHot);
+  ui::AddButton(cc, "No", Place::Bottom({200, 50}, {340, 120}), T("ability.no"), [confirmH] { SetActive(confirmH, false); }, kHot);
   u._conformPurchase2 = confirm;
 
   // Crystals short: to the exchange.
-  GameObject* ask = Card(shop, "AskForExchange", {1000, 460}, "NOT ENOUGH CRYSTALS", kHot);
+  GameObject* ask = Card(shop, "AskForExchange", {1000, 460}, T("ability.not_enough_crystals").c_str(), kHot);
   GameObject* ac = CardOf(ask);
-  ui::AddText(ac, "Ask", Place::Centre({0, 40}, {900, 90}), "Exchange coins for crystals?", 48);
+  ui::AddText(ac, "Ask", Place::Centre({0, 40}, {900, 90}), T("ability.exchange_coins_for_crystals"), 48);
   Handle<GameObject> askH = ask;
-  ui::AddButton(ac, "Exchange", Place::Bottom({-220, 50}, {400, 120}), "EXCHANGE", [askH] {
+  ui::AddButton(ac, "Exchange", Place::Bottom({-220, 50}, {400, 120}), T("ability.exchange"), [askH] {
     SetActive(askH, false);
     if (GameUiManager::Instance) GameUiManager::Instance->OpenExchangeShop();
   }, kBlue);
-  ui::AddButton(ac, "Close", Place::Bottom({220, 50}, {400, 120}), "CLOSE", [askH] { SetActive(askH, false); }, kHot);
+  ui::AddButton(ac, "Close", Place::Bottom({220, 50}, {400, 120}), T("ability.close"), [askH] { SetActive(askH, false); }, kHot);
   u._askForExchange = ask;
 
   // The exchange: coins for crystals at four rates.
-  GameObject* exchange = Card(shop, "ExchangeShopPanel", {1100, 820}, "EXCHANGE", kCrystal);
+  GameObject* exchange = Card(shop, "ExchangeShopPanel", {1100, 820}, T("ability.exchange").c_str(), kCrystal);
   GameObject* ec = CardOf(exchange);
   const std::pair<int, int> rows[] = {{1000, 10}, {1875, 25}, {3750, 75}, {5000, 900}};
   float y = 210;
@@ -215,31 +222,31 @@ void BuildShop(GameUiManager& u) {
     GameObject* row = ui::AddPanel(ec, "Row", Place::Centre({0, y}, {960, 120}), Color::Hex(0x1F2E55))->gameObject();
     ui::AddText(row, "Coins", Place::Left({30, 0}, {260, 110}), std::to_string(coins) + " COINS", 44,
                 TextAnchor::MiddleLeft, kGold);
-    ui::AddText(row, "Arrow", Place::Centre({-80, 0}, {80, 110}), "->", 44);
-    ui::AddText(row, "Crystals", Place::Centre({110, 0}, {300, 110}), std::to_string(crystals) + " CRYSTALS", 44,
+    ui::AddText(row, "Arrow", Place::Centre({-110, 0}, {80, 110}), "->", 44);
+    ui::AddText(row, "Crystals", Place::Centre({100, 0}, {320, 110}), std::to_string(crystals) + " CRYSTALS", 40,
                 TextAnchor::MiddleLeft, kCrystal);
-    ui::AddButton(row, "Exchange", Place::Right({-15, 0}, {230, 100}), "GET",
+    ui::AddButton(row, "Exchange", Place::Right({-15, 0}, {230, 100}), T("ability.get"),
                   Shop(&GameUiManager::ExchageCurrency, coins), kGood, 40);
     y -= 135;
   }
-  ui::AddButton(ec, "Close", Place::Bottom({0, 30}, {400, 110}), "CLOSE", Shop(&GameUiManager::CloseExchangeShop), kHot);
+  ui::AddButton(ec, "Close", Place::Bottom({0, 30}, {400, 110}), T("ability.close"), Shop(&GameUiManager::CloseExchangeShop), kHot);
   u._exchangeShopPanel = exchange;
 
-  GameObject* conform = Card(shop, "ConformExchange", {1000, 480}, "EXCHANGE?", kCrystal);
+  GameObject* conform = Card(shop, "ConformExchange", {1000, 480}, T("ability.exchange2").c_str(), kCrystal);
   GameObject* xc = CardOf(conform);
   u.CoinsToExchangeTxt = ui::AddText(xc, "Coins", Place::Centre({-230, 40}, {380, 90}), "", 50,
                                      TextAnchor::MiddleCenter, kGold);
-  ui::AddText(xc, "For", Place::Centre({0, 40}, {100, 90}), "FOR", 44);
+  ui::AddText(xc, "For", Place::Centre({0, 40}, {100, 90}), T("ability.for"), 44);
   u.CrystalsToGetTxt = ui::AddText(xc, "Crystals", Place::Centre({240, 40}, {400, 90}), "", 50,
                                    TextAnchor::MiddleCenter, kCrystal);
-  ui::AddButton(xc, "Yes", Place::Bottom({-200, 50}, {340, 120}), "YES", Shop(&GameUiManager::ConformCurrencyExchange),
+  ui::AddButton(xc, "Yes", Place::Bottom({-200, 50}, {340, 120}), T("ability.yes"), Shop(&GameUiManager::ConformCurrencyExchange),
                 kGood);
   Handle<GameObject> conformH = conform;
-  ui::AddButton(xc, "No", Place::Bottom({200, 50}, {340, 120}), "NO", [conformH] { SetActive(conformH, false); }, kHot);
+  ui::AddButton(xc, "No", Place::Bottom({200, 50}, {340, 120}), T("ability.no"), [conformH] { SetActive(conformH, false); }, kHot);
   u._conformPanel = conform;
 
-  u._notEnoughCoins = Banner(shop, "NotEnoughCoins", "NOT ENOUGH COINS", kHot);
-  u._purchaseSuccess = Banner(shop, "PurchaseSuccess", "PURCHASE SUCCESSFUL", Color::Hex(0x80ED99));
+  u._notEnoughCoins = Banner(shop, "NotEnoughCoins", T("ability.not_enough_coins").c_str(), kHot);
+  u._purchaseSuccess = Banner(shop, "PurchaseSuccess", T("ability.purchase_successful").c_str(), Color::Hex(0x80ED99));
 
   Text* notice = ui::AddText(shop, "ShopNotice", Place::Top({0, -300}, {1400, 80}), "", 48, TextAnchor::MiddleCenter,
                              Color::Hex(0xFFE66D));

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "scenes/CanvasFit.h"
+#include "engine/ui/StringTable.h"
+#include "scenes/play/PlayLayout.h"
 
 namespace gs {
 
@@ -34,8 +36,10 @@ GameObject* Panel(GameObject* parent, const std::string& name, const Place& plac
 Handle<Text> Row(GameObject* parent, const char* name, const Place& place, float size, TextAnchor align) {
   Text* t = ui::AddText(parent, name, place, "", size, align);
   auto* edge = t->gameObject()->AddComponent<Outline>();
-  edge->effectColor = Color{1, 1, 1, 0.45f};
-  edge->effectDistance = {1.5f, -1.5f};
+  // Fighters' colours run from pale to dark: a light edge strong enough to read any of
+  // them on the dark board.
+  edge->effectColor = Color{1, 1, 1, 0.85f};
+  edge->effectDistance = {2, -2};
   return t;
 }
 
@@ -52,7 +56,7 @@ void Continue() {
 GameObject* EndBox(GameObject* canvas, const char* name, const char* title, Color c) {
   GameObject* box = Panel(canvas, name, Place::Fill(), kShade);
   ui::AddText(box, "Title", Place::Centre({0, 160}, {1400, 200}), title, 150, TextAnchor::MiddleCenter, c);
-  ui::AddButton(box, "Continue", Place::Centre({0, -120}, {520, 140}), "CONTINUE", Continue, kGood);
+  ui::AddButton(box, "Continue", Place::Centre({0, -120}, {520, 140}), T("arena.continue"), Continue, kGood);
   return Hidden(box);
 }
 
@@ -62,31 +66,31 @@ void BuildLiveBoard(GameObject* canvas, Manager& m) {
   // from the top), so no arrow covers a row.
   GameObject* board =
       Panel(canvas, "TopScores", Place::TopLeft({215, -110}, {460, 70 + rowH * ArenaHud::kLiveRows}));
-  ui::AddText(board, "Title", Place::Top({0, -6}, {440, 56}), "TOP SCORES", 38, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(board, "Title", Place::Top({0, -6}, {440, 56}), T("arena.top_scores"), 38, TextAnchor::MiddleCenter, kGold);
   for (int i = 0; i < ArenaHud::kLiveRows; ++i) {
     const float y = -66 - rowH * static_cast<float>(i);
     ui::AddText(board, "Rank", Place::TopLeft({14, y}, {50, rowH}), std::to_string(i + 1) + ".", 34,
                 TextAnchor::MiddleLeft);
-    m._namesText.push_back(Row(board, "Name", Place::TopLeft({64, y}, {260, rowH}), 34, TextAnchor::MiddleLeft));
-    m._scoresText.push_back(Row(board, "Points", Place::TopRight({-14, y}, {130, rowH}), 34, TextAnchor::MiddleRight));
+    m._namesText.push_back(Row(board, "Name", Place::TopLeft({64, y}, {260, rowH}), 38, TextAnchor::MiddleLeft));
+    m._scoresText.push_back(Row(board, "Points", Place::TopRight({-14, y}, {130, rowH}), 38, TextAnchor::MiddleRight));
   }
   m._topScores = Hidden(board);
 }
 
 void BuildGameOverBox(GameObject* canvas, Manager& m) {
   GameObject* box = Panel(canvas, "GameOverBox", Place::Fill(), Color::Hex(0x0B132B, 0.92f));
-  ui::AddText(box, "Title", Place::Top({0, -30}, {1400, 130}), "MATCH OVER", 100, TextAnchor::MiddleCenter, kGold);
+  ui::AddText(box, "Title", Place::Top({0, -30}, {1400, 130}), T("arena.match_over"), 100, TextAnchor::MiddleCenter, kGold);
 
   // Left column: place, reward, best.
-  ui::AddText(box, "PlaceLabel", Place::Centre({-560, 300}, {560, 70}), "YOUR PLACE", 48);
+  ui::AddText(box, "PlaceLabel", Place::Centre({-560, 300}, {560, 70}), T("arena.your_place"), 48);
   m.playerPosText = ui::AddText(box, "Place", Place::Centre({-560, 190}, {560, 150}), "", 140, TextAnchor::MiddleCenter,
                                 Color::Hex(0x80ED99));
-  ui::AddText(box, "RewardLabel", Place::Centre({-560, 60}, {560, 70}), "REWARD", 48);
-  ui::AddText(box, "CoinsLabel", Place::Centre({-400, -30}, {200, 90}), "COINS", 48, TextAnchor::MiddleLeft);
+  ui::AddText(box, "RewardLabel", Place::Centre({-560, 60}, {560, 70}), T("arena.reward"), 48);
+  ui::AddText(box, "CoinsLabel", Place::Centre({-380, -30}, {240, 90}), T("arena.coins"), 48, TextAnchor::MiddleLeft);
   m._rewardCoinsText =
       ui::AddText(box, "Coins", Place::Centre({-680, -30}, {240, 100}), "0", 84, TextAnchor::MiddleRight, kGold);
   GameObject* best = Panel(box, "NewHighScore", Place::Centre({-560, -170}, {460, 110}), Color::Hex(0xE76F51, 0.9f));
-  ui::AddText(best, "Label", Place::Left({20, 0}, {260, 100}), "NEW BEST", 44, TextAnchor::MiddleLeft);
+  ui::AddText(best, "Label", Place::Left({20, 0}, {260, 100}), T("arena.new_best"), 44, TextAnchor::MiddleLeft);
   m._newHighscoreText = ui::AddText(best, "Points", Place::Right({-20, 0}, {160, 100}), "", 56, TextAnchor::MiddleRight);
   m._newHighScore = Hidden(best);
 
@@ -102,17 +106,17 @@ void BuildGameOverBox(GameObject* canvas, Manager& m) {
     m.finalscores.push_back(Hidden(row));
   }
 
-  m.Btn1 = Hidden(ui::AddButton(box, "Continue", Place::Bottom({0, 60}, {520, 130}), "CONTINUE",
+  m.Btn1 = Hidden(ui::AddButton(box, "Continue", Place::Bottom({0, 60}, {520, 130}), T("arena.continue"),
                                 [] { if (Manager::Instance) Manager::Instance->ContinueBtn1(); }, kGood)
                       ->gameObject());
 
   // Rewards panel: a strip along the bottom, so the reward above stays in view.
   GameObject* rewards = Panel(box, "RewardsPanel", Place::Bottom({0, 20}, {1500, 170}), kPanel);
-  m._2xBtn = ui::AddButton(rewards, "Reward2x", Place::Left({40, 0}, {640, 130}), "x2 REWARD (AD)",
+  m._2xBtn = ui::AddButton(rewards, "Reward2x", Place::Left({40, 0}, {640, 130}), T("arena.x2_reward_ad"),
                            [] { if (RewardedAdManager::instance) RewardedAdManager::instance->ShowRewardedAd(6); },
                            Color::Hex(0x9B5DE5))
                  ->gameObject();
-  m.Btn2 = Hidden(ui::AddButton(rewards, "Menu", Place::Right({-40, 0}, {520, 130}), "MENU",
+  m.Btn2 = Hidden(ui::AddButton(rewards, "Menu", Place::Right({-40, 0}, {520, 130}), T("arena.menu"),
                                 [] { if (Manager::Instance) Manager::Instance->RestartGame(); }, kBlue)
                       ->gameObject());
   m._rewardsPanel = Hidden(rewards);
@@ -128,9 +132,9 @@ GameObject* ArenaHud::Build(Manager& m) {
   CanvasFit::Apply(canvas);
 
   GameObject* hint = Panel(canvas, "Tutorial", Place::Bottom({0, 200}, {1300, 170}));
-  ui::AddText(hint, "Line1", Place::Top({0, -10}, {1260, 70}), "Wreck the city to grow. Only a bigger level wins a fight.",
+  ui::AddText(hint, "Line1", Place::Top({0, -10}, {1260, 70}), T("arena.wreck_the_city_to_grow_only_a_bigger_lev"),
               42);
-  ui::AddText(hint, "Line2", Place::Bottom({0, 10}, {1260, 70}), "Hunt smaller rivals, run from bigger ones!", 42,
+  ui::AddText(hint, "Line2", Place::Bottom({0, 10}, {1260, 70}), T("arena.hunt_smaller_rivals_run_from_bigger_ones"), 42,
               TextAnchor::MiddleCenter, kGold);
   m._tutorial = Hidden(hint);
 
@@ -142,14 +146,15 @@ GameObject* ArenaHud::Build(Manager& m) {
   for (int i = 0; i < kArrows; ++i) {
     Image* arrow = ui::AddImage(arrows, "Arrow", Place::Centre({0, 0}, {84, 84}), Sprite::Named("circle"));
     arrow->raycastTarget = false;
-    m._arrowLevel.push_back(ui::AddText(arrow->gameObject(), "Level", Place::Fill(), "1", 40,
-                                        TextAnchor::MiddleCenter, Color::black()));
+    // White on a dark edge reads on the disc of any fighter's colour.
+    m._arrowLevel.push_back(ui::AddText(arrow->gameObject(), "Level", Place::Fill(), "1", 40));
+    PlayLayout::Legible(m._arrowLevel.back().get());
     m._arrows.push_back(Hidden(arrow->gameObject()));
   }
   GameObject* kill = Panel(play, "KilledBox", Place::Top({0, -200}, {900, 90}), Color::Hex(0x000000, 0.6f));
-  m._killP1 = ui::AddText(kill, "Killer", Place::Left({20, 0}, {330, 80}), "", 42, TextAnchor::MiddleRight, kGold);
-  ui::AddText(kill, "Defeated", Place::Centre({0, 0}, {200, 80}), "defeated", 38);
-  m._killP2 = ui::AddText(kill, "Victim", Place::Right({-20, 0}, {330, 80}), "", 42, TextAnchor::MiddleLeft, kHot);
+  m._killP1 = ui::AddText(kill, "Killer", Place::Left({20, 0}, {310, 80}), "", 42, TextAnchor::MiddleRight, kGold);
+  ui::AddText(kill, "Defeated", Place::Centre({0, 0}, {200, 80}), T("arena.defeated"), 38)->wrap = false;
+  m._killP2 = ui::AddText(kill, "Victim", Place::Right({-20, 0}, {310, 80}), "", 42, TextAnchor::MiddleLeft, kHot);
   m._killedbox = Hidden(kill);
   m._GamePlayUI = Hidden(play);
 

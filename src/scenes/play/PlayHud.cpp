@@ -27,6 +27,7 @@
 #include "scenes/OptionsPanel.h"
 #include "scenes/play/AbilityHud.h"
 #include "engine/diag/Log.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -36,7 +37,7 @@ using ui::Place;
 
 const Color kPanel = Color::Hex(0x14213D, 0.88f);
 const Color kGood = Color::Hex(0x2A9D8F);
-const Color kWarm = Color::Hex(0xF4A261);
+const Color kWarm = Color::Hex(0xB5541C);
 const Color kHot = Color::Hex(0xE76F51);
 const Color kBlue = Color::Hex(0x2F6FE0);
 
@@ -66,11 +67,11 @@ TaskRow AddTask(GameObject* rows, const char* name, const char* label) {
   TaskRow r;
   GameObject* row = Panel(rows, name, Place::Top({0, 0}, {460, kRowHeight}), Color::Hex(0x14213D, 0.8f));
   ui::AddText(row, "Label", Place::Left({20, 0}, {250, kRowHeight}), label, 36, TextAnchor::MiddleLeft);
-  r.count = ui::AddText(row, "Count", Place::Right({-120, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
+  r.count = ui::AddText(row, "Count", Place::Right({-135, 0}, {90, kRowHeight}), "0", 40, TextAnchor::MiddleRight);
   r.pop = r.count->gameObject()->AddComponent<Animator>();
   r.pop->LoadController("popup");
   r.count->gameObject()->AddComponent<PopUpScale>()->animator = r.pop;
-  ui::AddText(row, "Slash", Place::Right({-95, 0}, {30, kRowHeight}), "/", 40);
+  ui::AddText(row, "Slash", Place::Right({-100, 0}, {30, kRowHeight}), "/", 40);
   r.target = ui::AddText(row, "Target", Place::Right({-10, 0}, {80, kRowHeight}), "0", 40, TextAnchor::MiddleLeft);
   r.row = row;
   return r;
@@ -140,7 +141,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   // Objectives panel, top-left.
   GameObject* tasks = Panel(hud, "LevelTasks", Place::TopLeft({80, -80}, {480, 70 + 8 * (kRowHeight + 4)}), Color::clear());
   Panel(tasks, "TitleBack", Place::Top({0, 0}, {480, 66}), kPanel);
-  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), "OBJECTIVES", 40);
+  ui::AddText(tasks, "Title", Place::Top({0, -5}, {460, 56}), T("hud.objectives"), 40);
   // Rows the level does not ask for are switched off; the grid closes the gaps.
   GameObject* rows =
       ui::AddGrid(tasks, "Rows", Place::Top({0, -70}, {460, 8 * (kRowHeight + 4)}), {460, kRowHeight}, {0, 4}, 1);
@@ -171,7 +172,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
        &GameUiManager::BoatTxtAnim},
   };
   for (const Def& d : defs) {
-    TaskRow r = AddTask(rows, d.name, d.label);
+    TaskRow r = AddTask(rows, d.name, T(std::string("hud.task.") + d.name).c_str());
     u.*d.task = r.row;
     u.*d.target = r.target;
     u.*d.count = r.count;
@@ -182,31 +183,31 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Timer, top centre.
   GameObject* timeBar = Panel(hud, "TimeBar", Place::Top({0, -70}, {300, 110}));
-  timer.mmText = ui::AddText(timeBar, "Minutes", Place::Left({20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleRight);
+  timer.mmText = ui::AddText(timeBar, "Minutes", Place::Left({10, 0}, {120, 100}), "00", 72, TextAnchor::MiddleRight);
   ui::AddText(timeBar, "Colon", Place::Centre({0, 4}, {40, 100}), ":", 72);
-  timer.ssText = ui::AddText(timeBar, "Seconds", Place::Right({-20, 0}, {120, 100}), "00", 72, TextAnchor::MiddleLeft);
+  timer.ssText = ui::AddText(timeBar, "Seconds", Place::Right({-10, 0}, {120, 100}), "00", 72, TextAnchor::MiddleLeft);
   gm.TimeBar = timeBar;
   timer._startTimerText = ui::AddText(hud, "StartTimer", Place::Centre({0, 100}, {600, 260}), "", 200);
   timer._startTimerText->gameObject()->SetActive(false);
   PlayLayout::Legible(timer._startTimerText.get());
 
   // Pause.
-  gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
+  gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), T("hud.ii"),
                               [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
                     ->gameObject();
   gm.pauseBtn->GetComponent<Button>()->navigable = false;  // Esc, P and Start press it (PauseKeys)
   gm.pauseBtn->AddComponent<HudScale>()->avoid = {"MiniMap", "TimeBar"};
   GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
-  ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
-  ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
+  ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), T("hud.paused"), 110);
+  ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), T("hud.resume"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->ResumeButton(); }, kGood)
       ->focusFirst = true;
-  ui::AddButton(pause, "Restart", Place::Centre({-135, -140}, {250, 130}), "RESTART",
+  ui::AddButton(pause, "Restart", Place::Centre({-135, -140}, {250, 130}), T("hud.restart"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
   Button* options = ui::AddButton(pause, "Options", Place::Centre({135, -140}, {250, 130}), "OPTIONS", {}, kBlue);
-  ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), "HOME",
+  ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), T("hud.home"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
-  ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), "FREE 1000 COINS (AD)",
+  ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), T("hud.free_1000_coins_ad"),
                 [] { AskForReward(5); }, Color::Hex(0x9B5DE5), 40);
   pause->SetActive(false);
   u.PausePanel = pause;
@@ -227,7 +228,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   // Objective cards shown one by one during the intro.
   GameObject* cards = ui::AddNode(hud, "StartObjjContainer", Place::Fill());
   u.SwipeToContinue =
-      ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), "Steer with the joystick or WASD", 48)
+      ui::AddText(cards, "Hint", Place::Bottom({0, 170}, {1200, 80}), T("hud.steer_with_the_joystick_or_wasd"), 48)
           ->gameObject();
   u.SwipeToContinue->SetActive(false);
   PlayLayout::Legible(u.SwipeToContinue->GetComponent<Text>());
@@ -244,8 +245,9 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   int i = 0;
   for (auto& [field, title] : cardDefs) {
     // Left of the minimap column, so the cards never cover it.
-    GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 120.0f * static_cast<float>(i)}, {560, 104}));
-    ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), title, 40, TextAnchor::MiddleLeft);
+    // Eight fit between the top and bottom rims of a 1080-unit screen.
+    GameObject* card = Panel(cards, title, Place::Right({-440, 300.0f - 108.0f * static_cast<float>(i)}, {560, 96}));
+    ui::AddText(card, "Title", Place::Left({24, 0}, {400, 100}), T(std::string("hud.card.") + title), 40, TextAnchor::MiddleLeft);
     u.*cardTargets[i] = ui::AddText(card, "Target", Place::Right({-20, 0}, {110, 100}), "0", 56);
     // Once the intro is over the card goes into the objectives panel, out of the way.
     card->AddComponent<CardToPanel>()->panel = tasks->GetComponent<RectTransform>();
@@ -258,16 +260,18 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Second-chance offer.
   GameObject* offer = Panel(hud, "ExtraLifePanel", Place::Fill(), Color::Hex(0x000000, 0.75f));
-  ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), "SECOND CHANCE?", 100);
-  u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), "REVIVE (AD)",
+  ui::AddText(offer, "Title", Place::Centre({0, 260}, {1200, 140}), T("hud.second_chance"), 100);
+  u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), T("hud.revive_ad"),
                                  [] { AskForReward(7); }, kGood)
                        ->gameObject();
   u.ExtraLifeBtn->GetComponent<Button>()->focusFirst = true;
-  u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
+  u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), T("hud.120_s_ad"),
                                  [] { AskForReward(8); }, kGood)
                        ->gameObject();
   u.ExtraTimeBtn->GetComponent<Button>()->focusFirst = true;
-  ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
+  // The offer shows one of the two (the play driver picks by the way the run ended).
+  u.ExtraTimeBtn->SetActive(false);
+  ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), T("hud.no_thanks"),
                 [] {
                   if (!GameManager::Instance) return;
                   GameManager::Instance->ButtonClickSound();
@@ -283,21 +287,21 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   auto resultPanel = [&](const char* name, const char* title, Color c, Handle<Text>& reward, bool next) {
     GameObject* p = Panel(hud, name, Place::Fill(), Color::Hex(0x000000, 0.72f));
     ui::AddText(p, "Title", Place::Centre({0, 300}, {1400, 160}), title, 120, TextAnchor::MiddleCenter, c);
-    ui::AddText(p, "CoinsLabel", Place::Centre({-120, 130}, {360, 100}), "COINS", 64);
+    ui::AddText(p, "CoinsLabel", Place::Centre({-190, 130}, {360, 100}), T("hud.coins"), 64, TextAnchor::MiddleRight);
     // The balance the reward and the prizes are paid into, seen as they arrive.
     auto* balance = p->AddComponent<CurrencyUi>();
-    ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), "BALANCE", 36, TextAnchor::MiddleLeft);
-    balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({280, 40}, {170, 80}), "", 44,
+    ui::AddText(p, "BalanceLabel", Place::BottomLeft({80, 40}, {200, 80}), T("hud.balance"), 36, TextAnchor::MiddleLeft);
+    balance->_coinsText = ui::AddText(p, "Balance", Place::BottomLeft({300, 40}, {170, 80}), "", 44,
                                       TextAnchor::MiddleLeft, Color::Hex(0xFFD23F));
     reward = ui::AddText(p, "Coins", Place::Centre({160, 130}, {300, 100}), "0", 80, TextAnchor::MiddleLeft,
                          Color::Hex(0xFFD23F));
     float x = next ? -380 : -190;
-    ui::AddButton(p, "Home", Place::Centre({x, -200}, {340, 130}), "HOME",
+    ui::AddButton(p, "Home", Place::Centre({x, -200}, {340, 130}), T("hud.home"),
                   [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kBlue);
-    ui::AddButton(p, "Restart", Place::Centre({x + 380, -200}, {340, 130}), "RESTART",
+    ui::AddButton(p, "Restart", Place::Centre({x + 380, -200}, {340, 130}), T("hud.restart"),
                   [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kWarm);
     if (next)
-      ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), "NEXT",
+      ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), T("hud.next"),
                     [] { if (GameUiManager::Instance) GameUiManager::Instance->NextButton(); }, kGood)
           ->focusFirst = true;
     p->SetActive(false);
@@ -317,7 +321,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Prize panel.
   GameObject* prizes = Panel(hud, "rewardPanel", Place::Centre({0, -20}, {900, 170}));
-  ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), "PRIZES", 44);
+  ui::AddText(prizes, "Title", Place::Top({0, -10}, {880, 60}), T("hud.prizes"), 44);
   for (int k = 0; k < 3; ++k) {
     float x = -280.0f + 280.0f * static_cast<float>(k);
     u.rewardPanelsprite.push_back(ui::AddImage(prizes, "Picture", Place::Centre({x - 60, -30}, {80, 80}), nullptr,
@@ -356,7 +360,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   GameObject* loading = ui::CreateCanvas("Loading", 100);
   PlayLayout::Fit(loading);
   GameObject* screen = Panel(loading, "LoadingScreen", Place::Fill(), Color::Hex(0x0B132B));
-  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), "LOADING", 100);
+  ui::AddText(screen, "Title", Place::Centre({0, 120}, {1000, 140}), T("hud.loading"), 100);
   u.LoadingBarFillingImage = ui::AddBar(screen, "Bar", Place::Centre({0, -40}, {1100, 60}), Color::Hex(0xFFD23F),
                                         Color::Hex(0x3A506B));
   u.LoadingScreenPercentText = ui::AddText(screen, "Percent", Place::Centre({0, -140}, {400, 100}), "0%", 64);

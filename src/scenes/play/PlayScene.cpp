@@ -54,6 +54,7 @@
 #include "content/Pictures.h"
 #include "scenes/play/PromoPanel.h"
 #include "progression/SaveScreenshot.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -196,7 +197,7 @@ void StepHud(Build& b) {
                                     TextAnchor::MiddleRight, Color::Hex(0xFFD23F));
   PlayLayout::Legible(balance->_coinsText.get());
   Text* coinsLabel =
-      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), "COINS", 36, TextAnchor::MiddleLeft);
+      ui::AddText(corner, "CoinsLabel", ui::Place::TopRight({-100, -560}, {140, 70}), T("hud.coins"), 36, TextAnchor::MiddleLeft);
   PlayLayout::Legible(coinsLabel);
   // The rivals' pointers keep out of the controls and counters in the corners.
   if (auto* pointers = b.labels->GetComponentInChildren<EnemyPointer>(true)) {

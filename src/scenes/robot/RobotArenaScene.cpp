@@ -38,6 +38,8 @@
 #include "showcase/enemy.h"
 #include "showcase/pickpart.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -265,6 +267,7 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   hud->targetsText = ui::AddText(canvas, "Targets", ui::Place::Top({0, -50}, {900, 90}), "", 64,
                                  TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
   hud->targetsText.get()->bold = true;
+  PlayLayout::Legible(hud->targetsText.get());  // over the arena floor
   hud->weaponText = ui::AddText(canvas, "Weapon", ui::Place::BottomRight({-40, 160}, {560, 70}), "", 44,
                                 TextAnchor::MiddleRight);
   // A ring with a dot where the shots land, shown while a gun is in hand.
@@ -274,16 +277,17 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   cross->gameObject()->SetActive(false);
   hud->crosshair = cross->GetComponent<RectTransform>();
   hud->aimMask = kWorldMask;
-  ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
+  Text* hint = ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
               "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
               "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
               "rifle single shot\nR: back to the start   ESC: back to the workshop",
               30, TextAnchor::LowerLeft);
+  PlayLayout::Legible(hint);
   // The arrows, Space and the pad drive the robot here, so these are for the pointer only.
-  ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), "WORKSHOP",
+  ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), T("robot.workshop"),
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Robot); }, Color::Hex(0x8E5BBF), 40)
       ->navigable = false;
-  ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), "MENU",
+  ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), T("robot.menu"),
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Menu); }, Color::Hex(0x4A4E69), 40)
       ->navigable = false;
 }

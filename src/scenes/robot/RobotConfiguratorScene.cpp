@@ -26,6 +26,8 @@
 #include "showcase/menubody.h"
 #include "showcase/menutextures.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -177,9 +179,10 @@ void BuildUi(const Workshop& w) {
     };
   };
   const Color stepColour = Color::Hex(0x3A4A8C), paintColour = Color::Hex(0x2A9D8F), setColour = Color::Hex(0x8E5BBF);
-  ui::AddText(canvas, "Title", ui::Place::Top({0, -50}, {1000, 90}), "ROBOT WORKSHOP", 70, TextAnchor::MiddleCenter,
-              Color::Hex(0xFFD23F))
-      ->bold = true;
+  Text* title = ui::AddText(canvas, "Title", ui::Place::Top({0, -50}, {1000, 90}), T("robot.robot_workshop"), 70,
+                            TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
+  title->bold = true;
+  PlayLayout::Legible(title);  // over the lit room
 
   struct Row {
     const char* label;
@@ -192,13 +195,13 @@ void BuildUi(const Workshop& w) {
                        {"BODY", &menubody::decreasebody, &menubody::increasebody, &menubody::bodymaterial},
                        {"LEGS", &menubody::decreaselegs, &menubody::increaselegs, &menubody::legsmaterial}};
   for (int i = 0; i < 4; ++i) {
-    const float y = -190.0f - i * 170.0f;
+    const float y = -175.0f - i * 170.0f;
     const std::string name = rows[i].label;
     ui::AddButton(canvas, name + " Back", ui::Place::TopLeft({30, y}, {90, 90}), "<", click(rows[i].back, m), stepColour, 56);
     ui::AddText(canvas, name + " Label", ui::Place::TopLeft({125, y}, {170, 90}), rows[i].label, 44);
     ui::AddButton(canvas, name + " Forward", ui::Place::TopLeft({300, y}, {90, 90}), ">", click(rows[i].forward, m), stepColour,
                   56);
-    ui::AddButton(canvas, name + " Colour", ui::Place::TopLeft({30, y - 95}, {360, 62}), "COLOUR", click(rows[i].paint, m),
+    ui::AddButton(canvas, name + " Colour", ui::Place::TopLeft({30, y - 90}, {360, 80}), T("robot.colour"), click(rows[i].paint, m),
                   paintColour, 36);
   }
 
@@ -220,7 +223,7 @@ void BuildUi(const Workshop& w) {
                           {"Set heavy", "HEAVY", &menubody::heavy},         {"Set rlight", "LIGHT", &menubody::rlight},
                           {"Set service", "SERVICE", &menubody::service},   {"Set work", "WORK", &menubody::work}};
   for (int i = 0; i < 6; ++i)
-    ui::AddButton(canvas, sets[i].name, ui::Place::Bottom({-625.0f + i * 250.0f, 150}, {230, 90}), sets[i].label,
+    ui::AddButton(canvas, sets[i].name, ui::Place::Bottom({-625.0f + i * 250.0f, 130}, {230, 90}), sets[i].label,
                   click(sets[i].op, m), setColour, 36);
 
   // The special poses, open only while all four parts match.
@@ -231,22 +234,22 @@ void BuildUi(const Workshop& w) {
       if (Animator* a = anim.get()) a->SetInteger("idle", a->GetInteger("idle") == which ? 0 : which);
     };
   };
-  m->special1 = ui::AddButton(canvas, "Special 1", ui::Place::Bottom({-160, 40}, {300, 80}), "DANCE", pose(1),
+  m->special1 = ui::AddButton(canvas, "Special 1", ui::Place::Bottom({-160, 40}, {300, 80}), T("robot.dance"), pose(1),
                               Color::Hex(0xE76F51), 36);
-  m->special2 = ui::AddButton(canvas, "Special 2", ui::Place::Bottom({160, 40}, {300, 80}), "SALUTE", pose(2),
+  m->special2 = ui::AddButton(canvas, "Special 2", ui::Place::Bottom({160, 40}, {300, 80}), T("robot.salute"), pose(2),
                               Color::Hex(0xE76F51), 36);
 
   Handle<menubody> h = m;
-  ui::AddButton(canvas, "Fight", ui::Place::BottomRight({-30, 30}, {360, 120}), "FIGHT!",
+  ui::AddButton(canvas, "Fight", ui::Place::BottomRight({-30, 20}, {360, 100}), T("robot.fight"),
                 [h] {
                   ShowcaseAudio::Play(Sound::Roar, 0.5f);
                   if (menubody* b = h.get()) RobotOutfit::current = b->Outfit();
                   SceneManager::LoadSceneAsync(SceneIndex::RobotDemo);
                 },
                 Color::Hex(0xD62828), 60);
-  ui::AddButton(canvas, "Menu", ui::Place::BottomLeft({30, 30}, {220, 90}), "MENU",
+  ui::AddButton(canvas, "Menu", ui::Place::BottomLeft({30, 30}, {220, 90}), T("robot.menu"),
                 [] { SceneManager::LoadSceneAsync(SceneIndex::Menu); }, Color::Hex(0x4A4E69), 40);
-  ui::AddButton(canvas, "Quit", ui::Place::BottomLeft({270, 30}, {200, 90}), "QUIT", click(&menubody::ExitGame, m),
+  ui::AddButton(canvas, "Quit", ui::Place::BottomLeft({270, 30}, {200, 90}), T("robot.quit"), click(&menubody::ExitGame, m),
                 Color::Hex(0x4A4E69), 40);
 }
 

@@ -8,6 +8,7 @@
 #include "progression/Splash.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/CanvasFit.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -26,12 +27,12 @@ void TitleArt(GameObject* canvas) {
     ui::AddPanel(art, "Block", Place::BottomLeft({static_cast<float>(i) * 164.0f, 0}, {150, h}), fronts[i % 5]);
   }
   const Color skin = Color::Hex(0x80ED99);
-  ui::AddImage(art, "Head", Place::Bottom({420, 380}, {360, 330}), Sprite::Named("circle"), skin);
-  ui::AddImage(art, "Eye", Place::Bottom({350, 560}, {90, 90}), Sprite::Named("circle"), Color::white());
-  ui::AddImage(art, "Pupil", Place::Bottom({340, 575}, {40, 40}), Sprite::Named("circle"), Color::black());
-  ui::AddPanel(art, "Jaw", Place::Bottom({420, 400}, {260, 40}), Color::Hex(0x1B4332));
+  ui::AddImage(art, "Head", Place::Bottom({420, 310}, {360, 330}), Sprite::Named("circle"), skin);
+  ui::AddImage(art, "Eye", Place::Bottom({350, 490}, {90, 90}), Sprite::Named("circle"), Color::white());
+  ui::AddImage(art, "Pupil", Place::Bottom({340, 505}, {40, 40}), Sprite::Named("circle"), Color::black());
+  ui::AddPanel(art, "Jaw", Place::Bottom({420, 330}, {260, 40}), Color::Hex(0x1B4332));
   for (int t = 0; t < 4; ++t)
-    ui::AddPanel(art, "Tooth", Place::Bottom({320.0f + 66.0f * static_cast<float>(t), 440}, {30, 34}), Color::white());
+    ui::AddPanel(art, "Tooth", Place::Bottom({320.0f + 66.0f * static_cast<float>(t), 370}, {30, 34}), Color::white());
 }
 
 void Build() {
@@ -39,13 +40,13 @@ void Build() {
   CanvasFit::Apply(canvas);
   ui::AddPanel(canvas, "Sky", Place::Fill(), Color::Hex(0x1D3557));
   TitleArt(canvas);
-  Text* title = ui::AddText(canvas, "Title", Place::Top({0, -110}, {1400, 220}), "GIGASTOMP", 190,
+  Text* title = ui::AddText(canvas, "Title", Place::Top({0, -110}, {1400, 220}), T("splash.gigastomp"), 190,
                             TextAnchor::MiddleCenter, Color::Hex(0xFFD23F));
   title->bold = true;
   auto* shadow = title->gameObject()->AddComponent<Outline>();
   shadow->effectColor = Color::Hex(0x6A040F);
   shadow->effectDistance = {8, -8};
-  ui::AddText(canvas, "Tagline", Place::Top({0, -330}, {1400, 80}), "Wreck the city. Grow. Rule the arena.", 52);
+  ui::AddText(canvas, "Tagline", Place::Top({0, -330}, {1400, 80}), T("splash.wreck_the_city_grow_rule_the_arena"), 52);
 
   auto* splash = canvas->AddComponent<Splash>();
   GameObject* bottom = ui::AddPanel(canvas, "LoadingBack", Place::Bottom({0, 80}, {1240, 150}),
