@@ -6,54 +6,24 @@
 #include <vector>
 
 #include "engine/hub/App.h"
-#include "engine/hub/Application.h"
-#include "shell/CommandLine.h"
-#include "shell/HeadlessRunner.h"
-#include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
-#include "engine/hub/UrlRecorder.h"
-#include "adapters/sdl/SdlUrlOpener.h"
-#include "shell/WindowRunner.h"
-#include "engine/audio/AudioLibrary.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/diag/CrashHandler.h"
-#include "engine/diag/Log.h"
 #include "engine/diag/StopSignals.h"
-#include "engine/loop/Time.h"
-#include "engine/object/World.h"
-#include "engine/scene/SceneManager.h"
-#include "shell/GameSetup.h"
-#include "scenes/SceneRegistry.h"
+#include "shell/CommandLine.h"
+#include "shell/GameStart.h"
+#include "shell/HeadlessRunner.h"
+#include "shell/WebRunner.h"
+#include "shell/WindowRunner.h"
 
 using namespace gs;
 
-namespace {
-
-AppConfig ConfigFrom(const CommandLine& cl) {
-  AppConfig c;
-  c.seed = cl.seed;
-  c.headless = cl.headless;
-  if (cl.dataDir) c.dataDir = *cl.dataDir;
-  if (cl.logFile) c.logFile = *cl.logFile;
-  return c;
-}
-
-void AddCoreReport(App& app, long& frames) {
-  Report::AddProvider([&app, &frames](nlohmann::json& j) {
-    Scene s = SceneManager::GetActiveScene();
-    j["scene"] = s.name;
-    j["sceneIndex"] = s.buildIndex;
-    j["frames"] = frames;
-    j["time"] = Time::state().time;
-    j["seed"] = app.config().seed;
-    j["objects"] = app.world().objectCount();
-    j["canSave"] = app.canSave();
-  });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // The page's address is the command line.
+  (void)argc;
+  (void)argv;
+  return RunInBrowser();
+#else
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.ok()) {
@@ -79,25 +49,9 @@ int main(int argc, char** argv) {
     // The folder's problem is already logged, alone: nothing else may run on it.
     if (!app.dataFolderError().empty()) return 1;
     CrashHandler::Install();
-    Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
-    AddCoreReport(app, frames);
-    InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));  // nothing reads its record
-    status = SetUpGame(app, cl);
-    // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;
-    if (status == 0 && !cl.headless) {
-      std::string error;
-      window = OpenGameWindow(app, cl, error);
-      if (!window) {
-        Log::Error("cannot open the game window: " + error +
-                   ". To play without a window, run: gigastomp --headless");
-        status = 1;
-      }
-    }
-    // Store pages open on the desktop from a window; headless runs only note them.
-    Application::SetUrlOpener(window ? SdlOpenUrl : UrlRecorder::Open);
+    status = StartGame(app, cl, frames, window);
     if (status == 0) {
-      SceneManager::LoadSceneNow(cl.demo ? SceneIndex::Demo : StartSceneFor(cl));
       if (window)
         status = RunWindowed(app, *window, cl, frames);
       else
@@ -109,4 +63,5 @@ int main(int argc, char** argv) {
   CrashHandler::Uninstall();
   StopSignals::Uninstall();
   return status;
+#endif
 }

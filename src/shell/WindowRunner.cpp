@@ -27,6 +27,9 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   wo.height = cl.height.value_or(gw.options.windowHeight);
   wo.fullscreen = cl.fullscreen.value_or(gw.options.fullscreen);
   wo.vsync = gw.options.vsync;
+#ifdef __EMSCRIPTEN__
+  wo.openGlEs = true;  // WebGL2
+#endif
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
@@ -39,6 +42,12 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
 }
 
 std::unique_ptr<AudioBackend> OpenWindowAudio() {
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser, and no device to look for: the page's audio opens at once
+  // (it sounds from the first touch or key, as browsers allow). The web runner makes the
+  // clips a few per frame.
+  return std::make_unique<SdlMixerBackend>();
+#else
   return std::make_unique<AsyncAudioBackend>([] {
     auto mixer = std::make_unique<SdlMixerBackend>();
     for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i)
@@ -46,49 +55,63 @@ std::unique_ptr<AudioBackend> OpenWindowAudio() {
     SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
     return mixer;
   });
+#endif
 }
 
 int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames) {
-  WindowSystem& window = *gw.system;
-  const double at = cl.screenshotAt.value_or(1.0);
-  if (cl.screenshot) window.CaptureAt(*cl.screenshot, at);
-  const int cap = gw.options.frameCap;
-  const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-
-  uint64_t last = SDL_GetPerformanceCounter();
+  WindowLoop loop(app, gw, cl);
   frames = 0;
-  while (!app.quitRequested()) {
-    const uint64_t start = SDL_GetPerformanceCounter();
-    // The first frame has no previous one to measure from.
-    double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start - last) / freq;
-    last = start;
-    window.PumpEvents();
-    app.Frame(dt);
-    ++frames;
-    if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
-    if (StopRequested(frames)) break;
-    if (minFrame > 0) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-      if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
-    }
-  }
+  while (loop.Step(frames)) loop.Pace();
+  return loop.Finish();
+}
 
+WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl) : app_(app), gw_(gw), cl_(cl) {
+  WindowSystem& window = *gw.system;
+  at_ = cl.screenshotAt.value_or(1.0);
+  if (cl.screenshot) window.CaptureAt(*cl.screenshot, at_);
+  const int cap = gw.options.frameCap;
+  minFrame_ = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
+  freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowLoop::Step(long& frames) {
+  if (app_.quitRequested()) return false;
+  start_ = SDL_GetPerformanceCounter();
+  // The first frame has no previous one to measure from.
+  double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start_ - last_) / freq_;
+  last_ = start_;
+  gw_.system->PumpEvents();
+  app_.Frame(dt);
+  ++frames;
+  if (cl_.seconds && Time::state().unscaledTime + 1e-9 >= *cl_.seconds) return false;
+  if (StopRequested(frames)) return false;
+  return true;
+}
+
+void WindowLoop::Pace() const {
+  if (minFrame_ <= 0) return;
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - start_) / freq_;
+  if (spent < minFrame_) SDL_Delay(static_cast<Uint32>((minFrame_ - spent) * 1000.0));
+}
+
+int WindowLoop::Finish() {
+  WindowSystem& window = *gw_.system;
   int status = 0;
-  if (cl.screenshot) {
+  if (cl_.screenshot) {
     if (!window.captureDone()) {
-      Log::Error("Screenshot " + *cl.screenshot + " not written: the run ended at " +
-                 std::to_string(Time::state().unscaledTime) + " s, before --at " + std::to_string(at) + " s");
+      Log::Error("Screenshot " + *cl_.screenshot + " not written: the run ended at " +
+                 std::to_string(Time::state().unscaledTime) + " s, before --at " + std::to_string(at_) + " s");
       status = 1;
     } else if (!window.captureOk()) {
       status = 1;
     }
   }
 
-  if (window.fullscreenToggled() || !gw.optionsExisted) {
-    if (window.fullscreenToggled()) gw.options.fullscreen = window.window().fullscreen();
+  if (window.fullscreenToggled() || !gw_.optionsExisted) {
+    if (window.fullscreenToggled()) gw_.options.fullscreen = window.window().fullscreen();
     std::string error;
-    if (!gw.options.Save(gw.optionsFile, &error)) Log::Error("Options not saved: " + error);
+    if (!gw_.options.Save(gw_.optionsFile, &error)) Log::Error("Options not saved: " + error);
   }
   return status;
 }

@@ -479,6 +479,7 @@ bool SettingsStore::Save() {
     it = it->second.present ? std::next(it) : values_.erase(it);
   }
   pending_ = 0;
+  if (onSaved_) onSaved_();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -41,6 +42,9 @@ public:
   // Writes the keys changed since the last successful save in one transaction. On failure
   // logs the reason, keeps them pending and returns false, so a later call can retry.
   bool Save();
+  // Called after every save that wrote something (the browser build copies the data
+  // folder into the page's storage then).
+  void SetOnSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
   // False when Save() can never succeed: a read-only or missing store.
   bool canSave() const { return access_ == Access::ReadWrite && db_ != nullptr; }
 
@@ -83,6 +87,7 @@ private:
   sqlite3_stmt* erase_ = nullptr;
   std::map<std::string, Entry> values_;
   size_t pending_ = 0;  // entries marked pending
+  std::function<void()> onSaved_;
 };
 
 }  // namespace gs
