@@ -67,7 +67,7 @@ async function launch(profile) {
                 // WebGL2 on the software rasteriser, without the deprecation fallback warning.
                 '--enable-unsafe-swiftshader',
                 // As on a phone: sound only after the player's first touch, click or key.
-                '--autoplay-policy=user-gesture-required', `--user-data-dir=${profile}`];
+                '--autoplay-policy=document-user-activation-required', `--user-data-dir=${profile}`];
   // Chromium refuses to start as root with its sandbox; a player's browser keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
@@ -215,14 +215,14 @@ async function desktopRun(browser, base) {
 async function phoneRun(browser, base) {
   const phone = KnownDevices['Pixel 5'];
   const url = `${base}/gigastomp.html?scene=play&level=1&ads=offline`;
-  let g = await openGame(browser, url, phone);
-  const turn = await waitFor('the page', () =>
-    g.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 10);
-  check('a phone held upright is asked to turn', turn === 'flex');
-
+  // Sideways from the start, and before the upright page, whose evaluations would count as
+  // the player's first interaction with the site.
   const landscape = { ...phone, viewport: { ...phone.viewport, width: phone.viewport.height,
                                             height: phone.viewport.width, isLandscape: true } };
-  await g.page.emulate(landscape);
+  const g = await openGame(browser, url, landscape);
+  // Nothing is evaluated in the page before its sound is open: puppeteer's evaluate counts as
+  // a user gesture, and a sound opened after one starts at once.
+  await waitLine(g, 'Scene loaded: play', 60);
   const fill = await g.page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { w: r.width, h: r.height, vw: innerWidth, vh: innerHeight,
@@ -231,7 +231,6 @@ async function phoneRun(browser, base) {
   check('in landscape the canvas fills the screen', fill.w === fill.vw && fill.h === fill.vh && fill.turn === 'none',
         `${fill.w}x${fill.h} of ${fill.vw}x${fill.vh}`);
 
-  await waitLine(g, 'Scene loaded: play', 60);
   await waitFor('the end of the intro', async () => {
     const r = await report(g.page);
     return r.GameStart && !r.isPlayCutScene;
@@ -243,22 +242,38 @@ async function phoneRun(browser, base) {
   const p1 = await at();
   const stick = await locate(g.page, 'Joystick');
   const silent = await audioState(g.page);
-  const t = g.page.touchscreen;
-  await t.touchStart(stick.x, stick.y);
+  const jump = await locate(g.page, 'Jump');
+  const jumpsBefore = (await report(g.page)).abilityUses.jump;
+  // One finger walks with the stick; halfway, a second one taps JUMP.
+  const walk = await g.page.touchscreen.touchStart(stick.x, stick.y);
   for (let i = 1; i <= 30; i++) {
-    await t.touchMove(stick.x, stick.y - Math.min(i, 10) * 6);
+    await walk.move(stick.x, stick.y - Math.min(i, 10) * 6);
+    if (i === 15) {
+      const tap = await g.page.touchscreen.touchStart(jump.x, jump.y);
+      await sleep(100);
+      await tap.end();
+    }
     await sleep(80);
   }
-  await t.touchEnd();
+  await walk.end();
   const p2 = await at();
+  const jumpsAfter = (await report(g.page)).abilityUses.jump;
   const sounding = await audioState(g.page);
   check('the sound starts with the first touch', silent === 'suspended' && sounding === 'running',
         `${silent} -> ${sounding}`);
   const dist = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
   check('the creature stands still without input', dist(p0, p1) < 0.5, `${dist(p0, p1).toFixed(2)} units`);
   check('a touch drag on the stick walks the creature', dist(p1, p2) > 2, `${dist(p1, p2).toFixed(2)} units`);
+  check('a second finger on JUMP jumps while the first walks', jumpsAfter === jumpsBefore + 1,
+        `${jumpsBefore} -> ${jumpsAfter} jumps`);
   await g.page.screenshot({ path: path.join(shotDir, 'phone-play.png') });
   await g.page.close();
+
+  const upright = await openGame(browser, url, phone);
+  const turn = await waitFor('the page', () =>
+    upright.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 10);
+  check('a phone held upright is asked to turn', turn === 'flex');
+  await upright.page.close();
 }
 
 // --- benchmarks (--bench) ---------------------------------------------------------------
@@ -325,23 +340,26 @@ async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const server = await serve(buildDir);
   const base = `http://127.0.0.1:${server.address().port}`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gigastomp-chromium-'));
-  let browser;
+  // Each run in a browser of its own, as a player's own device: fresh storage, and no
+  // touch or click from another run counting as this page's first.
+  const runs = [['desktop', desktopRun], ['phone', phoneRun]];
+  if (bench) runs.push(['bench', benchRun]);
   try {
-    browser = await launch(profile);
-    const runs = [['desktop', desktopRun], ['phone', phoneRun]];
-    if (bench) runs.push(['bench', benchRun]);
     for (const [name, run] of runs) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gigastomp-chromium-'));
+      let browser;
       try {
+        browser = await launch(profile);
         await run(browser, base);
       } catch (e) {
         check(`${name} run`, false, e.message);
+      } finally {
+        if (browser) await browser.close();
+        fs.rmSync(profile, { recursive: true, force: true });
       }
     }
   } finally {
-    if (browser) await browser.close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
   const passed = results.filter((r) => r.ok).length;
   console.log(`web-test took ${((Date.now() - started) / 1000).toFixed(0)} s`);

@@ -42,8 +42,9 @@ constexpr std::size_t kBlockAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 static_assert(sizeof(Header) == PhysicsHeap::kHeaderBytes);
 
 std::size_t PhysicsHeap::BlockBytes(std::size_t size, std::size_t align, std::size_t poolAlign) {
-  // The header, and the way up to the next `align` boundary from wherever the block starts.
-  return size + sizeof(Header) + (align - std::min(align, poolAlign));
+  // The header, then the way up to the next `align` boundary: the header's end is a
+  // multiple of the smaller of the pool's alignment and the header's own.
+  return size + sizeof(Header) + (align - std::min(poolAlign, alignof(Header)));
 }
 
 char* PhysicsHeap::Place(char* raw, std::size_t align) {
