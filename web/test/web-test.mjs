@@ -276,6 +276,25 @@ async function phoneRun(browser, base) {
   await upright.page.close();
 }
 
+// Keys: W walks the creature, as on the desktop.
+async function keysRun(browser, base) {
+  const g = await openGame(browser, `${base}/gigastomp.html?scene=play&level=1&ads=offline`);
+  await waitLine(g, 'Scene loaded: play', 60);
+  await waitFor('the end of the intro', async () => {
+    const r = await report(g.page);
+    return r.GameStart && !r.isPlayCutScene;
+  }, 40);
+  const who = (await report(g.page)).creature;
+  const p1 = (await locate(g.page, who)).world;
+  await g.page.keyboard.down('KeyW');
+  await sleep(2000);
+  await g.page.keyboard.up('KeyW');
+  const p2 = (await locate(g.page, who)).world;
+  const d = Math.hypot(p1[0] - p2[0], p1[2] - p2[2]);
+  check('holding W walks the creature', d > 2, `${d.toFixed(2)} units`);
+  await g.page.close();
+}
+
 // --- benchmarks (--bench) ---------------------------------------------------------------
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -294,31 +313,40 @@ async function benchRun(browser, base) {
                  menuMs: Math.round(median(loads.map((m) => m.menu))), runs: loads.length };
   console.log(JSON.stringify(load));
 
-  // Simulation speed: level 1 with the bot, 60 game seconds headless, in the page and natively.
-  const seconds = 60, query = `headless=1&scene=play&level=1&autoplay=1&seconds=${seconds}&ads=offline`;
-  const walls = [];
-  for (let i = 0; i < 3; i++) {
-    const g = await openGame(browser, `${base}/gigastomp.html?${query}`);
-    const m = await waitFor('the headless run', () => g.page.evaluate(() =>
-      window.gigastomp.marks.end ? { ...window.gigastomp.marks } : null), 120);
-    walls.push((m.end - m.runtime) / 1000);
-    await g.page.close();
-  }
-  const web = seconds / median(walls);
-  const sim = { bench: 'web-simulation', gameSecondsPerWallSecond: +web.toFixed(1), wallSeconds: +median(walls).toFixed(3) };
+  // Simulation speed: level 1 with the bot, headless, in the page and natively. A run of 1
+  // game second measures the start (content, city, scene); 60 s minus 1 s is play alone.
+  const run = async (seconds) => {
+    const walls = [];
+    for (let i = 0; i < 3; i++) {
+      const g = await openGame(browser, `${base}/gigastomp.html?headless=1&scene=play&level=1&autoplay=1&seconds=${seconds}&ads=offline`);
+      const m = await waitFor('the headless run', () => g.page.evaluate(() =>
+        window.gigastomp.marks.end ? { ...window.gigastomp.marks } : null), 120);
+      walls.push((m.end - m.runtime) / 1000);
+      await g.page.close();
+    }
+    return median(walls);
+  };
+  const speeds = (short, long) => ({ startSeconds: +short.toFixed(3), runSeconds: +long.toFixed(3),
+                                     gameSecondsPerWallSecond: +(60 / long).toFixed(1),
+                                     playGameSecondsPerWallSecond: +(59 / (long - short)).toFixed(1) });
+  const sim = { bench: 'web-simulation', web: speeds(await run(1), await run(60)) };
   const native = process.env.GS_NATIVE || path.join(path.dirname(buildDir), 'default', 'gigastomp');
   if (fs.existsSync(native)) {
-    const nativeWalls = [];
-    for (let i = 0; i < 3; i++) {
-      const data = fs.mkdtempSync(path.join(os.tmpdir(), 'gigastomp-bench-'));
-      const t0 = process.hrtime.bigint();
-      execFileSync(native, ['--headless', '--scene', 'play', '--level', '1', '--autoplay', '--seconds', String(seconds),
-                            '--ads', 'offline', '--data-dir', data], { stdio: 'ignore' });
-      nativeWalls.push(Number(process.hrtime.bigint() - t0) / 1e9);
-      fs.rmSync(data, { recursive: true, force: true });
-    }
-    sim.nativeGameSecondsPerWallSecond = +(seconds / median(nativeWalls)).toFixed(1);
-    sim.webOverNative = +(web / sim.nativeGameSecondsPerWallSecond).toFixed(2);
+    const nativeRun = (seconds) => {
+      const walls = [];
+      for (let i = 0; i < 3; i++) {
+        const data = fs.mkdtempSync(path.join(os.tmpdir(), 'gigastomp-bench-'));
+        const t0 = process.hrtime.bigint();
+        execFileSync(native, ['--headless', '--scene', 'play', '--level', '1', '--autoplay', '--seconds', String(seconds),
+                              '--ads', 'offline', '--data-dir', data], { stdio: 'ignore' });
+        walls.push(Number(process.hrtime.bigint() - t0) / 1e9);
+        fs.rmSync(data, { recursive: true, force: true });
+      }
+      return median(walls);
+    };
+    sim.native = speeds(nativeRun(1), nativeRun(60));
+    sim.webOverNative = +(sim.web.gameSecondsPerWallSecond / sim.native.gameSecondsPerWallSecond).toFixed(2);
+    sim.playWebOverNative = +(sim.web.playGameSecondsPerWallSecond / sim.native.playGameSecondsPerWallSecond).toFixed(2);
   }
   console.log(JSON.stringify(sim));
 
@@ -342,7 +370,7 @@ async function main() {
   const base = `http://127.0.0.1:${server.address().port}`;
   // Each run in a browser of its own, as a player's own device: fresh storage, and no
   // touch or click from another run counting as this page's first.
-  const runs = [['desktop', desktopRun], ['phone', phoneRun]];
+  const runs = [['desktop', desktopRun], ['keys', keysRun], ['phone', phoneRun]];
   if (bench) runs.push(['bench', benchRun]);
   try {
     for (const [name, run] of runs) {
