@@ -1,12 +1,12 @@
 #include "adapters/sdl/Window.h"
 
 #include <SDL.h>
-#include "engine/render/gl/GlApi.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/render/gl/DriverAllocations.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace gs {
 
