@@ -1,5 +1,7 @@
 #include "ads/AdsManager.h"
 
+#include "ads/AdConsent.h"
+
 #include "engine/hub/Application.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
@@ -32,16 +34,17 @@ void AdsManager::OnDestroy() {
   SecondNetworkAds::Forget(static_cast<IAdsShowListener*>(this));
   if (bannerView) bannerView->Destroy();
   if (bigBannerView) bigBannerView->Destroy();
+  AdConsent::answered.Unsubscribe(consent_);
 }
 
 bool AdsManager::EnsureMainSdk() {
-  if (!Reachable()) return false;
+  if (!Reachable() || !AdConsent::Answered()) return false;
   if (!MobileAds::IsInitialized()) MobileAds::Initialize([] {});
   return true;
 }
 
 bool AdsManager::EnsureSecondNetwork() {
-  if (!Reachable()) return false;
+  if (!Reachable() || !AdConsent::Answered()) return false;
   if (SecondNetworkAds::isInitialized()) return true;
   if (SecondNetworkAds::isSupported())
     Log::Info(std::string(SecondNetworkAds::platformName()) + " is supported by the second ad network");
@@ -51,13 +54,22 @@ bool AdsManager::EnsureSecondNetwork() {
 
 void AdsManager::Start() {
   if (instance != this) return;
+  if (!AdConsent::Answered()) {
+    Log::Info("Ads wait for the player's consent");
+    consent_ = AdConsent::answered.Subscribe([this] { StartRequests(); });
+    return;
+  }
+  StartRequests();
+}
+
+void AdsManager::StartRequests() {
   if (!Reachable()) {
     // Nothing is initialised now; the first request that finds the network does it.
     Log::Info("Network Not Avaliable");
     return;
   }
   EnsureMainSdk();
-  if (bShowBannerAtStart) RequestBanner();
+  if (bShowBannerAtStart || bannerWanted_) RequestBanner();
   RequestInterstitial();
   EnsureSecondNetwork();
 }
@@ -66,22 +78,26 @@ void AdsManager::Start() {
 
 void AdsManager::RequestBanner() {
   if (!Reachable() || !bHasBanner) return;
+  if (!AdConsent::Answered()) {
+    bannerWanted_ = true;  // shown once the player has answered
+    return;
+  }
   EnsureMainSdk();
   const std::string& unit = showTestAds ? testBannerAdId : BannerAdId;
   // One banner at a time: a view nobody holds could never be closed.
   if (bannerView) bannerView->Destroy();
   bannerView = std::make_unique<BannerView>(unit, AdSize::FullWidthAnchoredAdaptive(), AdPosition::Top);
   Invoke([this] { LoadNonRewardedAd(); }, 2);
-  bannerView->LoadAd(AdRequest{});
+  bannerView->LoadAd(AdConsent::Request());
 }
 
 void AdsManager::RequestBigBanner() {
-  if (!Reachable() || !bHasBanner) return;
+  if (!Reachable() || !bHasBanner || !AdConsent::Answered()) return;
   EnsureMainSdk();
   const std::string& unit = showTestAds ? testBannerAdId : BigBannerAdId;
   if (bigBannerView) bigBannerView->Destroy();
   bigBannerView = std::make_unique<BannerView>(unit, AdSize::MediumRectangle(), AdPosition::BottomLeft);
-  bigBannerView->LoadAd(AdRequest{});
+  bigBannerView->LoadAd(AdConsent::Request());
 }
 
 void AdsManager::ShowBanner() {
@@ -93,6 +109,7 @@ void AdsManager::ShowBigBanner() {
 }
 
 void AdsManager::CloseBanner() {
+  bannerWanted_ = false;
   if (!bannerView) return;
   bannerView->Destroy();
   bannerView.reset();
@@ -107,7 +124,7 @@ void AdsManager::CloseBigBanner() {
 // ---- interstitials
 
 void AdsManager::RequestInterstitial() {
-  if (!Reachable()) return;
+  if (!Reachable() || !AdConsent::Answered()) return;
   EnsureMainSdk();
   const std::string& unit = showTestAds ? testInterstitialAdId : InterstitialAdId;
   // Loading now would throw away the advertisement on screen; its "closed" loads the next.
@@ -117,7 +134,7 @@ void AdsManager::RequestInterstitial() {
     interstitialAd.reset();
   }
   Log::Info("Loading the interstitial ad.");
-  AdRequest request;
+  AdRequest request = AdConsent::Request();
   request.AddKeyword(kKeyword);
   Handle<AdsManager> self = this;
   InterstitialAd::Load(unit, request, [self](std::shared_ptr<InterstitialAd> ad, const LoadAdError* error) {
@@ -159,7 +176,7 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad
 }
 
 void AdsManager::ShowInter() {
-  if (!Reachable()) return;
+  if (!Reachable() || !AdConsent::Answered()) return;
   if (!interstitialAd || !interstitialAd->CanShowAd()) {
     RequestInterstitial();
     return;
@@ -172,7 +189,7 @@ void AdsManager::ShowInter() {
 // ---- second network
 
 void AdsManager::LoadNonRewardedAd() {
-  if (EnsureSecondNetwork()) SecondNetworkAds::Load(VIDEO_PLACEMENT, this);
+  if (EnsureSecondNetwork()) SecondNetworkAds::Load(VIDEO_PLACEMENT, this, AdConsent::Request());
 }
 
 void AdsManager::ShowSecondNetworkInterstitial() {
@@ -180,7 +197,7 @@ void AdsManager::ShowSecondNetworkInterstitial() {
 }
 
 void AdsManager::LoadRewardedAd() {
-  if (EnsureSecondNetwork()) SecondNetworkAds::Load(REWARDED_VIDEO_PLACEMENT, this);
+  if (EnsureSecondNetwork()) SecondNetworkAds::Load(REWARDED_VIDEO_PLACEMENT, this, AdConsent::Request());
 }
 
 void AdsManager::ShowRewardedAd() {

@@ -73,6 +73,7 @@ class AdsManager : public Component,
   void OnShowComplete(const std::string& placementId, AdsShowCompletionState state) override;
 
  private:
+  void StartRequests();
   void RequestBanner();
   void RequestBigBanner();
   void RequestInterstitial();
@@ -88,6 +89,8 @@ class AdsManager : public Component,
   std::shared_ptr<InterstitialAd> interstitialAd;
   // The interstitial on screen, kept apart so a load never frees it before it closes.
   std::shared_ptr<InterstitialAd> interstitialShowing_;
+  bool bannerWanted_ = false;  // asked for before the player answered the consent question
+  EventToken consent_;
 };
 
 }  // namespace gs

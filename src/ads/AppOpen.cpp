@@ -1,5 +1,6 @@
 #include "ads/AppOpen.h"
 
+#include "ads/AdConsent.h"
 #include "ads/AdsManager.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
@@ -12,13 +13,20 @@ GS_RESET_STATICS(AppOpen) { AppOpen::CheckFirstGDPR = false; }
 
 void AppOpen::Start() {
   appState_ = AppStateEventNotifier::Subscribe([this](AppState s) { OnAppStateChanged(s); });
-  LoadAppOpenAd();
+  if (AdConsent::Answered())
+    LoadAppOpenAd();
+  else
+    consent_ = AdConsent::answered.Subscribe([this] { LoadAppOpenAd(); });
   if (!CheckFirstGDPR) Invoke([this] { ShowAppOpenAd(); }, 4.5f);
 }
 
-void AppOpen::OnDestroy() { AppStateEventNotifier::Unsubscribe(appState_); }
+void AppOpen::OnDestroy() {
+  AppStateEventNotifier::Unsubscribe(appState_);
+  AdConsent::answered.Unsubscribe(consent_);
+}
 
 void AppOpen::LoadAppOpenAd() {
+  if (!AdConsent::Answered()) return;  // nothing is requested before the player has answered
   if (appOpenAd) {
     appOpenAd->Destroy();
     appOpenAd.reset();
@@ -26,7 +34,7 @@ void AppOpen::LoadAppOpenAd() {
   Log::Info("Loading the app open ad.");
   AdsManager::EnsureMainSdk();
   Handle<AppOpen> self = this;
-  AppOpenAd::Load(_adUnitId, ScreenOrientation::LandscapeLeft, AdRequest{},
+  AppOpenAd::Load(_adUnitId, ScreenOrientation::LandscapeLeft, AdConsent::Request(),
                   [self](std::shared_ptr<AppOpenAd> ad, const LoadAdError* error) {
                     AppOpen* a = self.get();
                     if (!a || !ad || error) return;

@@ -29,7 +29,7 @@ class AppOpen : public Component {
 
   std::shared_ptr<AppOpenAd> appOpenAd;
   std::shared_ptr<AppOpenAd> onScreen_;  // kept until its "closed" arrives
-  EventToken appState_;
+  EventToken appState_, consent_;
 };
 
 }  // namespace gs

@@ -1,5 +1,8 @@
 #include "ads/Brax_Prromo.h"
 
+#include "adapters/ads/MobileAds.h"
+#include "ads/AdConsent.h"
+
 #include "engine/hub/StoreLink.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
@@ -24,6 +27,12 @@ void Brax_Prromo::OnDestroy() {
 void Brax_Prromo::ShowRandomAd() {
   if (ads.empty()) {
     Log::Info("Promotion: no games to show");
+    return;
+  }
+  // Served as a house campaign of the main network, so it keeps the same distance from
+  // other full-screen ads; unanswered consent means no advertising of any kind.
+  if (!AdConsent::Answered() || !MobileAds::ServeHouseAd(AdConsent::Request())) {
+    Log::Info("Promotion: not shown (no fill)");
     return;
   }
   const Brax_AdData& ad = ads[static_cast<size_t>(Random::Range(0, static_cast<int>(ads.size())))];

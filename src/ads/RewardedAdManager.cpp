@@ -1,5 +1,6 @@
 #include "ads/RewardedAdManager.h"
 
+#include "ads/AdConsent.h"
 #include "ads/AdsManager.h"
 #include "core/RewardDispatcher.h"
 #include "engine/diag/Log.h"
@@ -18,21 +19,26 @@ constexpr int kPlaySceneIndex = 2;
 
 void RewardedAdManager::Start() {
   instance = this;
-  CreateRewardedAd();
+  if (AdConsent::Answered())
+    CreateRewardedAd();
+  else
+    consent_ = AdConsent::answered.Subscribe([this] { CreateRewardedAd(); });
 }
 
 void RewardedAdManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  AdConsent::answered.Unsubscribe(consent_);
 }
 
 void RewardedAdManager::CreateRewardedAd() {
+  if (!AdConsent::Answered()) return;  // nothing is requested before the player has answered
   const bool test = AdsManager::instance && AdsManager::instance->showTestAds;
   AdsManager::EnsureMainSdk();
   // The replaced advertisement may be the one raising the event we are in, and it still
   // owes its "closed": it lives on until the next replacement.
   retired_ = std::move(rewardedAd);
   rewardedAd = std::make_unique<RewardedAd>(test ? testRewardedAdId : rewardedAdId);
-  rewardedAd->LoadAd(AdRequest{});
+  rewardedAd->LoadAd(AdConsent::Request());
   // The load-failure event stays unsubscribed: a failed load just leaves nothing ready.
   rewardedAd->OnAdLoaded.Subscribe([this] { HandleRewardedAdLoaded(); });
   rewardedAd->OnAdOpening.Subscribe([this] { HandleRewardedAdOpening(); });

@@ -44,6 +44,7 @@ class RewardedAdManager : public Component {
   int rewardNum = 0;
   bool showing_ = false;
   bool paid_ = false;
+  EventToken consent_;
 };
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/AdConsent.h"
 #include "ads/AdsManager.h"
 #include "progression/RewardAdPanels.h"
 #include "arena/xpAnimal.h"
@@ -267,6 +268,7 @@ void Manager::TimesUp() {
 void Manager::PlayerKilledContinue() { StartCoroutine(GameOver()); }
 
 Routine Manager::GameOver() {
+  AdConsent::PlayFinished();
   SetActive(_timeUpBox, false);
   SetActive(_YouDiedBox, false);
   if (PlayGates::driver) PlayGates::driver->GameStart = false;

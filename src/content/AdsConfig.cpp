@@ -21,6 +21,18 @@ void ReadFormats(JsonObject formats, AdNetworkSettings& n) {
   formats.Done();
 }
 
+// How often full-screen ads may come; absent keys keep the defaults.
+void ReadPacing(JsonObject o, AdPacingSettings& p) {
+  if (!o.present()) return;
+  p.on = o.Opt("on").AsBool(true);
+  p.minGap = o.Opt("minGapSeconds").AsNumber(0, 3600, p.minGap);
+  p.interstitialsPerWindow = o.Opt("interstitialsPerWindow").AsInt(0, 1000, p.interstitialsPerWindow);
+  p.window = o.Opt("windowSeconds").AsPositive(86400, p.window);
+  p.appOpenAfterLaunches = o.Opt("appOpenAfterLaunches").AsInt(0, 1000, p.appOpenAfterLaunches);
+  p.firstPlayFirst = o.Opt("noneBeforeFirstPlay").AsBool(p.firstPlayFirst);
+  o.Done();
+}
+
 }  // namespace
 
 AdsConfig AdsConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
@@ -60,6 +72,7 @@ AdsConfig AdsConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
     n.skipAfter = counts.Opt("skipAfter").AsNumber(0, 60, 1.5f);
     counts.Done();
   }
+  ReadPacing(net.Opt("pacing").AsObject(), n.pacing);
   net.Done();
 
   JsonArray creatives = root.Get("creatives").AsArray(1);

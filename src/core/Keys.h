@@ -52,6 +52,11 @@ inline const std::string FirstTimeCheck = "FirstTimeCheck";
 inline const std::string HasFreeSpin = "hasFreeSpin";
 inline const std::string LastFreeSpinUsed = "lastFreeSpinUsed";
 
+// Advertising: the player's answer to the consent question (absent: not asked yet; 1
+// personalised ads, 2 not personalised), and how many levels and matches have ended.
+inline const std::string AdConsent = "AdConsent";
+inline const std::string PlaysFinished = "PlaysFinished";
+
 // Skins and avatars.
 inline std::string SkinOwned(int skin) { return "u" + std::to_string(skin); }
 inline const std::string SelectedSkin = "selectedSkin";

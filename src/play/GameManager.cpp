@@ -22,6 +22,7 @@
 #include "play/LevelObjChecker.h"
 #include "play/ResultBanner.h"
 #include "play/TimeManager.h"
+#include "ads/AdConsent.h"
 #include "ads/Brax_Prromo.h"
 #include "progression/MenuSelection.h"
 #include "progression/PowerupManager.h"
@@ -212,6 +213,7 @@ void GameManager::LevelCompleted() { StartCoroutine(LevelCompleteCo()); }
 
 Routine GameManager::LevelCompleteCo() {
   result = PlayResult::Won;
+  AdConsent::PlayFinished();
   ResultBanner::Show("LEVEL COMPLETE");
   GameObject* player = CurrentPlayer.get();
   if (player && WinParticals) Instantiate(WinParticals, player->transform().position(), Quaternion::identity());
@@ -257,6 +259,7 @@ void GameManager::ShowRandomRewardOffer() {
 
 void GameManager::GameOver() {
   result = PlayResult::Failed;
+  AdConsent::PlayFinished();
   Time::setTimeScale(1);
   GameStart = false;
   if (GameUiManager::Instance) SetActive(GameUiManager::Instance->ExtraLifePanel, false);

@@ -101,7 +101,8 @@ struct Parser {
     if (a == "--fullscreen") return (o.fullscreen = true), true;
     if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot", "robotdemo"}, o.scene);
     if (a == "--mode") return Choice(a, {"level", "arena"}, o.mode);
-    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip"}, o.ads);
+    if (a == "--ads") return Choice(a, {"fill", "nofill", "offline", "fail", "skip", "unpaced"}, o.ads);
+    if (a == "--consent") return Choice(a, {"yes", "no"}, o.consent);
     if (a == "--level") return IntIn(a, 1, 1000000, o.level);
     if (a == "--career") return IntIn(a, 0, 1, o.career);
     if (a == "--faction") return IntIn(a, 0, 1, o.faction);
@@ -205,6 +206,9 @@ std::string CommandLineHelp() {
   --content DIR           read the content files from DIR instead of the game's own
   --ads MODE              the local ad network: fill, nofill, offline, fail or skip
                           (skip: rewarded advertisements are closed before their reward)
+                          or unpaced (no frequency caps: every request may fill)
+  --consent yes|no        answer the advertising question as the player would (yes:
+                          personalised ads, no: ads that are not personalised); stored
   --demo                  the window front end's check scene
   --help, -h              this text
 )";

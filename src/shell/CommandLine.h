@@ -24,7 +24,8 @@ struct CommandLine {
   bool reportJson = false;
   std::optional<std::string> logFile;
   std::optional<std::string> contentDir;  // --content DIR
-  std::optional<std::string> ads;  // fill | nofill | offline | fail | skip
+  std::optional<std::string> ads;  // fill | nofill | offline | fail | skip | unpaced
+  std::optional<std::string> consent;  // yes | no: the player's answer to the ads question
   bool demo = false;
   bool help = false;
 

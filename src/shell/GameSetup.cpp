@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/AdConsent.h"
 #include "arena/Manager.h"
 #include "arena/xpAnimal.h"
 #include "core/Keys.h"
@@ -100,6 +101,8 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
   ClampStoredProgress();
   if (!app.canSave()) SaveNotice::Show();
   PlayContent::Set(std::make_shared<const GameContent>(std::move(loaded.value())));
+  if (cl.consent) AdConsent::Answer(*cl.consent == "yes");
+  AdConsent::BeginSession();
   InstallAds(app, cl, PlayContent::Get()->ads);
   InstallPhysics(app);
   InstallAnimation(app);

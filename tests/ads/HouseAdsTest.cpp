@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ads/Brax_Prromo.h"
+#include "core/Keys.h"
+#include "engine/store/Prefs.h"
 #include "ads/Tovi_CustomAdManager.h"
 #include "ads/Tovi_CustomIconAdManager.h"
 #include "engine/hub/Application.h"
@@ -105,6 +107,9 @@ TEST_F(HouseAdsTest, ThePromotionShowsAGameAndItsDownloadOpensThatGameAndCloses)
   app.frames(1);
   EXPECT_EQ(Brax_Prromo::_instance, promo);
   EXPECT_FALSE(promo->adPanel->activeSelf());
+  promo->ShowRandomAd();
+  EXPECT_FALSE(promo->adPanel->activeSelf()) << "no advertising of any kind before the consent answer";
+  Prefs::SetInt(Keys::AdConsent, 2);
   promo->ShowRandomAd();
   EXPECT_TRUE(promo->adPanel->activeSelf());
   const std::string id = promo->currentUrl();

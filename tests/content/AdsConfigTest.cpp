@@ -31,6 +31,26 @@ TEST(AdsConfigTest, FormatSettingsAreRead) {
   EXPECT_EQ(ads.value().network.of(AdFormat::Rewarded).failure, AdFailure::Show);
 }
 
+TEST(AdsConfigTest, ThePacingIsReadAndDefaultsWhenAbsent) {
+  Loaded<AdsConfig> shipped = ContentLoader::LoadAds(ContentLoader::DefaultDir());
+  ASSERT_TRUE(shipped.ok()) << shipped.error().ToString();
+  const AdPacingSettings& p = shipped.value().network.pacing;
+  EXPECT_TRUE(p.on);
+  EXPECT_FLOAT_EQ(p.minGap, 90);
+  EXPECT_EQ(p.interstitialsPerWindow, 4);
+  EXPECT_FLOAT_EQ(p.window, 1800);
+  EXPECT_EQ(p.appOpenAfterLaunches, 3);
+  EXPECT_TRUE(p.firstPlayFirst);
+
+  ContentDir dir(ContentLoader::DefaultDir());
+  dir.Set("ads.json", "/network/pacing", json{{"minGapSeconds", 30}, {"noneBeforeFirstPlay", false}});
+  Loaded<AdsConfig> changed = ContentLoader::LoadAds(dir.path());
+  ASSERT_TRUE(changed.ok()) << changed.error().ToString();
+  EXPECT_FLOAT_EQ(changed.value().network.pacing.minGap, 30);
+  EXPECT_FALSE(changed.value().network.pacing.firstPlayFirst);
+  EXPECT_EQ(changed.value().network.pacing.interstitialsPerWindow, 4) << "an absent key keeps its default";
+}
+
 struct AdsCase {
   const char* name;
   const char* pointer;
@@ -62,6 +82,12 @@ const AdsCase kAdsCases[] = {
     {"NoCreatives", "/creatives", json::array(), "ads.json: /creatives: must not be empty"},
     {"BadColour", "/creatives/0/color", "green", "ads.json: /creatives/0/color:"},
     {"Typo", "/network/formats/rewardd", json::object(), "ads.json: /network/formats/rewardd:"},
+    {"NegativeGap", "/network/pacing/minGapSeconds", -5, "ads.json: /network/pacing/minGapSeconds:"},
+    {"FractionalCap", "/network/pacing/interstitialsPerWindow", 2.5,
+     "ads.json: /network/pacing/interstitialsPerWindow:"},
+    {"ZeroWindow", "/network/pacing/windowSeconds", 0, "ads.json: /network/pacing/windowSeconds:"},
+    {"PacingSwitchAsText", "/network/pacing/on", "yes", "ads.json: /network/pacing/on:"},
+    {"PacingTypo", "/network/pacing/minGap", 30, "ads.json: /network/pacing/minGap:"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenAds, ::testing::ValuesIn(kAdsCases),

@@ -29,7 +29,7 @@ class AdsScenario : public ::testing::Test {
   explicit AdsScenario(TestAppOptions o = {}) : app(o) {}
   void Start(std::vector<std::string> args) {
     InstallIoSystems(app);
-    args.insert(args.begin(), {"--headless", "--scene", "play", "--level", "1"});
+    args.insert(args.begin(), {"--headless", "--scene", "play", "--level", "1", "--consent", "yes"});
     ParseResult r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options, GS_FIXTURE_DIR "/content"), 0);
@@ -126,7 +126,7 @@ class AdsLevelTwoScenario : public AdsScenario {
 };
 
 TEST_F(AdsLevelTwoScenario, AWonLevelShowsTheInterstitialItsDrawAsksForOverTheResult) {
-  Start({"--level", "2"});
+  Start({"--level", "2", "--ads", "unpaced"});
   app.seconds(1);
   GameManager::Instance->LevelCompleted();
   app.seconds(7.9);

@@ -76,6 +76,7 @@ TEST_F(ArenaScenario, TheBotPlaysAWholeMatchToTheResultBoard) {
   EXPECT_EQ(m->playerPosText->text, Manager::PlaceText(r.place));
   EXPECT_EQ(r.reward, Manager::RewardFor(r.place));
   EXPECT_EQ(Prefs::GetInt("Xp"), 20 + r.reward);
+  EXPECT_EQ(Prefs::GetInt("PlaysFinished"), 1) << "a finished match counts for the ad network's pacing";
   const int points = m->scoreList[0]._animal->GetComponent<xpAnimal>()->points;
   EXPECT_EQ(Prefs::GetInt("Best"), std::max(5, points));
   EXPECT_EQ(r.newBest, points > 5);

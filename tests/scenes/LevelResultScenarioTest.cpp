@@ -55,6 +55,7 @@ TEST_F(LevelResultScenario, TimeOutThenDeclineShowsTheFailedPanelAndPaysFifty) {
   EXPECT_EQ(CurrencyManager::instance->GetCoins() - coins, 50);
   EXPECT_EQ(Prefs::GetInt("Xp") - xp, 50);
   EXPECT_FALSE(gm->GameStart);
+  EXPECT_EQ(Prefs::GetInt("PlaysFinished"), 1) << "a failed level is a finished play too";
 }
 
 TEST_F(LevelResultScenario, TheBotCompletesTheTestLevelAndTheNextLevelUnlocks) {
@@ -72,6 +73,7 @@ TEST_F(LevelResultScenario, TheBotCompletesTheTestLevelAndTheNextLevelUnlocks) {
   EXPECT_GE(GameManager::CarsDestroyed, 2);
   EXPECT_FALSE(gm->GameStart);
   EXPECT_EQ(Prefs::GetInt("lvlunlock0"), 2) << "winning the highest unlocked level unlocks the next";
+  EXPECT_EQ(Prefs::GetInt("PlaysFinished"), 1) << "a won level counts once for the ad network's pacing";
   EXPECT_GT(CurrencyManager::instance->GetCoins(), coins);
   EXPECT_TRUE(app.log().contains("LevelIncreased"));
 }

@@ -25,7 +25,7 @@ class MenuExtrasScenario : public test::IoTest {
   void SetUp() override {
     WallClock::SetSource([this] { return now; });
     // No advertisements: an app-open creative would take the presses.
-    ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline"});
+    ParseResult r = ParseCommandLine({"--scene", "menu", "--ads", "offline", "--consent", "yes"});
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options), 0);
     SceneManager::LoadSceneNow(SceneIndex::Menu);

@@ -41,7 +41,7 @@ class PlayLayoutScenario : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     Screen::SetSize(GetParam().w, GetParam().h);
-    test::StartPlayScene(app, {"--scene", "play", "--level", "1"});
+    test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--ads", "unpaced"});
     ui = GameUiManager::Instance;
     gm = GameManager::Instance;
     // The band the HUD may use: the window, less the letterbox bars.

@@ -26,7 +26,8 @@ TEST(AdsWindowTest, ThePauseInterstitialIsDrawnOverThePlaySceneAndRunsWhileTimeI
   InstallIoSystems(app);
   std::string error;
   WindowSystem* ws =
-      test::StartInTestWindow(app, {"--scene", "play", "--level", "1"}, 640, 360, error, GS_FIXTURE_DIR "/content");
+      test::StartInTestWindow(app, {"--scene", "play", "--level", "1", "--ads", "unpaced"}, 640, 360, error,
+                              GS_FIXTURE_DIR "/content");
   if (!ws) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
   WindowSystem& window = *ws;
   app.seconds(1);

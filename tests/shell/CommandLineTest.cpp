@@ -165,16 +165,18 @@ TEST(GameBinaryTest, LogFlagWritesThatFile) {
 namespace gs {
 namespace {
 
-TEST(CommandLineAdsTest, TheAdNetworkModeIsOneOfFive) {
-  for (const char* mode : {"fill", "nofill", "offline", "fail", "skip"}) {
+TEST(CommandLineAdsTest, TheAdNetworkModeIsOneOfSix) {
+  for (const char* mode : {"fill", "nofill", "offline", "fail", "skip", "unpaced"}) {
     ParseResult r = ParseCommandLine({"--ads", mode});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.ads, mode);
   }
   EXPECT_FALSE(ParseCommandLine({}).options.ads);
   EXPECT_EQ(ParseCommandLine({"--ads", "sometimes"}).error,
-            "--ads: 'sometimes' is not one of fill, nofill, offline, fail, skip");
+            "--ads: 'sometimes' is not one of fill, nofill, offline, fail, skip, unpaced");
   EXPECT_EQ(ParseCommandLine({"--ads"}).error, "--ads: missing value");
+  EXPECT_EQ(ParseCommandLine({"--consent", "yes"}).options.consent, "yes");
+  EXPECT_EQ(ParseCommandLine({"--consent", "maybe"}).error, "--consent: 'maybe' is not one of yes, no");
 }
 
 TEST(GameBinaryTest, OfflineAdsTheLevelPlaysOnAndTheReportSaysNoneWasShown) {

@@ -19,7 +19,7 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--seconds", "5"},       {"--seed", "7"},         {"--data-dir", "/tmp/x"}, {"--windowed"},
     {"--fullscreen"},         {"--size", "800x600"},   {"--screenshot", "a.png", "--at", "2"},
     {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
-    {"--help"},               {"--content", "/tmp/c"},
+    {"--help"},               {"--content", "/tmp/c"}, {"--consent", "no"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {

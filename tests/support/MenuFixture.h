@@ -16,11 +16,15 @@ namespace gs::test {
 
 // The game as `gigastomp` sets it up, on the small test content, driven through the
 // pointer like a player; store pages go to a recording opener. The ad network is offline
-// unless the flags say otherwise, since a full-screen advertisement takes every press.
+// unless the flags say otherwise, since a full-screen advertisement takes every press, and
+// the player has answered the consent question unless `askConsent` is set.
 class MenuFixture : public IoTest {
  protected:
   void Launch(std::vector<std::string> args, const std::string& content = GS_FIXTURE_DIR "/content") {
     if (std::find(args.begin(), args.end(), "--ads") == args.end()) args.insert(args.end(), {"--ads", "offline"});
+    // The consent question takes every press until answered; tests of it set `askConsent`.
+    if (!askConsent && std::find(args.begin(), args.end(), "--consent") == args.end())
+      args.insert(args.end(), {"--consent", "yes"});
     ParseResult r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(SetUpGame(app, r.options, content), 0);
@@ -55,6 +59,7 @@ class MenuFixture : public IoTest {
     return SceneManager::GetActiveScene().buildIndex == index;
   }
   std::vector<std::string> opened;
+  bool askConsent = false;
 };
 
 }  // namespace gs::test

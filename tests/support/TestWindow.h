@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,11 +36,13 @@ inline std::unique_ptr<WindowSystem> MakeTestWindow(int width, int height, std::
 // The game as its binary starts it for `args` (on `content`, or the game's own when null),
 // drawing into a hidden w × h window. Null, with `error` set, when no window can be made (the
 // caller skips); a game that does not set up fails the test and gives null too.
-inline WindowSystem* StartInTestWindow(TestApp& app, const std::vector<std::string>& args, int w, int h,
+inline WindowSystem* StartInTestWindow(TestApp& app, std::vector<std::string> args, int w, int h,
                                        std::string& error, const char* content = nullptr) {
   auto ws = MakeTestWindow(w, h, error);
   if (!ws) return nullptr;
   WindowSystem* window = &app.AddSystem(std::move(ws));
+  // The ads question is answered unless the test asks it (it covers the screen until then).
+  if (std::find(args.begin(), args.end(), "--consent") == args.end()) args.insert(args.end(), {"--consent", "yes"});
   ParseResult r = ParseCommandLine(args);
   const int setUp = r.ok() ? SetUpGame(app, r.options, content ? content : "") : -1;
   if (setUp != 0) {

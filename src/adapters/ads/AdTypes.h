@@ -41,8 +41,15 @@ struct Reward {
   double Amount = 1;
 };
 
+// The player's answer to the consent question, sent with every request. Unknown: not asked
+// yet (the game makes no request then, so the network only sees it from a bug).
+enum class AdPersonalisation { Unknown, Personalised, NonPersonalised };
+const char* AdPersonalisationName(AdPersonalisation c);
+
 struct AdRequest {
   std::vector<std::string> keywords;
+  AdPersonalisation consent = AdPersonalisation::Unknown;
+  int playsFinished = 0;  // levels and matches the player has finished: a pacing signal
   AdRequest& AddKeyword(std::string k) {
     keywords.push_back(std::move(k));
     return *this;

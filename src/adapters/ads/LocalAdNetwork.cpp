@@ -7,6 +7,7 @@
 #include "engine/hub/Application.h"
 #include "engine/diag/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/store/Prefs.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
@@ -38,6 +39,15 @@ const char* AdFailureName(AdFailure f) {
   return "?";
 }
 
+const char* AdPersonalisationName(AdPersonalisation c) {
+  switch (c) {
+    case AdPersonalisation::Unknown: return "unknown";
+    case AdPersonalisation::Personalised: return "personalised";
+    case AdPersonalisation::NonPersonalised: return "non-personalised";
+  }
+  return "?";
+}
+
 const char* AppStateName(AppState s) { return s == AppState::Background ? "Background" : "Foreground"; }
 
 std::string AdError::ToString() const {
@@ -58,6 +68,8 @@ void AdNetworkSettings::ApplyMode(const std::string& mode) {
     for (auto& f : formats) f.failure = AdFailure::Internal;
   } else if (mode == "skip") {
     skipRewarded = true;
+  } else if (mode == "unpaced") {
+    pacing.on = false;
   }
 }
 
@@ -69,10 +81,19 @@ double Now() { return Time::state().unscaledTime; }
 bool FullScreen(AdFormat f) { return f != AdFormat::Banner; }
 bool RewardedKind(AdFormat f) { return f == AdFormat::Rewarded || f == AdFormat::SecondRewarded; }
 bool InterstitialKind(AdFormat f) { return f == AdFormat::Interstitial || f == AdFormat::SecondInterstitial; }
+PacedKind KindOf(AdFormat f) {
+  return InterstitialKind(f) ? PacedKind::Interstitial
+         : RewardedKind(f)   ? PacedKind::Rewarded
+                             : PacedKind::AppOpen;
+}
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings) : settings_(std::move(settings)) {
+LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings)
+    : settings_(std::move(settings)), pacing_(settings_.pacing) {
   current_ = this;
+  const int launch = Prefs::GetInt(kLaunchesKey, 0) + 1;
+  Prefs::SetInt(kLaunchesKey, launch);
+  pacing_.SetLaunches(launch);
   SetReachable(settings_.reachable);
   if (settings_.creatives.empty()) settings_.creatives.push_back({"Sponsored", "An advertisement", Color::Hex(0x3A0CA3)});
 }
@@ -131,11 +152,32 @@ AdFailure LocalAdNetwork::Outcome(AdFormat f, bool knownUnit) {
   const AdFormatSettings& s = settings_.of(f);
   if (s.failure == AdFailure::NoFill || s.failure == AdFailure::Network || s.failure == AdFailure::Internal)
     return s.failure;
+  if (FullScreen(f)) {
+    if (AdPacing::Verdict v = Paced().MayLoad(KindOf(f)); v != AdPacing::Verdict::Allowed) {
+      ++refusals_;
+      Note(std::string(AdFormatName(f)) + " load capped: " + AdPacing::VerdictName(v));
+      return AdFailure::NoFill;
+    }
+  }
   float& credit = fillCredit_[static_cast<size_t>(f)];
   credit += std::clamp(s.fill, 0.0f, 1.0f);
   if (credit + 1e-4f < 1) return AdFailure::NoFill;
   credit -= 1;
   return AdFailure::None;
+}
+
+void LocalAdNetwork::Heard(const AdRequest& request) {
+  lastConsent_ = request.consent;
+  ++requests_[static_cast<size_t>(request.consent)];
+  Paced().SetPlaysFinished(request.playsFinished);
+}
+
+bool LocalAdNetwork::PacingAllowsShow(AdFormat f) {
+  const AdPacing::Verdict v = Paced().MayShow(KindOf(f), Now());
+  if (v == AdPacing::Verdict::Allowed) return true;
+  ++refusals_;
+  Note(std::string(AdFormatName(f)) + " show capped: " + AdPacing::VerdictName(v));
+  return false;
 }
 
 // ---- main network
@@ -156,9 +198,10 @@ uint64_t LocalAdNetwork::NewAd(AdFormat format, std::string unit) {
   return id;
 }
 
-void LocalAdNetwork::Load(uint64_t id, LoadDone done) {
+void LocalAdNetwork::Load(uint64_t id, const AdRequest& request, LoadDone done) {
   Ad* a = Find(id);
   if (!a) return;
+  Heard(request);
   if (!initialised_) {
     Post([this, id, done = std::move(done)] {
       if (const Ad* ad = Find(id); ad && !ad->orphan && done) {
@@ -185,14 +228,16 @@ bool LocalAdNetwork::IsShowing(uint64_t id) const {
 void LocalAdNetwork::Show(uint64_t id, ShowHooks hooks) {
   Ad* a = Find(id);
   if (!a || !FullScreen(a->format)) return;
-  auto fail = [this, &hooks](const std::string& why) {
-    if (hooks.failed) Post([f = hooks.failed, why] { f({0, "local.ads", why}); });
+  auto fail = [this, &hooks](const std::string& why, int code = 0) {
+    if (hooks.failed) Post([f = hooks.failed, why, code] { f({code, "local.ads", why}); });
   };
   if (!a->loaded || a->used) return fail("The ad is not ready.");
   if (showing_.active) {
     Note(std::string(AdFormatName(a->format)) + " refused: another advertisement is on screen");
     return fail("Another advertisement is on screen.");
   }
+  // Capped: answered as an empty show, and the ad stays held for a later chance.
+  if (!PacingAllowsShow(a->format)) return fail(ErrorFor(AdFailure::NoFill, {}).message, 3);
   a->used = true;
   a->loaded = false;
   if (settings_.of(a->format).failure == AdFailure::Show) {
@@ -214,6 +259,7 @@ void LocalAdNetwork::Open(AdFormat f, uint64_t id, const std::string& unit) {
   showing_.dirty = true;
   creativeIndex_ = (creativeIndex_ + 1) % settings_.creatives.size();
   ++shown_[static_cast<size_t>(f)];
+  Paced().Opened(KindOf(f), showing_.openedAt);
   Note(std::string(AdFormatName(f)) + " opened (" + unit + ")");
   if (id == 0) return;  // the second network's own hooks are set by SecondShow
   auto hook = [this, id](std::function<void()> ShowHooks::*m) {
@@ -276,8 +322,9 @@ void LocalAdNetwork::SecondInitialize(std::string gameId, bool testMode,
   });
 }
 
-void LocalAdNetwork::SecondLoad(const std::string& placement,
+void LocalAdNetwork::SecondLoad(const std::string& placement, const AdRequest& request,
                                 std::function<void(AdFailure, const std::string&)> done) {
+  Heard(request);
   if (!secondInitialised_) {
     Post([done = std::move(done)] {
       if (done) done(AdFailure::Internal, "The second network is not initialised.");
@@ -296,13 +343,30 @@ void LocalAdNetwork::SecondShow(const std::string& placement, SecondShowHooks ho
   auto it = secondLoaded_.find(placement);
   if (it == secondLoaded_.end() || !it->second) return fail("NOT_READY");
   if (showing_.active) return fail("ALREADY_SHOWING");
-  it->second = false;
   const AdFormat f =
       placement == settings_.secondRewardedPlacement ? AdFormat::SecondRewarded : AdFormat::SecondInterstitial;
+  if (!PacingAllowsShow(f)) return fail("NO_FILL");
+  it->second = false;
   if (settings_.of(f).failure == AdFailure::Show) return fail("VIDEO_PLAYER_ERROR");
   Open(f, 0, placement);
   showing_.second = std::move(hooks);
   if (showing_.second.start) Post(showing_.second.start);
+}
+
+// ---- house advertisements
+
+bool LocalAdNetwork::ServeHouseAd(const AdRequest& request) {
+  Heard(request);
+  const AdPacing::Verdict v = Paced().MayShow(PacedKind::House, Now());
+  if (v != AdPacing::Verdict::Allowed) {
+    ++refusals_;
+    Note(std::string("house promotion capped: ") + AdPacing::VerdictName(v));
+    return false;
+  }
+  Paced().Opened(PacedKind::House, Now());
+  ++houseShown_;
+  Note("house promotion opened");
+  return true;
 }
 
 // ---- the frame
@@ -462,6 +526,7 @@ void LocalAdNetwork::OnForeground() {
 
 void LocalAdNetwork::BeginFrame() {
   const double now = Now();
+  Paced();
   if (!loads_.empty()) ResolveLoads(now);
   TickShowing(now);
   delivering_.swap(queue_);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "adapters/ads/AdPacing.h"
 #include "adapters/ads/AdTypes.h"
 #include "engine/hub/EngineSystem.h"
 #include "engine/loop/Event.h"
@@ -47,10 +48,11 @@ struct AdNetworkSettings {
   std::string secondInterstitialPlacement = "Interstitial_Android";
   std::string secondRewardedPlacement = "Rewarded_Android";
   std::vector<AdCreativeDef> creatives;
+  AdPacingSettings pacing;
 
   AdFormatSettings& of(AdFormat f) { return formats[static_cast<size_t>(f)]; }
   const AdFormatSettings& of(AdFormat f) const { return formats[static_cast<size_t>(f)]; }
-  // `--ads fill|nofill|offline|fail|skip` on top of the content's settings.
+  // `--ads fill|nofill|offline|fail|skip|unpaced` on top of the content's settings.
   void ApplyMode(const std::string& mode);
 };
 
@@ -83,7 +85,7 @@ class LocalAdNetwork : public EngineSystem {
   bool initialised() const { return initialised_; }
   void Initialize(std::function<void()> done);
   uint64_t NewAd(AdFormat format, std::string unit);
-  void Load(uint64_t id, LoadDone done);
+  void Load(uint64_t id, const AdRequest& request, LoadDone done);
   bool IsLoaded(uint64_t id) const;
   bool IsShowing(uint64_t id) const;
   void Show(uint64_t id, ShowHooks hooks);
@@ -98,13 +100,16 @@ class LocalAdNetwork : public EngineSystem {
   // ---- second network
   bool secondInitialised() const { return secondInitialised_; }
   void SecondInitialize(std::string gameId, bool testMode, std::function<void(const std::string* error)> done);
-  void SecondLoad(const std::string& placement, std::function<void(AdFailure, const std::string& message)> done);
+  void SecondLoad(const std::string& placement, const AdRequest& request, std::function<void(AdFailure, const std::string& message)> done);
   struct SecondShowHooks {
     std::function<void()> start, click;
     std::function<void(bool completed)> complete;
     std::function<void(const std::string& message)> failure;
   };
   void SecondShow(const std::string& placement, SecondShowHooks hooks);
+
+  // ---- house advertisements: the game's own promotion, granted under the same caps
+  bool ServeHouseAd(const AdRequest& request);
 
   // ---- the creative on screen (its buttons call these; so do tests)
   bool fullScreenShowing() const { return showing_.active; }
@@ -118,6 +123,18 @@ class LocalAdNetwork : public EngineSystem {
   int held(AdFormat f) const;
   int shown(AdFormat f) const { return shown_[static_cast<size_t>(f)]; }
   int bannersOnScreen() const;
+  int houseShown() const { return houseShown_; }
+  // Loads and shows the pacing answered with "no fill".
+  int pacingRefusals() const { return refusals_; }
+  // The caps follow `settings().pacing` (synced before every answer and every frame).
+  AdPacing& pacing() { return Paced(); }
+  const AdPacing& pacing() const { return pacing_; }
+  // The consent of the latest request, and how many requests came with each answer.
+  AdPersonalisation lastConsent() const { return lastConsent_; }
+  int requests(AdPersonalisation c) const { return requests_[static_cast<size_t>(c)]; }
+  // This launch's number, counted in the settings store as an SDK keeps its own.
+  int launches() const { return pacing_.launches(); }
+  static constexpr const char* kLaunchesKey = "localads.launches";
   const std::deque<std::string>& recentEvents() const { return events_; }
   GameObject* creativeObject() const;
 
@@ -160,6 +177,13 @@ class LocalAdNetwork : public EngineSystem {
   Ad* Find(uint64_t id);
   const Ad* Find(uint64_t id) const;
   AdFailure Outcome(AdFormat f, bool knownUnit);
+  void Heard(const AdRequest& request);
+  AdPacing& Paced() {
+    pacing_.settings() = settings_.pacing;
+    return pacing_;
+  }
+  // The pacing's verdict on showing a full-screen format now (logged when refused).
+  bool PacingAllowsShow(AdFormat f);
   bool KnownUnit(const std::string& unit) const;
   bool TestUnit(const std::string& unit) const;
   void ResolveLoads(double now);
@@ -182,6 +206,10 @@ class LocalAdNetwork : public EngineSystem {
   std::map<std::string, bool> secondLoaded_;
   std::array<float, kAdFormatCount> fillCredit_{};
   std::array<int, kAdFormatCount> shown_{};
+  AdPacing pacing_;
+  AdPersonalisation lastConsent_ = AdPersonalisation::Unknown;
+  std::array<int, 3> requests_{};
+  int houseShown_ = 0, refusals_ = 0;
   std::deque<std::string> events_;
   Showing showing_;
   size_t creativeIndex_ = 0;

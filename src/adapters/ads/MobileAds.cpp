@@ -15,6 +15,8 @@ void MobileAds::Initialize(std::function<void()> done) {
 bool MobileAds::IsInitialized() { return Net() && Net()->initialised(); }
 bool MobileAds::IsFullScreenAdShowing() { return Net() && Net()->fullScreenShowing(); }
 
+bool MobileAds::ServeHouseAd(const AdRequest& request) { return !Net() || Net()->ServeHouseAd(request); }
+
 // ---- full-screen
 
 FullScreenAd::~FullScreenAd() {
@@ -53,11 +55,12 @@ void FullScreenAd::Destroy() {
 
 namespace {
 template <class T>
-void LoadFullScreen(AdFormat format, const std::string& unit, std::function<void(std::shared_ptr<T>, const LoadAdError*)> done) {
+void LoadFullScreen(AdFormat format, const std::string& unit, const AdRequest& request,
+                    std::function<void(std::shared_ptr<T>, const LoadAdError*)> done) {
   LocalAdNetwork* n = Net();
   if (!n) return;
   auto ad = std::make_shared<T>(n->NewAd(format, unit));
-  n->Load(ad->id(), [ad, done = std::move(done)](const AdError* error) mutable {
+  n->Load(ad->id(), request, [ad, done = std::move(done)](const AdError* error) mutable {
             if (!done) return;
             if (error) {
               done(nullptr, error);
@@ -69,12 +72,12 @@ void LoadFullScreen(AdFormat format, const std::string& unit, std::function<void
 }
 }  // namespace
 
-void InterstitialAd::Load(const std::string& adUnit, const AdRequest&, LoadCallback done) {
-  LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, adUnit, std::move(done));
+void InterstitialAd::Load(const std::string& adUnit, const AdRequest& request, LoadCallback done) {
+  LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, adUnit, request, std::move(done));
 }
 
-void AppOpenAd::Load(const std::string& adUnit, ScreenOrientation, const AdRequest&, LoadCallback done) {
-  LoadFullScreen<AppOpenAd>(AdFormat::AppOpen, adUnit, std::move(done));
+void AppOpenAd::Load(const std::string& adUnit, ScreenOrientation, const AdRequest& request, LoadCallback done) {
+  LoadFullScreen<AppOpenAd>(AdFormat::AppOpen, adUnit, request, std::move(done));
 }
 
 // ---- rewarded
@@ -87,10 +90,10 @@ RewardedAd::~RewardedAd() {
   if (LocalAdNetwork* n = Net(); n && id_) n->Orphan(id_);
 }
 
-void RewardedAd::LoadAd(const AdRequest&) {
+void RewardedAd::LoadAd(const AdRequest& request) {
   LocalAdNetwork* n = Net();
   if (!n || !id_) return;
-  n->Load(id_, [this](const AdError* error) {
+  n->Load(id_, request, [this](const AdError* error) {
     if (error)
       OnAdFailedToLoad.Raise(*error);
     else
@@ -125,10 +128,10 @@ BannerView::~BannerView() {
   if (LocalAdNetwork* n = Net(); n && id_) n->Orphan(id_);
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerView::LoadAd(const AdRequest& request) {
   LocalAdNetwork* n = Net();
   if (!n || !id_) return;
-  n->Load(id_, [this](const AdError* error) {
+  n->Load(id_, request, [this](const AdError* error) {
     if (error)
       OnBannerAdLoadFailed.Raise(*error);
     else

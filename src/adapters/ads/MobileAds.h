@@ -18,6 +18,9 @@ class MobileAds {
   static bool IsInitialized();
   // Any full-screen advertisement of either network on screen.
   static bool IsFullScreenAdShowing();
+  // Our own promotion, run as a house campaign of this network: true when it may be shown
+  // now (it is then counted under the network's caps), false when the caps refuse it.
+  static bool ServeHouseAd(const AdRequest& request);
 };
 
 // What interstitials and app-open advertisements share: show once, destroy, and the

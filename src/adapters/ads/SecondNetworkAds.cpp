@@ -72,11 +72,11 @@ void SecondNetworkAds::Initialize(const std::string& gameId, bool testMode, IAds
   });
 }
 
-void SecondNetworkAds::Load(const std::string& placementId, IAdsLoadListener* listener) {
+void SecondNetworkAds::Load(const std::string& placementId, IAdsLoadListener* listener, const AdRequest& options) {
   LocalAdNetwork* n = Net();
   if (!n) return;
   forgotten.erase(listener);
-  n->SecondLoad(placementId, [listener, placementId](AdFailure f, const std::string& message) {
+  n->SecondLoad(placementId, options, [listener, placementId](AdFailure f, const std::string& message) {
     if (!Alive(listener)) return;
     if (f == AdFailure::None) return listener->OnAdLoaded(placementId);
     AdsLoadError e = f == AdFailure::NoFill    ? AdsLoadError::NO_FILL
@@ -106,6 +106,7 @@ void SecondNetworkAds::Show(const std::string& placementId, IAdsShowListener* li
     if (!Alive(listener)) return;
     AdsShowError e = message == "NOT_INITIALIZED"   ? AdsShowError::NOT_INITIALIZED
                      : message == "NOT_READY"       ? AdsShowError::NOT_READY
+                     : message == "NO_FILL"         ? AdsShowError::NOT_READY
                      : message == "ALREADY_SHOWING" ? AdsShowError::ALREADY_SHOWING
                                                     : AdsShowError::VIDEO_PLAYER_ERROR;
     listener->OnShowFailure(placementId, e, message);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "adapters/ads/AdTypes.h"
+
 namespace gs {
 
 // The second advertising network's SDK as the game calls it: placements loaded and shown
@@ -44,7 +46,8 @@ class SecondNetworkAds {
   static bool isInitialized();
   static const char* platformName();
   static void Initialize(const std::string& gameId, bool testMode, IAdsInitializationListener* listener);
-  static void Load(const std::string& placementId, IAdsLoadListener* listener);
+  // The options carry the player's consent and the pacing signal, as every request does.
+  static void Load(const std::string& placementId, IAdsLoadListener* listener, const AdRequest& options = {});
   static void Show(const std::string& placementId, IAdsShowListener* listener);
   // A listener that is going away: nothing more is delivered to it.
   static void Forget(const void* listener);

@@ -248,3 +248,128 @@ TEST_F(LocalAdNetworkTest, SecondNetworkLoadsShowsAndReportsToItsListener) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+// The network's frequency caps, as the default pacing of `ads.json` sets them.
+class PacedNetworkTest : public LocalAdNetworkTest {
+ protected:
+  PacedNetworkTest() { net.settings().pacing = AdPacingSettings{}; }
+  AdRequest Played(int plays, AdPersonalisation c = AdPersonalisation::Personalised) {
+    AdRequest r;
+    r.playsFinished = plays;
+    r.consent = c;
+    return r;
+  }
+  void Load(const AdRequest& r) {
+    loaded.reset();
+    error.reset();
+    InterstitialAd::Load("unit-inter", r, [this](std::shared_ptr<InterstitialAd> ad, const LoadAdError* e) {
+      loaded = ad;
+      if (e) error = *e;
+    });
+    app.seconds(0.6);
+  }
+  // Shows the held interstitial; the error of a refused show, if any.
+  std::optional<AdError> Show() {
+    std::optional<AdError> failed;
+    loaded->OnAdFullScreenContentFailed.Subscribe([&failed](AdError e) { failed = e; });
+    loaded->Show();
+    app.frames(1);
+    return failed;
+  }
+};
+
+TEST_F(PacedNetworkTest, BeforeTheFirstFinishedPlayLoadsAnswerNoFill) {
+  Load(Played(0));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, 3);
+  EXPECT_EQ(error->message, "No fill.");
+  EXPECT_EQ(net.pacingRefusals(), 1);
+  Load(Played(1));
+  EXPECT_FALSE(error);
+  ASSERT_NE(loaded, nullptr);
+}
+
+TEST_F(PacedNetworkTest, AShowInsideTheGapIsAnsweredAsNoFillAndTheAdStaysHeld) {
+  Load(Played(1));
+  ASSERT_FALSE(Show()) << "the first one shows";
+  ASSERT_TRUE(net.fullScreenShowing());
+  app.seconds(3.1);
+  net.PressClose();
+  app.frames(1);
+  Load(Played(1));
+  ASSERT_NE(loaded, nullptr) << "loads are not refused for the gap";
+  std::optional<AdError> refused = Show();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, 3);
+  EXPECT_FALSE(net.fullScreenShowing());
+  EXPECT_TRUE(loaded->CanShowAd()) << "a refused show does not spend the ad";
+  app.seconds(87);  // just past 90 s after the first one opened
+  EXPECT_FALSE(Show());
+  EXPECT_TRUE(net.fullScreenShowing());
+  EXPECT_EQ(net.shown(AdFormat::Interstitial), 2);
+}
+
+TEST_F(PacedNetworkTest, ARewardedAdInsideTheGapStillShowsAndPays) {
+  Load(Played(1));
+  ASSERT_FALSE(Show());
+  app.seconds(3.1);
+  net.PressClose();
+  RewardedAd rewarded("unit-rewarded");
+  int earned = 0;
+  rewarded.OnUserEarnedReward.Subscribe([&](Reward) { ++earned; });
+  rewarded.LoadAd(Played(1));
+  app.seconds(0.6);
+  ASSERT_TRUE(rewarded.IsLoaded());
+  rewarded.Show();
+  app.frames(1);
+  ASSERT_TRUE(net.fullScreenShowing());
+  app.seconds(5.1);
+  EXPECT_EQ(earned, 1);
+  EXPECT_GT(net.pacing().lastFullScreen(), 3.0) << "it counts for the next gap";
+}
+
+TEST_F(PacedNetworkTest, TheHousePromotionCountsForTheGapBothWays) {
+  EXPECT_FALSE(MobileAds::ServeHouseAd(Played(0))) << "not before the first finished play";
+  EXPECT_TRUE(MobileAds::ServeHouseAd(Played(1)));
+  EXPECT_EQ(net.houseShown(), 1);
+  Load(Played(1));
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_TRUE(Show()) << "an interstitial right after the promotion is refused";
+  EXPECT_FALSE(MobileAds::ServeHouseAd(Played(1))) << "as is a second promotion";
+  app.seconds(90);
+  EXPECT_TRUE(MobileAds::ServeHouseAd(Played(1)));
+}
+
+TEST_F(PacedNetworkTest, EveryRequestsConsentIsRecorded) {
+  Load(Played(1, AdPersonalisation::NonPersonalised));
+  EXPECT_EQ(net.lastConsent(), AdPersonalisation::NonPersonalised);
+  SecondNetworkAds::Load("Interstitial_Android", nullptr, Played(1, AdPersonalisation::Personalised));
+  EXPECT_EQ(net.lastConsent(), AdPersonalisation::Personalised);
+  EXPECT_EQ(net.requests(AdPersonalisation::NonPersonalised), 1);
+  EXPECT_EQ(net.requests(AdPersonalisation::Personalised), 1);
+  EXPECT_EQ(net.requests(AdPersonalisation::Unknown), 0);
+}
+
+TEST_F(PacedNetworkTest, LaunchesAreCountedInTheStoreAndGateAppOpenAds) {
+  EXPECT_EQ(net.launches(), 1);
+  for (int launch = 2; launch <= 4; ++launch) {
+    LocalAdNetwork next(test::TestAdSettings());
+    next.settings().pacing = AdPacingSettings{};
+    next.pacing().SetPlaysFinished(1);
+    EXPECT_EQ(next.launches(), launch);
+    EXPECT_EQ(next.pacing().MayLoad(PacedKind::AppOpen) == AdPacing::Verdict::Launches, launch <= 3) << launch;
+  }
+}
+
+TEST_F(PacedNetworkTest, UnpacedServesEveryCall) {
+  net.settings().ApplyMode("unpaced");
+  Load(Played(0));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FALSE(Show());
+}
+
+}  // namespace
+}  // namespace gs

@@ -33,7 +33,7 @@ TEST_F(MenuTest, TheMainPanelComesUpAfterASecond) {
 // career button and for the second network's at the level select's back button, and closes
 // the banner on the way to play. Called directly: the advertisements cover the screen.
 TEST_F(MenuTest, TheMenuAsksTheAdServiceWhereItShould) {
-  Launch({"--scene", "menu", "--ads", "fill"});
+  Launch({"--scene", "menu", "--ads", "unpaced"});
   LocalAdNetwork& net = *LocalAdNetwork::current();
   app.seconds(1.5);
   EXPECT_EQ(net.bannersOnScreen(), 1);
