@@ -7,7 +7,9 @@
 
 #include "engine/hub/App.h"
 #include "engine/hub/Report.h"
+#include "engine/diag/BuildInfo.h"
 #include "engine/diag/CrashHandler.h"
+#include "engine/diag/Log.h"
 #include "engine/diag/StopSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/GameStart.h"
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (cl.version) {
+    std::puts(BuildInfo::Line().c_str());
+    return 0;
+  }
   if (const std::string bad = CheckOutputPaths(cl); !bad.empty()) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
@@ -42,6 +48,8 @@ int main(int argc, char** argv) {
   // From here on a stop signal ends the run at the end of a frame, saved and reported.
   StopSignals::Install();
 
+  // Every log file starts by naming the build that wrote it.
+  Log::Begin(BuildInfo::Line());
   long frames = 0;
   int status = 0;
   {

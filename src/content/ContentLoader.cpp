@@ -146,12 +146,18 @@ void CheckAgainstPools(const Roster& roster, const PoolTable& pools, ContentErro
 
 }  // namespace
 
-std::filesystem::path ContentLoader::DefaultDir() { return GS_CONTENT_DIR; }
+std::filesystem::path ContentLoader::DefaultDir() {
+#ifdef GS_CONTENT_DIR
+  return GS_CONTENT_DIR;
+#else
+  return {};
+#endif
+}
 
 std::filesystem::path ContentLoader::AnimatorDir(const std::filesystem::path& dir) {
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(dir / "animators", ec))) return dir / "animators";
-  return std::filesystem::path(GS_CONTENT_DIR) / "animators";
+  return DefaultDir() / "animators";
 }
 
 const std::vector<std::pair<std::string, std::string>>& ContentLoader::SceneAnimators() {

@@ -46,7 +46,8 @@ struct GameContent {
 // every thrower's projectile).
 class ContentLoader {
 public:
-  // The content folder the build was made with.
+  // The source tree's content folder, for tests and tools; empty in a package build
+  // (GS_BUILD_TREE_CONTENT off). The game finds its folder with FindContent.
   static std::filesystem::path DefaultDir();
   // dir/animators, or the game's own animators/ when the folder has none (test fixtures).
   static std::filesystem::path AnimatorDir(const std::filesystem::path& dir);

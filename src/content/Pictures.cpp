@@ -18,14 +18,16 @@ namespace {
 // over what is there with anti-aliased edges.
 struct Canvas {
   int w, h;
+  float scale;            // pixels per unit of the shapes' coordinates
   std::vector<float> px;  // premultiplied rgba
-  Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height * 4, 0.0f) {}
+  Canvas(int width, int height, float pixelsPerUnit = 1)
+      : w(width), h(height), scale(pixelsPerUnit), px(static_cast<size_t>(width) * height * 4, 0.0f) {}
 
   void Shape(const std::function<float(float, float)>& dist, Color c) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-        const float cover = std::clamp(0.5f - dist(fx, fy), 0.0f, 1.0f) * c.a;
+        const float fx = (static_cast<float>(x) + 0.5f) / scale, fy = (static_cast<float>(y) + 0.5f) / scale;
+        const float cover = std::clamp(0.5f - dist(fx, fy) * scale, 0.0f, 1.0f) * c.a;
         if (cover <= 0) continue;
         float* p = &px[(static_cast<size_t>(y) * w + x) * 4];
         p[0] = c.r * cover + p[0] * (1 - cover);
@@ -299,6 +301,13 @@ std::shared_ptr<Sprite> Pictures::Icon(const std::string& motif, Color main, Col
     Motif(c, motif, 64, 64, 42, accent);
     return c.ToSprite("icon_" + motif);
   });
+}
+
+std::shared_ptr<Sprite> Pictures::GameIcon(int size) {
+  // Drawn on a 128-unit square at any size; desktop/gigastomp.svg is the same drawing.
+  Canvas c(size, size, static_cast<float>(size) / kSize);
+  Face(c, 0);
+  return c.ToSprite("game_icon");
 }
 
 std::shared_ptr<Sprite> Pictures::WheelFace(int segments, float degreesEach) {

@@ -24,6 +24,9 @@ class Pictures {
   // A banner (wide) or an icon (square) for a promoted game, in its two colours.
   static std::shared_ptr<Sprite> Banner(const std::string& motif, Color main, Color accent);
   static std::shared_ptr<Sprite> Icon(const std::string& motif, Color main, Color accent);
+  // The game's own icon, the horned face of "avatar_0" on its round badge, size x size
+  // pixels with transparent corners: painted into the desktop icons at build time.
+  static std::shared_ptr<Sprite> GameIcon(int size);
   // A prize wheel's face: `segments` wedges of `degreesEach`, segment 0 centred at the top
   // and the rest following clockwise, so turning the wheel by i wedges brings i to the top.
   static std::shared_ptr<Sprite> WheelFace(int segments, float degreesEach);

@@ -97,6 +97,7 @@ struct Parser {
     if (a == "--autoplay") return o.autoplay = true;
     if (a == "--demo") return o.demo = true;
     if (a == "--help" || a == "-h") return o.help = true;
+    if (a == "--version") return o.version = true;
     if (a == "--windowed") return (o.fullscreen = false), true;
     if (a == "--fullscreen") return (o.fullscreen = true), true;
     if (a == "--scene") return Choice(a, {"splash", "menu", "play", "robot", "robotdemo"}, o.scene);
@@ -210,6 +211,7 @@ std::string CommandLineHelp() {
   --consent yes|no        answer the advertising question as the player would (yes:
                           personalised ads, no: ads that are not personalised); stored
   --demo                  the window front end's check scene
+  --version               print the name, version, commit and build type
   --help, -h              this text
 )";
 }

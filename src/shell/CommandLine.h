@@ -28,6 +28,7 @@ struct CommandLine {
   std::optional<std::string> consent;  // yes | no: the player's answer to the ads question
   bool demo = false;
   bool help = false;
+  bool version = false;  // --version
 
   // Build index of the scene to start in (0 splash unless --scene says otherwise).
   int StartScene() const;

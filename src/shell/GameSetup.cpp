@@ -34,6 +34,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/robot/RobotScenes.h"
 #include "shell/FlagChecks.h"
+#include "content/ContentLocator.h"
 
 namespace gs {
 
@@ -84,9 +85,15 @@ void AddPlayReport() {
 int StartSceneFor(const CommandLine& cl) { return cl.scene ? cl.StartScene() : SceneIndex::Splash; }
 
 int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
-  const std::filesystem::path dir = !contentDir.empty() ? std::filesystem::path(contentDir)
-                                    : cl.contentDir     ? std::filesystem::path(*cl.contentDir)
-                                                        : ContentLoader::DefaultDir();
+  ContentLocation where = !contentDir.empty() ? ContentLocation{contentDir, "caller", {}}
+                                               : FindContent(ContentLookup::ForThisProcess(cl.contentDir));
+  if (!where.ok()) {
+    std::fprintf(stderr, "gigastomp: %s\n", where.error.c_str());
+    Log::Error("no content folder; nothing was started");
+    return 2;
+  }
+  const std::filesystem::path& dir = where.dir;
+  Log::Info("Content from " + dir.string() + " (" + where.source + ")");
   auto loaded = ContentLoader::LoadAll(dir);
   if (!loaded.ok()) {
     for (const ContentProblem& p : loaded.error().problems()) std::fprintf(stderr, "%s\n", p.text().c_str());
@@ -97,6 +104,7 @@ int SetUpGame(App& app, const CommandLine& cl, const std::string& contentDir) {
     std::fprintf(stderr, "gigastomp: %s\nRun 'gigastomp --help' for the list of flags.\n", bad.c_str());
     return 2;
   }
+  AnimatorControllers::SetFolder(ContentLoader::AnimatorDir(dir));
   for (const auto& [name, controller] : loaded.value().animators) AnimatorControllers::Add(name, controller);
   ClampStoredProgress();
   if (!app.canSave()) SaveNotice::Show();

@@ -14,6 +14,7 @@
 #include "adapters/audio/SdlMixerBackend.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/diag/BuildInfo.h"
 #include "engine/diag/Log.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Report.h"
@@ -218,6 +219,13 @@ int RunInBrowser() {
     AnnounceEnd(0);
     return 0;
   }
+  if (parsed.options.version) {
+    std::puts(BuildInfo::Line().c_str());
+    AnnounceEnd(0);
+    return 0;
+  }
+  // The console's log starts by naming the build, as every log file does.
+  Log::Begin(BuildInfo::Line());
   gRun = new WebRun();
   gRun->cl = std::move(parsed.options);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);

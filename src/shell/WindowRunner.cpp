@@ -6,6 +6,8 @@
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/WindowSystem.h"
+#include "content/Pictures.h"
+#include "engine/ui/Sprite.h"
 #include "engine/audio/AudioSystem.h"
 #include "adapters/audio/AsyncAudioBackend.h"
 #include "engine/audio/AudioLibrary.h"
@@ -33,6 +35,8 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
+  const auto icon = Pictures::GameIcon(64);
+  gw.system->window().SetIcon(icon->width, icon->height, icon->rgba);
   // Sound comes with the window; headless runs keep the silent backend.
   if (AudioSystem* audio = AudioSystem::current()) {
     audio->SetBackend(OpenWindowAudio());

@@ -5,6 +5,7 @@
 
 #include "fuzz/MutationCorpus.h"
 #include "content/ContentLoader.h"
+#include "support/LogStamps.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
@@ -74,7 +75,8 @@ TEST(FuzzContent, TheGameExitsTwoOnEveryBrokenFile) {
     std::istringstream lines(r.err);
     int problems = 0;
     for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("Gigastomp starting", 0) == 0 || line.rfind("ERROR: content has", 0) == 0) continue;
+      // Log lines carry a time stamp; the problems are printed bare.
+      if (test::StartsWithLogStamp(line)) continue;
       EXPECT_TRUE(WellFormed(line, files)) << line;
       ++problems;
     }

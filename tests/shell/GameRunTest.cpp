@@ -10,6 +10,7 @@
 
 #include "support/TestApp.h"
 #include "engine/store/SettingsStore.h"
+#include "support/LogStamps.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
@@ -39,7 +40,7 @@ TEST(GameRunTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
 
   auto second = test::RunProcess(GS_BINARY, {"--headless", "--seconds", "1", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(second.exitCode, 1) << second.err;
-  EXPECT_EQ(second.err, "ERROR: the data folder " + (dir / "data").string() +
+  EXPECT_EQ(test::WithoutLogStamps(second.err), "ERROR: the data folder " + (dir / "data").string() +
                             " is in use by another running game; close it or pass another --data-dir\n");
   EXPECT_TRUE(second.out.empty());
 
@@ -106,7 +107,7 @@ TEST(GameRunTest, AnUnusableDataFolderExitsOneWithOneLine) {
     std::vector<std::string> args = {"--headless", "--seconds", "1", "--report", "json", "--data-dir", c.folder.string()};
     auto r = c.unprivileged ? test::RunProcessUnprivileged(GS_BINARY, args) : test::RunProcess(GS_BINARY, args);
     EXPECT_EQ(r.exitCode, 1) << c.folder;
-    EXPECT_EQ(r.err, "ERROR: " + c.line + "\n");
+    EXPECT_EQ(test::WithoutLogStamps(r.err), "ERROR: " + c.line + "\n");
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
 }

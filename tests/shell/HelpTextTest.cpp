@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/CommandLine.h"
+#include "support/TempDir.h"
 #include "shell/GameSetup.h"
 #include "scenes/SceneRegistry.h"
 
@@ -19,7 +20,7 @@ const std::vector<std::vector<std::string>> kFlags = {
     {"--seconds", "5"},       {"--seed", "7"},         {"--data-dir", "/tmp/x"}, {"--windowed"},
     {"--fullscreen"},         {"--size", "800x600"},   {"--screenshot", "a.png", "--at", "2"},
     {"--report", "json"},     {"--log", "/tmp/l.txt"}, {"--ads", "nofill"},      {"--demo"},
-    {"--help"},               {"--content", "/tmp/c"}, {"--consent", "no"},
+    {"--help"},               {"--content", "/tmp/c"}, {"--consent", "no"},      {"--version"},
 };
 
 TEST(HelpText, NamesEveryFlagTheGameTakesAndNoOther) {
@@ -46,6 +47,20 @@ TEST(HelpText, StatesTheDefaultSceneAndTheKindOfTime) {
   EXPECT_NE(help.find("default: the splash, which loads the\n                          main menu"), std::string::npos)
       << help;
   EXPECT_NE(help.find("--seconds S             stop after S seconds (unscaled time)"), std::string::npos) << help;
+}
+
+// The installed manual page (desktop/gigastomp.6) keeps up with the flags: roff writes
+// "--data-dir" as "\-\-data\-dir".
+TEST(HelpText, TheManualPageNamesEveryFlag) {
+  const std::string man = test::ReadFile(std::filesystem::path(GS_SOURCE_DIR) / "desktop/gigastomp.6");
+  ASSERT_FALSE(man.empty());
+  const std::string help = CommandLineHelp();
+  const std::regex flag("--[a-z-]+");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), flag); it != std::sregex_iterator(); ++it) {
+    std::string roff;
+    for (char c : it->str()) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(man.find(roff), std::string::npos) << it->str() << " is not in the manual page";
+  }
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ async function launch(profile) {
 async function openGame(browser, url, device) {
   const page = await browser.newPage();
   const lines = [];
-  page.on('console', (m) => lines.push(m.text()));
+  // The log's lines without the time they start with.
+  page.on('console', (m) => lines.push(m.text().replace(/^\d{4}-\d\d-\d\dT[\d:.]+Z /, '')));
   page.on('pageerror', (e) => lines.push('PAGEERROR ' + e.message));
   if (device) await page.emulate(device);
   // 16:9 and small enough that the software rasteriser keeps about 20 frames a second.

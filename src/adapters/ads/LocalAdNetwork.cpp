@@ -542,8 +542,9 @@ GameObject* LocalAdNetwork::BuildCreative() {
   GameObject* canvas = ui::CreateCanvas("AdCreative", kOverlayOrder);
   DontDestroyOnLoad(canvas);
   panel_ = ui::AddPanel(canvas, "Backdrop", ui::Place::Fill(), Color::Hex(0x3A0CA3))->gameObject();
-  label_ = ui::AddText(canvas, "Label", ui::Place::TopLeft({40, -30}, {1300, 60}), "", 34, TextAnchor::MiddleLeft,
-                       Color::Hex(0xFFFFFF, 0.8f));
+  // "AD" alone in the corner: large enough to read at arm's length, as a disclosure must be.
+  label_ = ui::AddText(canvas, "Label", ui::Place::TopLeft({64, -40}, {600, 100}), "", 64, TextAnchor::MiddleLeft,
+                       Color::Hex(0xFFFFFF));
   title_ = ui::AddText(canvas, "Title", ui::Place::Centre({0, 150}, {1700, 200}), "", 130);
   tagline_ = ui::AddText(canvas, "Tagline", ui::Place::Centre({0, -10}, {1600, 100}), "", 56);
   countdown_ = ui::AddText(canvas, "Countdown", ui::Place::Bottom({0, 260}, {1200, 90}), "", 60, TextAnchor::MiddleCenter,
@@ -583,8 +584,8 @@ void LocalAdNetwork::RefreshCreative() {
     if (Text* t = title_.get()) t->text = c.title;
     if (Text* t = tagline_.get()) t->text = c.tagline;
     const bool test = TestUnit(showing_.unit) || (showing_.id == 0 && secondTestMode_);
-    if (Text* t = label_.get())
-      t->text = std::string(test ? "TEST AD  " : "AD  ") + AdFormatName(f) + "  " + showing_.unit;
+    // The player sees what is advertised and that it is an ad; the unit stays in the log.
+    if (Text* t = label_.get()) t->text = test ? "TEST AD" : "AD";
     showing_.dirty = false;
   }
   std::string count, close = "CLOSE";
@@ -628,8 +629,8 @@ void LocalAdNetwork::RefreshBanners() {
     }
     const AdCreativeDef& c = settings_.creatives[static_cast<size_t>(a.viewNumber) % settings_.creatives.size()];
     GameObject* view = ui::AddPanel(canvas, "Banner" + std::to_string(a.viewNumber), place, c.color)->gameObject();
-    const std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title + "  |  " + a.unit +
-                              "  view " + std::to_string(a.viewNumber);
+    std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title;
+    if (strip) label += "  -  " + c.tagline;
     ui::AddText(view, "Label", ui::Place::Fill(12), label, strip ? 40 : 30);
     a.view = view;
     ++shown_[static_cast<size_t>(AdFormat::Banner)];

@@ -104,6 +104,16 @@ void Window::Close() {
   videoInit_ = false;
 }
 
+void Window::SetIcon(int width, int height, const std::vector<uint8_t>& rgba) {
+  if (!window_ || rgba.size() != static_cast<size_t>(width) * height * 4) return;
+  // SDL copies the pixels, so the surface only borrows them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void Window::Swap() {
   GS_DRIVER_SCOPE;
   if (window_) SDL_GL_SwapWindow(window_);

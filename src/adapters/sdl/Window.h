@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GlShaders.h"
 
@@ -31,6 +33,8 @@ class Window {
   bool isOpen() const { return window_ != nullptr; }
 
   void Swap();
+  // The window's icon for the desktop's task bar and switcher: rgba rows from the top.
+  void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
   void SetFullscreen(bool on);
   bool fullscreen() const;
   void DrawableSize(int& width, int& height) const;

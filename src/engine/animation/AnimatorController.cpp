@@ -453,7 +453,12 @@ std::vector<std::string> ValidateAnimatorControllers(const std::filesystem::path
 
 namespace {
 struct ControllerCache {
+  // The game sets the folder it found; tests read the source tree's.
+#ifdef GS_CONTENT_DIR
   std::filesystem::path folder = std::filesystem::path(GS_CONTENT_DIR) / "animators";
+#else
+  std::filesystem::path folder;
+#endif
   std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
 };
 ControllerCache& cache() {

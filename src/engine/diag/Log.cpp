@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <ctime>
 #include <system_error>
 
 namespace gs {
@@ -21,6 +23,23 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::filesystem::path gFilePath;
 bool gEcho = true;
 std::vector<Log::Capture*> gCaptures;
+std::string gFirstLine;  // stamped, with its newline
+
+// "2027-01-04T12:57:22.123Z " in UTC from the wall clock: a log is read beside other
+// programs' logs and across runs, so it carries real time, not game time. Writes exactly
+// kStampSize characters, allocating nothing.
+constexpr size_t kStampSize = 25;
+void Stamp(char* out) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  tm utc{};
+  ::gmtime_r(&now.tv_sec, &utc);
+  char text[96];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ ", (utc.tm_year + 1900) % 10000,
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                static_cast<int>(now.tv_nsec / 1000000));
+  std::memcpy(out, text, kStampSize);
+}
 
 void WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -40,21 +59,32 @@ void Log::Info(std::string_view line) { Write({}, line); }
 
 void Log::Error(std::string_view line) { Write("ERROR: ", line); }
 
+void Log::Begin(std::string_view firstLine) {
+  std::lock_guard lock(gMutex);
+  gFirstLine.clear();
+  if (firstLine.empty()) return;
+  gFirstLine.resize(kStampSize);
+  Stamp(gFirstLine.data());
+  gFirstLine.append(firstLine).push_back('\n');
+  if (int fd = gFd.load(); fd >= 0) WriteAll(fd, gFirstLine.data(), gFirstLine.size());
+}
+
 void Log::Write(std::string_view prefix, std::string_view line) {
   std::lock_guard lock(gMutex);
   for (Capture* capture : gCaptures) capture->lines_.emplace_back(std::string(prefix).append(line));
   // A line is put together in a buffer kept under the lock (a longer one in a string of its
   // own), so logging in the middle of play allocates nothing, and goes out in one write.
   static char buffer[1024];
-  const size_t size = prefix.size() + line.size() + 1;
+  const size_t size = kStampSize + prefix.size() + line.size() + 1;
   std::string longer;
   char* text = buffer;
   if (size > sizeof buffer) {
     longer.resize(size);
     text = longer.data();
   }
-  if (!prefix.empty()) std::memcpy(text, prefix.data(), prefix.size());
-  if (!line.empty()) std::memcpy(text + prefix.size(), line.data(), line.size());
+  Stamp(text);
+  if (!prefix.empty()) std::memcpy(text + kStampSize, prefix.data(), prefix.size());
+  if (!line.empty()) std::memcpy(text + kStampSize + prefix.size(), line.data(), line.size());
   text[size - 1] = '\n';
   if (gEcho) WriteAll(STDERR_FILENO, text, size);
   int fd = gFd.load();
@@ -97,6 +127,7 @@ void Log::OpenAt(const std::filesystem::path& file) {
     return;
   }
   std::lock_guard lock(gMutex);
+  WriteAll(fd, gFirstLine.data(), gFirstLine.size());
   gFilePath = file;
   gFd.store(fd);
 }

@@ -8,12 +8,17 @@ namespace gs {
 
 // Process-wide line log: stderr (unless echo is off), the log file when one is open,
 // and every live Capture. Each line is written with a single write() so it reaches the
-// file even if the process dies on the next instruction.
+// file even if the process dies on the next instruction. Lines to stderr and the file
+// start with a UTC time stamp, "2027-01-04T12:57:22.123Z "; captures get the bare line.
 class Log {
 public:
   static void Info(std::string_view line);
   // Written as "ERROR: <line>" everywhere, captures included.
   static void Error(std::string_view line);
+  // firstLine (the game's name and version) becomes the first line of every log file
+  // opened afterwards (and goes to one open now); stderr and captures do not get it, so a
+  // run that fails at once still says one line. An empty line forgets it.
+  static void Begin(std::string_view firstLine);
 
   // Keeps the last three runs: log.2.txt is dropped, log.1.txt becomes log.2.txt,
   // log.txt becomes log.1.txt, and a fresh log.txt is opened. Creates dataDir if needed.

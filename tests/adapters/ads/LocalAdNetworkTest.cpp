@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "support/AdsFixture.h"
 
@@ -169,20 +170,71 @@ TEST_F(LocalAdNetworkTest, RewardedEarnsAfterItsCountdownAndAnEarlyCloseEarnsNot
   EXPECT_EQ(closed2, 1);
 }
 
-TEST_F(LocalAdNetworkTest, BannersAreLabelledWithUnitAndViewAndStayUntilDestroyed) {
+// Every text on a creative, joined by " | ".
+std::string TextsOf(const GameObject* o) {
+  std::string all;
+  for (const Text* t : o->GetComponentsInChildren<Text>()) all += t->text + " | ";
+  return all;
+}
+
+TEST_F(LocalAdNetworkTest, BannersStayOnScreenUntilDestroyed) {
   auto first = std::make_unique<BannerView>("unit-banner", AdSize::FullWidthAnchoredAdaptive(), AdPosition::Top);
   first->LoadAd(AdRequest{});
   app.seconds(0.6);
   EXPECT_EQ(net.bannersOnScreen(), 1);
-  GameObject* view = GameObject::Find("Banner1");
-  ASSERT_NE(view, nullptr);
-  Text* label = view->GetComponentInChildren<Text>();
-  ASSERT_NE(label, nullptr);
-  EXPECT_NE(label->text.find("unit-banner"), std::string::npos);
-  EXPECT_NE(label->text.find("view 1"), std::string::npos);
+  ASSERT_NE(GameObject::Find("Banner1"), nullptr);
   first.reset();
   frame();
   EXPECT_EQ(net.bannersOnScreen(), 1) << "dropping the handle leaves the view on screen";
+}
+
+// The player sees the product and that it is an ad ("TEST AD" for a test unit); the unit
+// and the view number are for the log and the developer overlay only.
+TEST_F(LocalAdNetworkTest, CreativesShowTheProductAndAdButNeverTheUnitOrView) {
+  struct Case {
+    const char* unit;
+    bool banner;
+    const char* mark;
+  } cases[] = {
+      {"unit-banner", true, "AD  TEST PRODUCT  -  A tagline"},
+      {"test-banner", true, "TEST AD  TEST PRODUCT  -  A tagline"},
+      {"unit-inter", false, "AD"},
+      {"test-inter", false, "TEST AD"},
+  };
+  std::vector<std::unique_ptr<BannerView>> banners;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    GameObject* shown = nullptr;
+    if (c.banner) {
+      banners.push_back(std::make_unique<BannerView>(c.unit, AdSize::FullWidthAnchoredAdaptive(), AdPosition::Top));
+      banners.back()->LoadAd(AdRequest{});
+      app.seconds(0.6);
+      shown = GameObject::Find("Banner" + std::to_string(banners.size()));
+    } else {
+      LoadInterstitial(c.unit);
+      app.seconds(0.6);
+      ASSERT_NE(loaded, nullptr);
+      loaded->Show();
+      frame();
+      shown = net.creativeObject();
+    }
+    ASSERT_NE(shown, nullptr);
+    const std::string texts = TextsOf(shown);
+    EXPECT_NE(texts.find(std::string(c.mark) + " | "), std::string::npos) << texts;
+    EXPECT_NE(texts.find("TEST PRODUCT"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find(c.unit), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("view"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("nterstitial"), std::string::npos) << "no format names either: " << texts;
+    bool logged = false;
+    for (const std::string& e : net.recentEvents()) logged = logged || e.find(c.unit) != std::string::npos;
+    EXPECT_TRUE(logged) << "the overlay's events still name the unit";
+    if (!c.banner) {
+      app.seconds(3.5);
+      net.PressClose();
+      frame();
+      loaded.reset();
+    }
+  }
 }
 
 TEST_F(LocalAdNetworkTest, OnlyTheLastTenEventsAreKept) {

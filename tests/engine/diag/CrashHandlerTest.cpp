@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/diag/Log.h"
+#include "support/LogStamps.h"
 #include "support/TempDir.h"
 
 namespace gs {
@@ -103,7 +104,7 @@ TEST(CrashHandlerTest, ReportsSignalAndBacktraceToLogAndStderrThenDiesOfIt) {
     EXPECT_EQ(WTERMSIG(status), c.signal);
 
     const std::string log = ReadFile(dir / "log.txt");
-    EXPECT_EQ(log.rfind("child ready\n", 0), 0u) << log;
+    EXPECT_EQ(test::WithoutLogStamps(log).rfind("child ready\n", 0), 0u) << log;
     EXPECT_NE(log.find(std::string(c.expectedLine) + "\n"), std::string::npos) << log;
     EXPECT_TRUE(HasFrameAfter(log, c.expectedLine)) << log;
 

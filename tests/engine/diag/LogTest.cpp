@@ -5,15 +5,20 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <thread>
 
+#include "support/LogStamps.h"
 #include "support/TempDir.h"
 
 namespace gs {
 namespace {
 
 using test::ReadFile;
+
+// The file's text with the time stamps taken off.
+std::string ReadLog(const std::filesystem::path& file) { return test::WithoutLogStamps(ReadFile(file)); }
 
 class LogTest : public ::testing::Test {
 protected:
@@ -54,7 +59,7 @@ TEST_F(LogTest, RotationKeepsCurrentAndTwoPreviousRuns) {
       const auto file = dir / names[age];
       int expectedRun = run - age;
       if (expectedRun >= 1) {
-        EXPECT_EQ(ReadFile(file), "run " + std::to_string(expectedRun) + "\n") << names[age];
+        EXPECT_EQ(ReadLog(file), "run " + std::to_string(expectedRun) + "\n") << names[age];
       } else {
         EXPECT_FALSE(std::filesystem::exists(file)) << names[age];
       }
@@ -77,14 +82,14 @@ TEST_F(LogTest, OpenFileCreatesDirectoryAndCloseStopsFileOutput) {
 
   EXPECT_TRUE(Log::FilePath().empty());
   EXPECT_EQ(Log::FileDescriptor(), -1);
-  EXPECT_EQ(ReadFile(dataDir / "log.txt"), "kept\n");
+  EXPECT_EQ(ReadLog(dataDir / "log.txt"), "kept\n");
 }
 
 TEST_F(LogTest, EachLineIsInTheFileBeforeItIsClosed) {
   Log::OpenFile(dir.path());
   Log::Info("first");
   Log::Error("second");
-  EXPECT_EQ(ReadFile(dir / "log.txt"), "first\nERROR: second\n");
+  EXPECT_EQ(ReadLog(dir / "log.txt"), "first\nERROR: second\n");
 }
 
 TEST_F(LogTest, EchoWritesToStderrOnlyWhenOn) {
@@ -105,8 +110,62 @@ TEST_F(LogTest, EchoWritesToStderrOnlyWhenOn) {
       StderrToFile redirect(out);
       c.error ? Log::Error("hello") : Log::Info("hello");
     }
-    EXPECT_EQ(ReadFile(out), c.expected) << "echo=" << c.echo << " error=" << c.error;
+    EXPECT_EQ(ReadLog(out), c.expected) << "echo=" << c.echo << " error=" << c.error;
   }
+}
+
+// Lines in the file and on stderr start with the UTC time they were written; captures,
+// which tests compare, get the bare line.
+TEST_F(LogTest, FileAndStderrLinesCarryTheTimeTheyWereWritten) {
+  const auto out = dir / "stderr.txt";
+  Log::SetEcho(true);
+  Log::OpenFile(dir.path());
+  Log::Capture capture;
+  const std::time_t before = std::time(nullptr);
+  {
+    StderrToFile redirect(out);
+    Log::Info("stamped");
+    Log::Error("stamped too");
+  }
+  const std::time_t after = std::time(nullptr);
+  Log::CloseFile();
+  EXPECT_EQ(capture.lines(), (std::vector<std::string>{"stamped", "ERROR: stamped too"}));
+  for (const auto& file : {out, dir / "log.txt"}) {
+    std::istringstream lines(ReadFile(file));
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+      ++count;
+      ASSERT_TRUE(test::StartsWithLogStamp(line)) << file << ": " << line;
+      std::tm utc{};
+      ASSERT_NE(strptime(line.c_str(), "%Y-%m-%dT%H:%M:%S", &utc), nullptr) << line;
+      const std::time_t at = timegm(&utc);
+      EXPECT_TRUE(at >= before && at <= after) << "written at " << line.substr(0, 24) << ", not now";
+    }
+    EXPECT_EQ(count, 2) << file;
+  }
+}
+
+// The first line of every log file names the build; stderr does not repeat it.
+TEST_F(LogTest, TheFirstLineIsWrittenAtTheTopOfEveryFileOpenedAfterIt) {
+  const auto out = dir / "stderr.txt";
+  Log::SetEcho(true);
+  {
+    StderrToFile redirect(out);
+    Log::Begin("Gigastomp 9.9 (commit abc, Test build)");
+    Log::OpenFile(dir / "a");
+    Log::Info("after");
+    Log::OpenExactFile(dir / "b.txt");
+    Log::Info("later");
+    Log::Begin("");
+    Log::OpenFile(dir / "c");
+    Log::Info("forgotten");
+  }
+  Log::CloseFile();
+  EXPECT_EQ(ReadLog(dir / "a" / "log.txt"), "Gigastomp 9.9 (commit abc, Test build)\nafter\n");
+  EXPECT_EQ(ReadLog(dir / "b.txt"), "Gigastomp 9.9 (commit abc, Test build)\nlater\n");
+  EXPECT_EQ(ReadLog(dir / "c" / "log.txt"), "forgotten\n");
+  EXPECT_EQ(ReadLog(out), "after\nlater\nforgotten\n");
 }
 
 TEST_F(LogTest, CaptureReceivesLinesWithErrorPrefix) {
@@ -160,7 +219,8 @@ TEST_F(LogTest, ConcurrentLinesArriveWhole) {
   while (std::getline(file, line)) {
     int t = -1, i = -1;
     char tail[4] = {};
-    ASSERT_EQ(std::sscanf(line.c_str(), "thread %d line %d %3s", &t, &i, tail), 3) << line;
+    ASSERT_TRUE(test::StartsWithLogStamp(line)) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + 25, "thread %d line %d %3s", &t, &i, tail), 3) << line;
     ASSERT_STREQ(tail, "end") << line;
     ASSERT_TRUE(t >= 0 && t < kThreads) << line;
     EXPECT_EQ(i, seen[t]++) << "lines of one thread out of order";
