@@ -25,12 +25,8 @@ bool AbilityKeys::Press(Button* b) {
 }
 
 void AbilityKeys::Update() {
-  for (const Binding& k : bindings) {
-    const bool down = (k.key != Key::None && Input::GetKeyDown(k.key)) ||
-                      (k.altKey != Key::None && Input::GetKeyDown(k.altKey)) ||
-                      (k.pad != PadButton::Count && Input::GetPadButtonDown(k.pad));
-    if (down) Press(k.button.get());
-  }
+  for (const Binding& k : bindings)
+    if (Controls::Down(k.action)) Press(k.button.get());
 }
 
 }  // namespace gs

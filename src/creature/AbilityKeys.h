@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/input/Key.h"
+#include "core/Controls.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 
@@ -9,15 +9,15 @@ namespace gs {
 
 class Button;
 
-// Keyboard and game-controller presses of the on-screen ability buttons. A press goes
-// through the same path as a tap: it lands on the button only when a tap at the button's
-// centre would (nothing drawn over it, the button interactable), and then clicks it.
+// Keyboard and game-controller presses of the on-screen ability buttons, with the keys and
+// button bound to each action (Controls). A press goes through the same path as a tap: it
+// lands on the button only when a tap at the button's centre would (nothing drawn over it,
+// the button interactable), and then clicks it.
 class AbilityKeys : public Component {
  public:
   struct Binding {
     Handle<Button> button;
-    Key key = Key::None, altKey = Key::None;
-    PadButton pad = PadButton::Count;
+    Action action = Action::Count;
   };
   std::vector<Binding> bindings;
 

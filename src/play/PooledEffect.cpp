@@ -1,6 +1,8 @@
 #include "play/PooledEffect.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRigSystem.h"
 #include "engine/render/ParticleBurst.h"
 
 namespace gs {
@@ -23,6 +25,12 @@ void PooledEffect::PlayAll() {
   pending_ = false;
   for (ParticleBurst* b : bursts_) b->Play();
   if (source_ && sound) source_->PlayOneShot(sound);
+  CameraRigSystem* rigs = CameraRigSystem::current();
+  const Camera* cam = Camera::main();
+  if (shake > 0 && rigs && cam) {
+    const float d = (cam->transform().position() - transform().position()).magnitude();
+    if (d < kShakeRange) rigs->Shake(shake * (1 - d / kShakeRange), kShakeSeconds);
+  }
 }
 
 bool PooledEffect::playing() const {

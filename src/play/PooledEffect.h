@@ -24,6 +24,9 @@ class PooledEffect : public Component, public IPooledObject {
   void OnObjectSpawn() override;
 
   std::shared_ptr<const AudioClip> sound;
+  // Jolts the camera by up to this much (units) when played near it, fading with distance.
+  float shake = 0;
+  static constexpr float kShakeRange = 60, kShakeSeconds = 0.45f;
 
   void PlayAll();
   bool playing() const;

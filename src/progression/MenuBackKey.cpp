@@ -1,5 +1,6 @@
 #include "progression/MenuBackKey.h"
 
+#include "core/Controls.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/diag/Statics.h"
@@ -27,15 +28,14 @@ void MenuBackKey::OnDestroy() {
 }
 
 void MenuBackKey::Update() {
-  const bool pressed = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::AppBack) ||
-                       Input::GetPadButtonDown(PadButton::B);
+  const bool pressed = Controls::Down(Action::Back) || Input::GetKeyDown(Key::AppBack);
   // Esc that ends typing in the name field is not also a step back.
   if (pressed && !typing_) Back();
 }
 
 void MenuBackKey::LateUpdate() {
   UiSystem* ui = UiSystem::current();
-  typing_ = ui && ui->wantsTextInput();
+  typing_ = ui && ui->keysTaken();
 }
 
 void MenuBackKey::Back() {

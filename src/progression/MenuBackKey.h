@@ -36,7 +36,7 @@ class MenuBackKey : public Component {
   std::string VisiblePanel() const;
 
  private:
-  bool typing_ = false;  // a text field had the keyboard last frame
+  bool typing_ = false;  // a text field, or a binding being made, had the keys last frame
 };
 
 }  // namespace gs

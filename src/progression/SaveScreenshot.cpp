@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/Controls.h"
 #include "engine/hub/App.h"
 #include "engine/hub/ScreenCapture.h"
 #include "engine/input/Input.h"
@@ -39,9 +40,9 @@ void SaveScreenshot::Start() {
 }
 
 void SaveScreenshot::Update() {
-  if (!Input::GetKeyDown(Key::C)) return;
-  // Typing a name with a C in it is not a screenshot.
-  if (UiSystem* ui = UiSystem::current(); ui && ui->wantsTextInput()) return;
+  if (!Controls::Down(Action::Screenshot)) return;
+  // Typing a name with a C in it, or binding C to something, is not a screenshot.
+  if (UiSystem* ui = UiSystem::current(); ui && ui->keysTaken()) return;
   std::error_code ec;
   std::filesystem::create_directories(folder(), ec);
   if (ec) {

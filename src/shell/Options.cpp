@@ -41,6 +41,37 @@ bool ParseFraction(const std::string& v, float& out) {
   return true;
 }
 
+bool ParseKey(const std::string& v, Key& out) {
+  const Key k = KeyFromName(v);
+  if (k == Key::None && v != "none") return false;
+  out = k;
+  return true;
+}
+
+bool ParsePad(const std::string& v, PadButton& out) {
+  const PadButton b = PadButtonFromName(v);
+  if (b == PadButton::Count && v != "none") return false;
+  out = b;
+  return true;
+}
+
+// key_<action>, key_<action>_alt or pad_<action>; false when `key` is none of them.
+bool ParseBinding(const std::string& key, const std::string& value, Options& o, bool& ok) {
+  const bool pad = key.rfind("pad_", 0) == 0;
+  if (!pad && key.rfind("key_", 0) != 0) return false;
+  std::string id = key.substr(4);
+  int slot = 0;
+  if (!pad && id.size() > 4 && id.compare(id.size() - 4, 4, "_alt") == 0) {
+    id.resize(id.size() - 4);
+    slot = 1;
+  }
+  const Action a = Controls::FromId(id);
+  if (a == Action::Count || (pad && !Controls::info(a).padBindable)) return false;
+  Controls::Binding& b = o.bindings[static_cast<size_t>(a)];
+  ok = pad ? ParsePad(value, b.pad) : ParseKey(value, b.keys[static_cast<size_t>(slot)]);
+  return true;
+}
+
 bool ParseInt(const std::string& v, int lo, int hi, int& out) {
   int n = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -50,6 +81,12 @@ bool ParseInt(const std::string& v, int lo, int hi, int& out) {
 }
 
 }  // namespace
+
+std::array<Controls::Binding, Controls::kActions> Options::DefaultBindings() {
+  std::array<Controls::Binding, Controls::kActions> b;
+  for (size_t i = 0; i < b.size(); ++i) b[i] = Controls::info(static_cast<Action>(i)).defaults;
+  return b;
+}
 
 std::filesystem::path Options::DefaultPath() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -108,7 +145,21 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 0, 1000, o.frameCap);
     else if (key == "volume")
       ok = ParseFraction(value, o.volume);
-    else
+    else if (key == "music_volume")
+      ok = ParseInt(value, 0, 100, o.musicVolume);
+    else if (key == "effects_volume")
+      ok = ParseInt(value, 0, 100, o.effectsVolume);
+    else if (key == "interface_volume")
+      ok = ParseInt(value, 0, 100, o.interfaceVolume);
+    else if (key == "render_scale")
+      ok = ParseInt(value, 50, 100, o.renderScale);
+    else if (key == "ui_scale")
+      ok = ParseInt(value, 80, 150, o.uiScale);
+    else if (key == "camera_shake")
+      ok = ParseBool(value, o.cameraShake);
+    else if (key == "pause_on_focus_loss")
+      ok = ParseBool(value, o.pauseOnFocusLoss);
+    else if (!ParseBinding(key, value, o, ok))
       o.unknown.emplace_back(key, value);
     if (!ok) problem(key + " = '" + quote(value) + "' is not valid; using the default");
   }
@@ -128,7 +179,25 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "# frames a second at most when vsync is off or unavailable (0: no cap)\n"
     << "frame_cap = " << frameCap << "\n"
     << "# master volume, 0 (silent) to 1\n"
-    << "volume = " << volume << "\n";
+    << "volume = " << volume << "\n"
+    << "# the mixer's groups under it, 0 to 100\n"
+    << "music_volume = " << musicVolume << "\n"
+    << "effects_volume = " << effectsVolume << "\n"
+    << "interface_volume = " << interfaceVolume << "\n"
+    << "# the 3D view drawn at this % of the window's pixels and stretched (50 to 100)\n"
+    << "render_scale = " << renderScale << "\n"
+    << "# size of the play screen's controls in % (80 to 150)\n"
+    << "ui_scale = " << uiScale << "\n"
+    << "camera_shake = " << (cameraShake ? "true" : "false") << "\n"
+    << "pause_on_focus_loss = " << (pauseOnFocusLoss ? "true" : "false") << "\n"
+    << "# controls: key names as 'a', '1', 'space', 'left shift', 'up', 'f11', or 'none';\n"
+    << "# controller buttons as 'a', 'b', 'x', 'y', 'start', 'back', 'left shoulder', 'dpad up', or 'none'\n";
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    const Controls::Info& info = Controls::info(static_cast<Action>(i));
+    s << "key_" << info.id << " = " << KeyName(bindings[i].keys[0]) << "\n"
+      << "key_" << info.id << "_alt = " << KeyName(bindings[i].keys[1]) << "\n";
+    if (info.padBindable) s << "pad_" << info.id << " = " << PadButtonName(bindings[i].pad) << "\n";
+  }
   for (const auto& [k, v] : unknown) s << k << " = " << v << "\n";
 
   std::error_code ec;

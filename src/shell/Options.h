@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/Controls.h"
 
 namespace gs {
 
@@ -17,6 +20,16 @@ struct Options {
   bool vsync = true;
   int frameCap = 120;  // frames a second at most (0: no cap); matters when vsync is off
   float volume = 1.0f; // master volume, 0..1
+  int musicVolume = 100;      // 0..100, each group under the master volume
+  int effectsVolume = 100;
+  int interfaceVolume = 100;
+  int renderScale = 100;      // % of the window's pixels the 3D view is drawn with, 50..100
+  int uiScale = 100;          // % size of the play screen's controls, 80..150
+  bool cameraShake = true;
+  bool pauseOnFocusLoss = true;
+  // key_<action>, key_<action>_alt, pad_<action> (docs/controls.md has the defaults).
+  std::array<Controls::Binding, Controls::kActions> bindings = DefaultBindings();
+  static std::array<Controls::Binding, Controls::kActions> DefaultBindings();
 
   std::vector<std::pair<std::string, std::string>> unknown;
 

@@ -4,7 +4,9 @@
 
 #include "engine/hub/App.h"
 #include "shell/CommandLine.h"
+#include "core/GameOptions.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/OptionsLink.h"
 #include "shell/WindowSystem.h"
 #include "content/Pictures.h"
 #include "engine/ui/Sprite.h"
@@ -32,9 +34,11 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
 #ifdef __EMSCRIPTEN__
   wo.openGlEs = true;  // WebGL2
 #endif
+  wo.controllerMappings = gw.optionsFile.parent_path() / "gamecontrollerdb.txt";
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
   gw.system = &app.AddSystem(std::move(ws));
+  gw.link = &app.AddSystem(std::make_unique<OptionsLink>(gw.optionsFile, gw.options, gw.system));
   const auto icon = Pictures::GameIcon(64);
   gw.system->window().SetIcon(icon->width, icon->height, icon->rgba);
   // Sound comes with the window; headless runs keep the silent backend.
@@ -73,8 +77,6 @@ WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl) : app_(a
   WindowSystem& window = *gw.system;
   at_ = cl.screenshotAt.value_or(1.0);
   if (cl.screenshot) window.CaptureAt(*cl.screenshot, at_);
-  const int cap = gw.options.frameCap;
-  minFrame_ = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
   freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
   last_ = SDL_GetPerformanceCounter();
 }
@@ -94,9 +96,12 @@ bool WindowLoop::Step(long& frames) {
 }
 
 void WindowLoop::Pace() const {
-  if (minFrame_ <= 0) return;
+  // The options screen may change the cap, or vsync, between two frames.
+  const int cap = GameOptions::values().frameCap;
+  const double minFrame = !gw_.system->window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
+  if (minFrame <= 0) return;
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - start_) / freq_;
-  if (spent < minFrame_) SDL_Delay(static_cast<Uint32>((minFrame_ - spent) * 1000.0));
+  if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
 }
 
 int WindowLoop::Finish() {
@@ -112,11 +117,7 @@ int WindowLoop::Finish() {
     }
   }
 
-  if (window.fullscreenToggled() || !gw_.optionsExisted) {
-    if (window.fullscreenToggled()) gw_.options.fullscreen = window.window().fullscreen();
-    std::string error;
-    if (!gw_.options.Save(gw_.optionsFile, &error)) Log::Error("Options not saved: " + error);
-  }
+  if (!gw_.optionsExisted && gw_.link && gw_.link->writes() == 0) gw_.link->Write();
   return status;
 }
 

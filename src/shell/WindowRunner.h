@@ -11,12 +11,14 @@ namespace gs {
 
 class App;
 class AudioBackend;
+class OptionsLink;
 class WindowSystem;
 struct CommandLine;
 
 // The open game window and the options file it was opened from.
 struct GameWindow {
   WindowSystem* system = nullptr;  // owned by the App
+  OptionsLink* link = nullptr;     // owned by the App: writes every change the player makes
   std::filesystem::path optionsFile;
   Options options;
   bool optionsExisted = false;
@@ -35,8 +37,9 @@ std::unique_ptr<AudioBackend> OpenWindowAudio();
 
 // Runs real-time frames until the game quits or `--seconds` of unscaled time have
 // passed, taking the `--screenshot` at `--at`. Returns the exit status: 0, or 1 when a
-// requested screenshot was not written. Writes the options file when the player changed
-// an option (F11) or when there was none yet, so there is one to edit.
+// requested screenshot was not written. The frame cap is the options' of each frame.
+// Writes the options file at the end when there was none yet, so there is one to edit
+// (every change the player makes is written at once).
 int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames);
 
 // RunWindowed one frame at a time, for a host that calls back once per frame (the
@@ -55,7 +58,7 @@ class WindowLoop {
   App& app_;
   GameWindow& gw_;
   const CommandLine& cl_;
-  double at_ = 1.0, minFrame_ = 0, freq_ = 1;
+  double at_ = 1.0, freq_ = 1;
   uint64_t last_ = 0, start_ = 0;
 };
 

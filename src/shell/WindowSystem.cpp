@@ -5,6 +5,8 @@
 
 #include <cfloat>
 
+#include "core/Controls.h"
+#include "core/GameOptions.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Screen.h"
 #include "adapters/sdl/SdlInput.h"
@@ -21,6 +23,15 @@ namespace gs {
 namespace {
 double SecondsBetween(uint64_t a, uint64_t b) {
   return static_cast<double>(b - a) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// F11, or the key the player bound, unless the key is being typed or bound.
+bool FullscreenKey(Key k) {
+  if (k == Key::None) return false;
+  if (const UiSystem* ui = UiSystem::current(); ui && ui->keysTaken()) return false;
+  for (Key bound : Controls::binding(Action::Fullscreen).keys)
+    if (bound == k) return true;
+  return false;
 }
 }  // namespace
 
@@ -39,7 +50,7 @@ std::unique_ptr<WindowSystem> WindowSystem::Create(const WindowOptions& options,
   ws->fontTexture_ = ws->renderer_.CreateTexture(w, h, pixels, true);
   ws->imgui_->SetFontTexture(ws->fontTexture_);
   ws->uiTextures_ = std::make_unique<gl::GlUiTextures>(ws->renderer_);
-  ws->input_ = std::make_unique<SdlInput>();
+  ws->input_ = std::make_unique<SdlInput>(options.controllerMappings);
   // Text input (and the on-screen keyboard on a phone) only while a field is being edited.
   SDL_StopTextInput();
   if (UiSystem* ui = UiSystem::current()) {
@@ -143,7 +154,7 @@ void WindowSystem::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F1) overlay_ = !overlay_;
-      if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      if (FullscreenKey(SdlInput::KeyFromScancode(e.key.keysym.scancode))) ToggleFullscreen();
       break;
     default:
       break;
@@ -151,13 +162,19 @@ void WindowSystem::HandleEvent(const SDL_Event& e) {
 }
 
 void WindowSystem::ToggleFullscreen() {
-  const bool on = !window_->fullscreen();
+  SetFullscreen(!window_->fullscreen());
+  GameOptions::Values v = GameOptions::values();
+  v.fullscreen = window_->fullscreen();
+  GameOptions::Change(v);
+}
+
+void WindowSystem::SetFullscreen(bool on) {
+  if (on == window_->fullscreen()) return;
   if (on) window_->WindowSize(windowedW_, windowedH_);
   window_->SetFullscreen(on);
   // Without a window manager SDL leaves the window at the desktop size on the way back:
   // put the size it had before back explicitly.
   if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_->sdl(), windowedW_, windowedH_);
-  fullscreenToggled_ = true;
   RefreshScreenSize();
 }
 
@@ -202,7 +219,8 @@ void WindowSystem::Render() {
   h = Screen::height();
 
   renderer_.ResetStats();
-  renderer_.RenderScene(w, h);
+  // The 3D view at the player's render scale; the UI below at the window's own pixels.
+  renderer_.RenderScene(w, h, static_cast<float>(GameOptions::values().renderScale) / 100.0f);
 
   imgui_->BeginFrame(w, h, Time::unscaledDeltaTime());
   DrawGameUi();

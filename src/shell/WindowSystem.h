@@ -48,9 +48,9 @@ class WindowSystem : public EngineSystem {
 
   void SetOverlayVisible(bool on) { overlay_ = on; }
   bool overlayVisible() const { return overlay_; }
+  // F11: the other mode, as the player's option (so the options file and screen follow).
   void ToggleFullscreen();
-  // True once the player has switched fullscreen with F11 (worth saving in the options).
-  bool fullscreenToggled() const { return fullscreenToggled_; }
+  void SetFullscreen(bool on);
 
   // Called inside the ImGui frame of every drawn frame, before the overlay: the game UI.
   using UiPainter = std::function<void(ImGuiLayer&)>;
@@ -85,7 +85,6 @@ class WindowSystem : public EngineSystem {
   FrameTimer timer_;
   uint64_t frameStart_ = 0, lastPresent_ = 0;
   bool overlay_ = false;
-  bool fullscreenToggled_ = false;
   int windowedW_ = 0, windowedH_ = 0;  // window size before entering fullscreen
   std::optional<std::filesystem::path> captureFile_;
   double captureAt_ = 0;

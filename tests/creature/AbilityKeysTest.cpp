@@ -11,7 +11,7 @@ class AbilityKeysTest : public test::AbilityFixture {
   void SetUp() override {
     AbilityFixture::SetUp();
     auto* keys = GameObject::Create("Keys")->AddComponent<AbilityKeys>();
-    keys->bindings = {{fire->_Btn, Key::Alpha1, Key::J, PadButton::X}, {jump->_Btn, Key::Alpha3, Key::K, PadButton::A}};
+    keys->bindings = {{fire->_Btn, Action::Beam}, {jump->_Btn, Action::Jump}};
     Prefs::SetInt(Keys::BeamAbility, 3);
     Play();
   }
@@ -36,6 +36,25 @@ TEST_F(AbilityKeysTest, AKeyOrAPadButtonPressesItsButtonThroughTheClick) {
   input->PadButtonDown(0, PadButton::A);
   app.frames(1);
   EXPECT_TRUE(jump->firingNow());
+}
+
+TEST_F(AbilityKeysTest, AKeyBoundOnTheControlsPageFiresTheAbilityAndTheOldOneNoLonger) {
+  Controls::SetKey(Action::Beam, 0, Key::G);
+  Tap(Key::Alpha1);
+  EXPECT_FALSE(fire->firingNow()) << "1 is no longer the beam's";
+  Tap(Key::G);
+  EXPECT_TRUE(fire->firingNow());
+  EXPECT_EQ(Prefs::GetInt(Keys::BeamAbility), 2);
+  app.seconds(12);
+  Controls::SetPad(Action::Beam, PadButton::LeftShoulder);
+  input->PadButtonDown(0, PadButton::X);
+  app.frames(1);
+  input->PadButtonUp(0, PadButton::X);
+  app.frames(1);
+  EXPECT_FALSE(fire->firingNow());
+  input->PadButtonDown(0, PadButton::LeftShoulder);
+  app.frames(1);
+  EXPECT_TRUE(fire->firingNow()) << "the button bound in its place";
 }
 
 TEST_F(AbilityKeysTest, APanelOverTheButtonsTakesTheKeyPressesToo) {

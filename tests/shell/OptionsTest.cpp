@@ -23,7 +23,7 @@ TEST(OptionsTest, SaveAndLoadRoundTripKeepingUnknownKeys) {
   test::TempDir dir;
   test::WriteFile(dir / "options.ini",
                   "# mine\nfullscreen = yes\nwindow_width=1600\n  window_height = 900 \nvsync = off\n"
-                  "frame_cap = 0\nvolume = 0.25\nmusic_volume = 0.4\npad_jump = A\n");
+                  "frame_cap = 0\nvolume = 0.25\ntouch_layout = left\nkey_teleport = t\n");
   std::vector<std::string> problems;
   Options o = Options::Load(dir / "options.ini", &problems);
   EXPECT_TRUE(problems.empty());
@@ -64,6 +64,66 @@ TEST(OptionsTest, BadValuesAreReportedAndFallBack) {
   EXPECT_FALSE(o.vsync) << "good lines still count";
   EXPECT_TRUE(app.log().contains("options.ini line 2: window_width = '10' is not valid"));
   EXPECT_TRUE(app.log().contains("options.ini line 5: 'just words' is not 'key = value'"));
+}
+
+// The options screen's keys: each value read back after a save, and a bad one reported in
+// one line with its default kept.
+TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) {
+  test::TempDir dir;
+  Options o;
+  o.musicVolume = 35;
+  o.effectsVolume = 0;
+  o.interfaceVolume = 100;
+  o.renderScale = 50;
+  o.uiScale = 150;
+  o.pauseOnFocusLoss = false;
+  o.cameraShake = false;
+  o.bindings[static_cast<size_t>(Action::Beam)].keys = {Key::G, Key::None};
+  o.bindings[static_cast<size_t>(Action::Jump)].pad = PadButton::LeftShoulder;
+  o.bindings[static_cast<size_t>(Action::WalkLeft)].keys = {Key::LeftShift, Key::Comma};
+  ASSERT_TRUE(o.Save(dir / "options.ini"));
+  std::vector<std::string> problems;
+  Options back = Options::Load(dir / "options.ini", &problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(back.musicVolume, 35);
+  EXPECT_EQ(back.effectsVolume, 0);
+  EXPECT_EQ(back.interfaceVolume, 100);
+  EXPECT_EQ(back.renderScale, 50);
+  EXPECT_EQ(back.uiScale, 150);
+  EXPECT_FALSE(back.pauseOnFocusLoss);
+  EXPECT_FALSE(back.cameraShake);
+  for (size_t i = 0; i < Controls::kActions; ++i) {
+    EXPECT_EQ(back.bindings[i].keys, o.bindings[i].keys) << Controls::info(static_cast<Action>(i)).id;
+    EXPECT_EQ(back.bindings[i].pad, o.bindings[i].pad) << Controls::info(static_cast<Action>(i)).id;
+  }
+  EXPECT_TRUE(back.unknown.empty());
+
+  TestApp app;
+  struct Bad {
+    const char* line;
+    const char* key;
+  };
+  const Bad bad[] = {{"music_volume = 101", "music_volume"}, {"effects_volume = loud", "effects_volume"},
+                     {"render_scale = 40", "render_scale"},  {"ui_scale = 200", "ui_scale"},
+                     {"pause_on_focus_loss = perhaps", "pause_on_focus_loss"}, {"camera_shake = 2", "camera_shake"},
+                     {"key_beam = hyperspace", "key_beam"},   {"pad_rage = z", "pad_rage"}};
+  std::string text;
+  for (const Bad& b : bad) text += std::string(b.line) + "\n";
+  test::WriteFile(dir / "bad.ini", text);
+  problems.clear();
+  Options d = Options::Load(dir / "bad.ini", &problems);
+  ASSERT_EQ(problems.size(), std::size(bad));
+  for (size_t i = 0; i < std::size(bad); ++i)
+    EXPECT_EQ(problems[i].rfind("bad.ini line " + std::to_string(i + 1) + ": " + bad[i].key + " = ", 0), 0u)
+        << problems[i];
+  const Options defaults;
+  EXPECT_EQ(d.musicVolume, defaults.musicVolume);
+  EXPECT_EQ(d.renderScale, defaults.renderScale);
+  EXPECT_EQ(d.uiScale, defaults.uiScale);
+  EXPECT_TRUE(d.pauseOnFocusLoss);
+  EXPECT_TRUE(d.cameraShake);
+  EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Beam)].keys[0], Key::Alpha1);
+  EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Rage)].pad, PadButton::B);
 }
 
 TEST(OptionsTest, AFloodOfBadLinesLogsTwentyShortOnesAndACount) {

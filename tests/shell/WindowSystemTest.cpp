@@ -6,6 +6,7 @@
 
 #include <cfloat>
 
+#include "core/GameOptions.h"
 #include "engine/io/IoSystems.h"
 #include "engine/hub/Screen.h"
 #include "support/TestApp.h"
@@ -99,7 +100,7 @@ TEST_F(WindowSystemTest, LayoutMeasuresTextWithTheDrawnFont) {
 TEST_F(WindowSystemTest, F11TogglesFullscreenAndResizesTheScreen) {
   Push(SDL_KEYDOWN, 0, SDLK_F11);
   app.frames(1);
-  EXPECT_TRUE(window->fullscreenToggled()) << "the runner saves this in the options";
+  EXPECT_TRUE(GameOptions::values().fullscreen) << "the option follows, so the options file is written";
   SDL_SetWindowFullscreen(window->window().sdl(), 0);
   SDL_SetWindowSize(window->window().sdl(), 400, 300);
   app.frames(2);

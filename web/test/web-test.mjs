@@ -192,6 +192,11 @@ async function desktopRun(browser, base) {
     delete document.visibilityState;
     document.dispatchEvent(new Event('visibilitychange'));
   });
+  // And play pauses, as when the desktop window loses focus: RESUME goes on.
+  const paused = await waitFor('the pause panel', async () => (await locate(g.page, 'Resume')).active === true, 10)
+    .catch(() => false);
+  check('hiding the page pauses play', !!paused);
+  if (paused) await clickWidget(g.page, 'Resume');
 
   // Coins come with the win; give the bot the time it needs, then stop as a quit does.
   const before = r.coins;

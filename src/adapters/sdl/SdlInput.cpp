@@ -7,9 +7,57 @@
 
 namespace gs {
 
-SdlInput::SdlInput() {
+SdlInput::SdlInput(std::filesystem::path mappings) : mappings_(std::move(mappings)) {
   subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!subsystem_) Log::Error(std::string("Game controllers unavailable: ") + SDL_GetError());
+  if (!subsystem_) {
+    Log::Error(std::string("Game controllers unavailable: ") + SDL_GetError());
+    return;
+  }
+  std::error_code ec;
+  if (!mappings_.empty() && std::filesystem::exists(mappings_, ec)) LoadMappings(mappings_);
+}
+
+int SdlInput::LoadMappings(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    Log::Error("Controller mappings: " + file.string() + " is not a regular file; not read");
+    return -1;
+  }
+  if (std::filesystem::file_size(file, ec) > kMaxMappingsBytes || ec) {
+    Log::Error("Controller mappings: " + file.string() + " is larger than 4 MB; not read");
+    return -1;
+  }
+  const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+  if (added < 0)
+    Log::Error("Controller mappings: cannot read " + file.string() + ": " + SDL_GetError());
+  else
+    Log::Info("Controller mappings: " + std::to_string(added) + " from " + file.string());
+  return added;
+}
+
+namespace {
+// A name as it may stand in a log line and in a mapping line: no control characters, no
+// commas (the mapping's separator).
+std::string PlainName(const char* name) {
+  std::string out = name && *name ? name : "unnamed joystick";
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ',') c = ' ';
+  return out.substr(0, 120);
+}
+}  // namespace
+
+void SdlInput::NoteJoystick(int deviceIndex) {
+  if (SDL_IsGameController(deviceIndex)) return;
+  char guid[33] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+  if (!unmappedSeen_.insert(guid).second) return;
+  const std::string name = PlainName(SDL_JoystickNameForIndex(deviceIndex));
+  const std::string where = mappings_.empty() ? std::string("gamecontrollerdb.txt") : mappings_.string();
+  Log::Info("Joystick \"" + name + "\" (GUID " + guid + ") has no controller mapping, so the game does not use it. " +
+            "To use it, add its line to " + where + ", with this joystick's own button and axis numbers: " + guid +
+            "," + name +
+            ",a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,leftshoulder:b4,rightshoulder:b5,leftx:a0,lefty:a1,rightx:a3,"
+            "righty:a4,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,dpright:h0.2,platform:Linux,");
 }
 
 SdlInput::~SdlInput() {
@@ -148,6 +196,9 @@ void SdlInput::Handle(const SDL_Event& e, InputSystem& input, float ppp, int scr
     }
     case SDL_CONTROLLERDEVICEADDED:
       AddController(e.cdevice.which, input);
+      break;
+    case SDL_JOYDEVICEADDED:
+      NoteJoystick(e.jdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       RemoveController(e.cdevice.which, input);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct WindowOptions {
   bool vsync = true;
   bool hidden = false;      // tests: a context without showing anything
   bool openGlEs = false;    // ask for OpenGL ES 3.0 instead of desktop 3.3 core
+  std::filesystem::path controllerMappings;  // gamecontrollerdb.txt, read if it is there
 };
 
 // The SDL2 window and its OpenGL context (3.3 core, or ES 3.0), loaded through libepoxy.
@@ -41,6 +43,8 @@ class Window {
   void WindowSize(int& width, int& height) const;
   float dpi() const;
   bool vsync() const { return vsync_; }
+  // False (and no vsync) when the driver cannot wait for the display.
+  bool SetVsync(bool on);
   gl::Dialect dialect() const { return dialect_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe" for the log.
   std::string description() const;

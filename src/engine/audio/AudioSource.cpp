@@ -36,7 +36,7 @@ void AudioSource::Play() {
   startedAt_ = Time::state().unscaledTime;
   AudioSystem* audio = AudioSystem::current();
   // Without an audio system the source still keeps time, so game logic behaves the same.
-  voice_ = audio ? audio->StartVoice(clip, effectiveVolume(), loop) : -1;
+  voice_ = audio ? audio->StartVoice(clip, effectiveVolume(), loop, group) : -1;
 }
 
 void AudioSource::Stop() {
@@ -48,7 +48,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
   if (!c || !CanPlay("PlayOneShot")) return;
-  if (AudioSystem* audio = AudioSystem::current()) audio->PlayOneShot(std::move(c), effectiveVolume() * volumeScale);
+  if (AudioSystem* audio = AudioSystem::current()) audio->PlayOneShot(std::move(c), effectiveVolume() * volumeScale, group);
 }
 
 bool AudioSource::isPlaying() const {

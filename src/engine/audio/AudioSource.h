@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/object/Component.h"
 
 namespace gs {
@@ -15,6 +16,7 @@ class AudioSource : public Component {
   std::shared_ptr<const AudioClip> clip;
   bool loop = false;         // read when Play starts the clip
   bool playOnAwake = false;  // play each time the source becomes active and enabled
+  AudioGroup group = AudioGroup::Effects;  // the mixer group it plays in (read when it starts)
 
   float volume() const { return volume_; }
   void setVolume(float v);  // 0..1, applies to the playing clip too

@@ -32,7 +32,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
       it = voices_.erase(it);
       continue;
     }
-    backend_->StartVoice(it->first, it->second.clip, it->second.volume, true);
+    backend_->StartVoice(it->first, it->second.clip, Heard(it->second), true);
     ++it;
   }
   if (paused_) backend_->PauseAll();
@@ -43,17 +43,28 @@ void AudioSystem::SetMasterVolume(float v) {
   backend_->SetMasterVolume(master_);
 }
 
+float AudioSystem::groupVolume(AudioGroup g) const {
+  return g < AudioGroup::Count ? groups_[static_cast<size_t>(g)] : 1.0f;
+}
+
+void AudioSystem::SetGroupVolume(AudioGroup g, float v) {
+  if (g >= AudioGroup::Count) return;
+  groups_[static_cast<size_t>(g)] = Level(v);
+  for (auto& [id, voice] : voices_)
+    if (voice.group == g) backend_->SetVoiceVolume(id, Heard(voice));
+}
+
 std::vector<std::pair<int, AudioSystem::Voice>>::iterator AudioSystem::Find(int voice) {
   auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
                              [](const std::pair<int, Voice>& v, int id) { return v.first < id; });
   return it != voices_.end() && it->first == voice ? it : voices_.end();
 }
 
-int AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+int AudioSystem::StartVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop, AudioGroup group) {
   if (!clip) return 0;
   int id = nextVoice_++;
-  voices_.push_back({id, {clip, Level(volume), loop}});
-  backend_->StartVoice(id, std::move(clip), Level(volume), loop);
+  voices_.push_back({id, {clip, Level(volume), loop, group}});
+  backend_->StartVoice(id, std::move(clip), Heard(voices_.back().second), loop);
   return id;
 }
 
@@ -68,11 +79,11 @@ void AudioSystem::SetVoiceVolume(int voice, float volume) {
   auto it = Find(voice);
   if (it == voices_.end()) return;
   it->second.volume = Level(volume);
-  backend_->SetVoiceVolume(voice, it->second.volume);
+  backend_->SetVoiceVolume(voice, Heard(it->second));
 }
 
-void AudioSystem::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
-  if (clip) backend_->PlayOneShot(std::move(clip), Level(volume));
+void AudioSystem::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, AudioGroup group) {
+  if (clip) backend_->PlayOneShot(std::move(clip), Level(volume) * groupVolume(group));
 }
 
 void AudioSystem::OnBackground() {

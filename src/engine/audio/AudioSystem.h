@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 #include <memory>
 
 #include "engine/hub/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioGroup.h"
 
 namespace gs {
 
@@ -30,12 +33,16 @@ class AudioSystem : public EngineSystem {
 
   float masterVolume() const { return master_; }
   void SetMasterVolume(float v);  // clamped to 0..1
+  float groupVolume(AudioGroup g) const;
+  // Clamped to 0..1; the group's playing voices follow at once.
+  void SetGroupVolume(AudioGroup g, float v);
 
-  int StartVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+  // Volumes here are the sound's own; the backend gets them times their group's volume.
+  int StartVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop, AudioGroup group = AudioGroup::Effects);
   // audible = false: the voice has already ended by itself; just forget it.
   void StopVoice(int voice, bool audible = true);
   void SetVoiceVolume(int voice, float volume);
-  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume);
+  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, AudioGroup group = AudioGroup::Effects);
 
   void OnBackground() override;
   void OnForeground() override;
@@ -45,7 +52,10 @@ class AudioSystem : public EngineSystem {
     std::shared_ptr<const AudioClip> clip;
     float volume;
     bool loop;
+    AudioGroup group;
   };
+  float Heard(const Voice& v) const { return v.volume * groupVolume(v.group); }
+  std::array<float, static_cast<size_t>(AudioGroup::Count)> groups_{1, 1, 1};
   std::unique_ptr<AudioBackend> backend_;
   // Started and not stopped (one-shot voices may have ended), by id. Ids only grow, so a
   // flat list in id order stays sorted, and starting a sound in play allocates nothing.

@@ -1,5 +1,9 @@
 #include "engine/camera/CameraRigSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/RigPullIn.h"
 #include "engine/loop/Time.h"
@@ -40,6 +44,14 @@ float CameraRigSystem::blendProgress() const {
 
 float CameraRigSystem::blendWeight() const { return Mathf::SmoothStep(0, 1, blendProgress()); }
 
+void CameraRigSystem::Shake(float amplitude, float seconds) {
+  if (!shakeEnabled || !(amplitude > 0) || !(seconds > 0)) return;
+  const float now = shakeLength_ > 0 ? shakeAmplitude_ * shakeLeft_ / shakeLength_ : 0;
+  if (amplitude < now) return;
+  shakeAmplitude_ = amplitude;
+  shakeLength_ = shakeLeft_ = seconds;
+}
+
 void CameraRigSystem::AfterLateUpdate() {
   const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
   VirtualCamera* next = PickLive();
@@ -79,8 +91,18 @@ void CameraRigSystem::AfterLateUpdate() {
   if (auto* pull = next->GetComponent<RigPullIn>()) output_ = pull->Resolve(output_, *next, dt);
   hasOutput_ = true;
 
+  shakeOffset_ = {};
+  if (shakeLeft_ > 0 && shakeEnabled) {
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+    shakeClock_ += dt;
+    // Two incommensurate wobbles across and up the view, fading linearly: no random draw,
+    // so a jolt never changes the game's random sequence.
+    const float a = shakeAmplitude_ * (shakeLength_ > 0 ? shakeLeft_ / shakeLength_ : 0);
+    const Vector3 right = output_.rotation * Vector3{1, 0, 0}, up = output_.rotation * Vector3{0, 1, 0};
+    shakeOffset_ = right * (a * std::sin(shakeClock_ * 53.0f)) + up * (a * std::sin(shakeClock_ * 41.0f + 1.3f));
+  }
   if (Camera* cam = Camera::main()) {
-    cam->transform().SetPositionAndRotation(output_.position, output_.rotation);
+    cam->transform().SetPositionAndRotation(output_.position + shakeOffset_, output_.rotation);
     cam->fieldOfView = output_.lens.fieldOfView;
     cam->nearClipPlane = output_.lens.nearClipPlane;
     cam->farClipPlane = output_.lens.farClipPlane;

@@ -21,6 +21,13 @@ class CameraRigSystem : public EngineSystem {
 
   float blendTime = 2.0f;
   bool ignoreTimeScale = false;
+  // Jolts of the camera (a collapse nearby); the player can switch them off.
+  bool shakeEnabled = true;
+  // Up to `amplitude` units off its place, fading out over `seconds` of game time; a stronger
+  // jolt takes over a weaker one still running. The rigs' own poses are not moved.
+  void Shake(float amplitude, float seconds);
+  // Where the jolt puts the camera this frame, relative to the rigs' pose.
+  Vector3 shakeOffset() const { return shakeOffset_; }
 
   // The highest-priority enabled rig (as chosen at the last update), or nullptr.
   VirtualCamera* liveRig() const { return live_.get(); }
@@ -45,6 +52,8 @@ class CameraRigSystem : public EngineSystem {
   bool hasOutput_ = false;
   bool blending_ = false;
   float elapsed_ = 0;
+  float shakeAmplitude_ = 0, shakeLength_ = 0, shakeLeft_ = 0, shakeClock_ = 0;
+  Vector3 shakeOffset_{};
   static CameraRigSystem* current_;
 };
 

@@ -377,6 +377,21 @@ void InputSystem::UpdatePrimary() {
 
 bool InputSystem::GetKey(Key key) const { return key < Key::Count && keyHeld_[static_cast<size_t>(key)]; }
 bool InputSystem::GetKeyDown(Key key) const { return key < Key::Count && keyDown_[static_cast<size_t>(key)]; }
+Key InputSystem::FirstKeyDown() const {
+  if (!keyDown_.any()) return Key::None;
+  for (size_t k = 1; k < kKeys; ++k)
+    if (keyDown_[k]) return static_cast<Key>(k);
+  return Key::None;
+}
+
+PadButton InputSystem::FirstPadButtonDown() const {
+  for (const auto& [id, p] : pads_)
+    if (p.connected && p.down.any())
+      for (size_t b = 0; b < p.down.size(); ++b)
+        if (p.down[b]) return static_cast<PadButton>(b);
+  return PadButton::Count;
+}
+
 bool InputSystem::GetKeyUp(Key key) const { return key < Key::Count && keyUp_[static_cast<size_t>(key)]; }
 
 bool InputSystem::GetMouseButton(int b) const {

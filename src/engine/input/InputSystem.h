@@ -89,6 +89,8 @@ class InputSystem : public EngineSystem {
   bool GetKeyUp(Key key) const;
   bool anyKey() const { return keyHeld_.any(); }
   bool anyKeyDown() const { return keyDown_.any(); }
+  // The first key (in Key order) pressed this frame, or Key::None.
+  Key FirstKeyDown() const;
 
   // Raw mouse buttons (no touch, no UI filtering).
   bool GetMouseButton(int button) const;
@@ -124,6 +126,8 @@ class InputSystem : public EngineSystem {
   bool GetPadButtonDown(PadButton b) const;
   bool GetPadButtonUp(PadButton b) const;
   int controllerCount() const;
+  // The first controller button pressed this frame, or PadButton::Count.
+  PadButton FirstPadButtonDown() const;
 
   // Text typed this frame (UTF-8).
   const std::string& inputString() const { return text_; }

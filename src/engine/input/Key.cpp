@@ -60,6 +60,25 @@ std::string_view KeyName(Key key) {
   return i < names().byKey.size() ? std::string_view(names().byKey[i]) : std::string_view("none");
 }
 
+namespace {
+constexpr std::string_view kPadNames[] = {"a",           "b",           "x",           "y",
+                                          "back",        "guide",       "start",       "left stick",
+                                          "right stick", "left shoulder", "right shoulder", "dpad up",
+                                          "dpad down",   "dpad left",   "dpad right"};
+static_assert(std::size(kPadNames) == static_cast<size_t>(PadButton::Count));
+}  // namespace
+
+std::string_view PadButtonName(PadButton b) {
+  const size_t i = static_cast<size_t>(b);
+  return i < std::size(kPadNames) ? kPadNames[i] : std::string_view("none");
+}
+
+PadButton PadButtonFromName(std::string_view name) {
+  for (size_t i = 0; i < std::size(kPadNames); ++i)
+    if (kPadNames[i] == name) return static_cast<PadButton>(i);
+  return PadButton::Count;
+}
+
 Key KeyFromName(std::string_view name) {
   const auto& n = names().byKey;
   for (size_t i = 1; i < n.size(); ++i)

@@ -38,5 +38,10 @@ enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, Trigge
 std::string_view KeyName(Key key);
 // Key::None for an unknown name.
 Key KeyFromName(std::string_view name);
+// "a", "b", "x", "y", "back", "guide", "start", "left stick", "right stick", "left shoulder",
+// "right shoulder", "dpad up", "dpad down", "dpad left", "dpad right"; "none" for Count.
+std::string_view PadButtonName(PadButton b);
+// PadButton::Count for "none" or an unknown name.
+PadButton PadButtonFromName(std::string_view name);
 
 }  // namespace gs

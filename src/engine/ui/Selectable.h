@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/PointerHandler.h"
@@ -19,6 +21,16 @@ class Selectable : public PointerHandler {
 
   bool interactable = true;
   ColorBlock colors;
+  // Keyboard and controller focus (UiFocus): off for widgets that have keys of their own,
+  // such as the play screen's ability and pause buttons.
+  bool navigable = true;
+  // Takes the focus when its panel opens (else the first widget in reading order does).
+  bool focusFirst = false;
+
+  Selectable();
+  ~Selectable() override;
+  // Enabled, active widgets, in the order they were switched on.
+  static const std::vector<Selectable*>& enabledSelectables();
 
   // Interactable, active and enabled, and no CanvasGroup above says otherwise.
   bool IsInteractable() const;
@@ -30,6 +42,7 @@ class Selectable : public PointerHandler {
 
   void Awake() override;
   void Start() override;  // picks up a Graphic added after the widget
+  void OnEnable() override;
   void OnDisable() override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;

@@ -37,7 +37,11 @@ void UiSystem::CollectDrawList(UiDrawList& out) const {
   out.clear();
   ArrangeLayouts();
   Canvas::RootCanvasesInDrawOrder(canvases_);
-  for (const Canvas* c : canvases_) c->CollectDrawList(out);
+  for (const Canvas* c : canvases_) {
+    c->CollectDrawList(out);
+    // Over the focused widget's canvas, under any canvas above it.
+    focus_.AppendRing(out, c);
+  }
 }
 
 GameObject* UiSystem::Raycast(Vector2 screen) const {
@@ -74,7 +78,9 @@ void UiSystem::SetFocus(InputField* f) {
 void UiSystem::BeginFrame() {
   ArrangeLayouts();
   DispatchPointers();
+  const bool typing = focusedField() != nullptr;
   DeliverTyping();
+  if (InputSystem* in = InputSystem::current(); in && !keysTaken()) focus_.Update(*in, typing);
 }
 
 void UiSystem::DispatchPointers() {
@@ -123,7 +129,9 @@ void UiSystem::DeliverTyping() {
   if (in) {
     if (!in->inputString().empty()) f->Type(in->inputString());
     if (in->GetKeyDown(Key::Backspace)) f->Backspace();
-    if (in->GetKeyDown(Key::Return) || in->GetKeyDown(Key::Escape)) {
+    // A controller player has no Return: A or B ends the edit.
+    if (in->GetKeyDown(Key::Return) || in->GetKeyDown(Key::Escape) || in->GetPadButtonDown(PadButton::A) ||
+        in->GetPadButtonDown(PadButton::B)) {
       f->DeactivateInputField();
       return;
     }

@@ -9,6 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiWalk.h"
 
 namespace gs {
@@ -25,7 +26,9 @@ class WaypointMarker;
 //    hit-tests every new press against the screen-space canvases, topmost first; a press
 //    on any raycast target is claimed, so the world never sees it. The press goes to the
 //    nearest PointerHandler at or above the target, which then gets drags, the release,
-//    and a click if released over it. Typing goes to the focused InputField.
+//    and a click if released over it. Typing goes to the focused InputField. Then the
+//    keyboard and controller focus (UiFocus) moves or presses, unless a field is being
+//    typed into or a key is being bound.
 //  - FixedStep: 2D trigger overlaps (Collider2D).
 //  - AfterLateUpdate (after the camera rigs): waypoint markers.
 // CollectDrawList gives the renderer every canvas's primitives in draw order.
@@ -61,6 +64,15 @@ class UiSystem : public EngineSystem {
   // The window front end starts text input (SDL_StartTextInput) while this is true.
   bool wantsTextInput() const { return focusedField() != nullptr; }
 
+  // Keyboard and controller focus.
+  UiFocus& focus() { return focus_; }
+  const UiFocus& focus() const { return focus_; }
+  // While a screen waits for a key to bind, no key moves the focus, presses or steps back.
+  void SetKeyCapture(bool on) { keyCapture_ = on; }
+  bool capturingKeys() const { return keyCapture_; }
+  // Keys are the player's words or the binding being made, not commands.
+  bool keysTaken() const { return wantsTextInput() || keyCapture_; }
+
   // Arranges every enabled GridLayout (done before hit tests and drawing).
   void ArrangeLayouts() const;
 
@@ -91,6 +103,8 @@ class UiSystem : public EngineSystem {
   std::vector<std::pair<Handle<Collider2D>, Handle<Collider2D>>> entered_;
   std::vector<Capture> captures_;
   Handle<InputField> focused_;
+  UiFocus focus_;
+  bool keyCapture_ = false;
   // Overlapping collider pairs, by handle slot and generation, sorted.
   std::vector<std::pair<uint64_t, uint64_t>> overlaps_;
   static UiSystem* current_;

@@ -15,6 +15,7 @@ void MenuPanels::BuildCareerTypePanel(MenuBuild& b) {
   b.menu->ChooseCareerTypePanel = panel;
   Button* day = ui::AddButton(panel, "VantorCareer", Place::Centre({-420, -20}, {720, 520}), "",
                               OnMenu(&MenuManager::VantorModeSelected), Color::Hex(0x4EA8DE));
+  day->focusFirst = true;
   ui::AddText(day->gameObject(), "Name", Place::Top({0, -60}, {680, 120}), "VANTOR", 96);
   ui::AddText(day->gameObject(), "Line", Place::Centre({0, -20}, {680, 80}), "DAY CITY", 56, TextAnchor::MiddleCenter,
               kGold);

@@ -108,6 +108,7 @@ void MenuPanels::BuildLevelSelectPanel(MenuBuild& b) {
                                 },
                                 kGood, 96)
                       ->gameObject();
+  sel->_playBtn->GetComponent<Button>()->focusFirst = true;
   AddBack(b, panel, "levelSelect", OnMenu(&MenuManager::LevelselBackButton));
 
   // The second career's panel is never shown: both careers open the one above.

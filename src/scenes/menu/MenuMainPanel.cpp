@@ -104,9 +104,13 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   // The ways into play, down the left side under the profile. The top 100 units stay clear
   // for the advertising banner.
   ui::AddButton(panel, "PlayButton", Place::TopLeft({80, -450}, {660, 140}), "PLAY",
-                OnMenu(&MenuManager::PlayandNextButton), kGood, 88);
-  ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -604}, {660, 96}), "ARENA",
+                OnMenu(&MenuManager::PlayandNextButton), kGood, 88)
+      ->focusFirst = true;
+  ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -604}, {430, 96}), "ARENA",
                 OnMenu(&MenuManager::FreeModeSelection), kHot, 60);
+  // Opens the options screen, which a later step builds (MenuOptions.cpp).
+  b.optionsButton = ui::AddButton(panel, "OptionsButton", Place::TopLeft({526, -604}, {214, 96}), "OPTIONS", {},
+                                  kGrey, 40);
 
   // Right of the creature: the roster, the shop, free coins, and room for the extras.
   GameObject* side = ui::AddGrid(panel, "SideButtons", Place::TopRight({-80, -300}, {516, 362}), {250, 110}, {16, 16}, 2);

@@ -21,7 +21,7 @@ void MenuPanels::BuildOverlays(MenuBuild& b) {
   ui::AddButton(box, "QuitNo", Place::Bottom({210, 60}, {360, 130}), "STAY", [h = Handle<GameObject>(quit)] {
     if (MenuManager::Instance) MenuManager::Instance->ButtonClickSound();
     SetActive(h, false);
-  }, kGood);
+  }, kGood)->focusFirst = true;
   quit->SetActive(false);
   b.backKey->quitPanel = quit;
 

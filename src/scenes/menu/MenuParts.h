@@ -7,6 +7,7 @@
 
 namespace gs {
 
+class Button;
 class GameObject;
 class MenuBackKey;
 class MenuManager;
@@ -25,6 +26,7 @@ struct MenuBuild {
   GameObject* extrasButtons = nullptr;  // a grid of 250×110 cells, right of the creature
   GameObject* profileSlot = nullptr;    // the avatar's square in the profile card
   GameObject* houseAds = nullptr;       // the house banner sits in its bottom left, the icon on its right
+  Button* optionsButton = nullptr;      // the main panel's OPTIONS, wired by BuildOptions
 };
 
 namespace MenuPanels {
@@ -38,6 +40,7 @@ void BuildModeSelectPanel(MenuBuild& b);  // ModeSelectPanel.cpp
 void BuildCareerTypePanel(MenuBuild& b);  // CareerTypePanel.cpp
 void BuildLevelSelectPanel(MenuBuild& b); // LevelSelectPanel.cpp
 void BuildShopPanel(MenuBuild& b);        // ShopPanel.cpp (stand-in until the power-up shop's own)
+void BuildOptions(MenuBuild& b);          // MenuOptions.cpp: the options screen
 void BuildOverlays(MenuBuild& b);         // MenuOverlays.cpp: loading screen, quit question
 }  // namespace MenuPanels
 

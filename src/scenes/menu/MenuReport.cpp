@@ -8,6 +8,7 @@
 #include "progression/ExperienceManager.h"
 #include "progression/MenuBackKey.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/OptionsPanel.h"
 #include "scenes/menu/RosterReport.h"
 
 namespace gs {
@@ -28,6 +29,7 @@ void AddMenuReport() {
     j["urlsOpened"] = UrlRecorder::opened();
   });
   AddRosterReport();
+  OptionsPanel::AddReport();
 }
 
 }  // namespace gs

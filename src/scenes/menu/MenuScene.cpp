@@ -1,11 +1,13 @@
 #include "scenes/menu/MenuScene.h"
 
 #include <memory>
+#include <tuple>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "progression/MenuBackKey.h"
 #include "progression/MenuManager.h"
 #include "scenes/CurrencySetup.h"
@@ -41,11 +43,15 @@ void StepManagers(MenuBuild& b) {
   m._aPowerUse = AddSound(b.managers, Sound::LevelUp);
   m._aNextPlayer = AddSound(b.managers, Sound::Tick);
   m._spinReward = AddSound(b.managers, Sound::Chime);
+  // The screens' own sounds are the interface's; rewards and purchases stay effects.
+  for (const Handle<AudioSource>& s : {m._aButtonClick, m._aBuyWarning, m._aPanelOpen, m._aNextPlayer})
+    if (AudioSource* src = s.get()) src->group = AudioGroup::Interface;
   auto* music = b.managers->AddComponent<AudioSource>();
   music->clip = AudioLibrary::Get(Sound::MenuLoop);
   music->loop = true;
   music->playOnAwake = true;
   music->setVolume(0.5f);
+  music->group = AudioGroup::Music;
   b.backKey = b.managers->AddComponent<MenuBackKey>();
 }
 
@@ -58,6 +64,19 @@ void StepExtras(MenuBuild& b) {
   Transform* roots = b.managers->transform().parent();
   Transform* rig = roots ? roots->Find("MenuCam") : nullptr;
   MenuPanels::UseAsMenuView(rig ? rig->gameObject() : nullptr);
+  // The back key (Esc, a pad's B) closes them as their own close buttons do; they are drawn
+  // over every menu screen, so they come first.
+  const std::tuple<const char*, const char*, const char*> extras[] = {
+      {"avatars", "AvatarCanvas/AvatarPanel", "Done"},
+      {"skins", "SkinCanvas/SkinPanel", "Back"},
+      {"spin", "SpinCanvas/SpinPanel", "Close"}};
+  for (auto [name, path, close] : extras) {
+    Transform* panel = roots ? roots->Find(path) : nullptr;
+    Transform* button = panel ? panel->Find(close) : nullptr;
+    if (!button) continue;
+    b.backKey->layers.insert(b.backKey->layers.begin(),
+                             MenuBackKey::Layer{name, panel->gameObject(), button->gameObject()->GetComponent<Button>()});
+  }
 }
 
 }  // namespace
@@ -85,6 +104,7 @@ void RegisterMenuScene(SceneManager& scenes) {
     sb.Step([b] { MenuPanels::BuildLevelSelectPanel(*b); });
     sb.Step([b] {
       MenuPanels::BuildShopPanel(*b);
+      MenuPanels::BuildOptions(*b);
       MenuPanels::BuildOverlays(*b);
     });
     sb.Step([b] { StepExtras(*b); });

@@ -15,6 +15,7 @@ void MenuPanels::BuildModeSelectPanel(MenuBuild& b) {
   b.menu->ModeSelectionPanel = panel;
   Button* career = ui::AddButton(panel, "CareerButton", Place::Centre({-420, -20}, {720, 520}), "",
                                  OnMenu(&MenuManager::CarrerModeBtn), kGood);
+  career->focusFirst = true;
   ui::AddText(career->gameObject(), "Name", Place::Top({0, -60}, {680, 120}), "CAREER", 96);
   ui::AddText(career->gameObject(), "Line", Place::Centre({0, -20}, {680, 80}), "30 levels, one target list each", 40);
   ui::AddText(career->gameObject(), "Line2", Place::Bottom({0, 70}, {680, 70}), "day or night city", 40);

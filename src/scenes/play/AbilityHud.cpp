@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTween.h"
+#include "play/HudScale.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "progression/CurrencyUi.h"
@@ -58,6 +59,7 @@ BuiltButton AbilityBtn(GameObject* parent, const char* name, const Place& place,
                        bool charged, GameUiManager& u) {
   // Dark when spent, the button's colour over the part of the cycle that is left.
   Button* b = ui::AddButton(parent, name, place, "", {}, Color{c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, 0.92f}, 36);
+  b->navigable = false;  // pressed by its own keys and pad button (AbilityKeys)
   GameObject* go = b->gameObject();
   Image* fill = ui::AddImage(go, "Fill", Place::Fill(8), nullptr, c);
   fill->type = Image::Type::Filled;
@@ -148,13 +150,11 @@ void BuildButtons(GameObject* hud, GameManager& gm, GameUiManager& u) {
   auto* set = group->AddComponent<AbilityButtonSet>();
   set->droneButton = drone.button->gameObject();
   set->transformButton = transform.button->gameObject();
+  group->AddComponent<HudScale>()->avoid = {"MiniMap", "Joystick", "LookStick"};
   auto* keys = group->AddComponent<AbilityKeys>();
   keys->bindings = {
-      {beam.button, Key::Alpha1, Key::J, PadButton::X},
-      {rage.button, Key::Alpha2, Key::L, PadButton::B},
-      {jump.button, Key::Alpha3, Key::K, PadButton::A},
-      {drone.button, Key::Alpha4, Key::U, PadButton::Y},
-      {transform.button, Key::Alpha5, Key::I, PadButton::RightShoulder},
+      {beam.button, Action::Beam},   {rage.button, Action::Rage},           {jump.button, Action::Jump},
+      {drone.button, Action::Drone}, {transform.button, Action::Transform},
   };
   group->SetActive(false);
   gm.AbilityButtons = group;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "play/HudScale.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
 #include "progression/CurrencyUi.h"
@@ -19,6 +20,8 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/TimeManager.h"
+#include "progression/MenuBackKey.h"
+#include "scenes/OptionsPanel.h"
 #include "scenes/play/AbilityHud.h"
 #include "engine/diag/Log.h"
 
@@ -102,6 +105,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
 
   // Joystick bottom-left, clear of the edge.
   GameObject* stick = ui::AddJoystick(hud, "Joystick", Place::BottomLeft({110, 90}, {340, 340}))->gameObject();
+  // The stick carries the look stick (CityLife) on its right.
+  stick->AddComponent<HudScale>()->avoid = {"AbilityButtons", "LevelTasks"};
   stick->SetActive(false);
   gm.Joystick = stick;
 
@@ -165,18 +170,35 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   gm.pauseBtn = ui::AddButton(hud, "Pause", Place::TopRight({-80, -80}, {130, 130}), "II",
                               [] { if (GameUiManager::Instance) GameUiManager::Instance->PauseButton(); }, kBlue, 56)
                     ->gameObject();
+  gm.pauseBtn->GetComponent<Button>()->navigable = false;  // Esc, P and Start press it (PauseKeys)
+  gm.pauseBtn->AddComponent<HudScale>()->avoid = {"MiniMap", "TimeBar"};
   GameObject* pause = Panel(hud, "PausePanel", Place::Fill(), Color::Hex(0x000000, 0.7f));
   ui::AddText(pause, "Title", Place::Centre({0, 200}, {900, 140}), "PAUSED", 110);
   ui::AddButton(pause, "Resume", Place::Centre({0, 20}, {520, 130}), "RESUME",
-                [] { if (GameUiManager::Instance) GameUiManager::Instance->ResumeButton(); }, kGood);
-  ui::AddButton(pause, "Restart", Place::Centre({0, -140}, {520, 130}), "RESTART",
+                [] { if (GameUiManager::Instance) GameUiManager::Instance->ResumeButton(); }, kGood)
+      ->focusFirst = true;
+  ui::AddButton(pause, "Restart", Place::Centre({-135, -140}, {250, 130}), "RESTART",
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
+  Button* options = ui::AddButton(pause, "Options", Place::Centre({135, -140}, {250, 130}), "OPTIONS", {}, kBlue);
   ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), "HOME",
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
   ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), "FREE 1000 COINS (AD)",
                 [] { AskForReward(5); }, Color::Hex(0x9B5DE5), 40);
   pause->SetActive(false);
   u.PausePanel = pause;
+
+  // The options screen over the pause panel; its back key closes what is on top of it.
+  OptionsPanelParts o = OptionsPanel::Build(hud, [] {
+    if (GameManager::Instance) GameManager::Instance->ButtonClickSound();
+  });
+  options->onClick.Subscribe([h = Handle<GameObject>(o.panel)] {
+    if (GameManager::Instance) GameManager::Instance->ButtonClickSound();
+    SetActive(h, true);
+  });
+  auto* back = hud->AddComponent<MenuBackKey>();
+  back->layers = {{"resetProgress", o.resetQuestion, o.resetNo},
+                  {"controls", o.controls, o.controlsBack},
+                  {"options", o.panel, o.back}};
 
   // Objective cards shown one by one during the intro.
   GameObject* cards = ui::AddNode(hud, "StartObjjContainer", Place::Fill());
@@ -214,9 +236,11 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   u.ExtraLifeBtn = ui::AddButton(offer, "Revive", Place::Centre({0, 60}, {640, 140}), "REVIVE (AD)",
                                  [] { AskForReward(7); }, kGood)
                        ->gameObject();
+  u.ExtraLifeBtn->GetComponent<Button>()->focusFirst = true;
   u.ExtraTimeBtn = ui::AddButton(offer, "ExtraTime", Place::Centre({0, 60}, {640, 140}), "+120 s (AD)",
                                  [] { AskForReward(8); }, kGood)
                        ->gameObject();
+  u.ExtraTimeBtn->GetComponent<Button>()->focusFirst = true;
   ui::AddButton(offer, "NoThanks", Place::Centre({0, -140}, {480, 120}), "NO THANKS",
                 [] {
                   if (!GameManager::Instance) return;
@@ -245,7 +269,8 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
                   [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kWarm);
     if (next)
       ui::AddButton(p, "Next", Place::Centre({x + 760, -200}, {340, 130}), "NEXT",
-                    [] { if (GameUiManager::Instance) GameUiManager::Instance->NextButton(); }, kGood);
+                    [] { if (GameUiManager::Instance) GameUiManager::Instance->NextButton(); }, kGood)
+          ->focusFirst = true;
     p->SetActive(false);
     return p;
   };

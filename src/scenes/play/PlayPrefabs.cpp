@@ -83,7 +83,10 @@ GameObject* MakeEffect(const EffectDef& def) {
     burst->playOnEnable = false;
   }
   g->AddComponent<AudioSource>();
-  g->AddComponent<PooledEffect>()->sound = AudioLibrary::Get(def.sound);
+  auto* effect = g->AddComponent<PooledEffect>();
+  effect->sound = AudioLibrary::Get(def.sound);
+  // A building coming down shakes the screen.
+  if (g->name() == "BuildingExplosion") effect->shake = 0.35f;
   return g;
 }
 

@@ -24,6 +24,7 @@
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/FocusPause.h"
 #include "play/PauseKeys.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
@@ -95,6 +96,7 @@ void StepManagers(Build& b) {
   b.managers->AddComponent<DamageShake>();
   PlaySounds::Wire(*b.gm);
   b.managers->AddComponent<PauseKeys>();
+  b.managers->AddComponent<FocusPause>();
 }
 
 void StepCity(Build& b) {

@@ -19,6 +19,9 @@ void PlaySounds::Wire(GameManager& gm) {
     source->clip = AudioLibrary::Get(sound);
     gm.*field = source;
   }
+  // The screens' click and refusal are the interface's; the rest are effects.
+  for (Handle<AudioSource> GameManager::*field : {&GameManager::ButtonClick, &GameManager::BuyWarning})
+    if (AudioSource* s = (gm.*field).get()) s->group = AudioGroup::Interface;
 }
 
 }  // namespace gs

@@ -268,10 +268,13 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
               "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
               "rifle single shot\nR: back to the start   ESC: back to the workshop",
               30, TextAnchor::LowerLeft);
+  // The arrows, Space and the pad drive the robot here, so these are for the pointer only.
   ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), "WORKSHOP",
-                [] { SceneManager::LoadSceneAsync(SceneIndex::Robot); }, Color::Hex(0x8E5BBF), 40);
+                [] { SceneManager::LoadSceneAsync(SceneIndex::Robot); }, Color::Hex(0x8E5BBF), 40)
+      ->navigable = false;
   ui::AddButton(canvas, "Menu", ui::Place::TopLeft({30, -30}, {220, 90}), "MENU",
-                [] { SceneManager::LoadSceneAsync(SceneIndex::Menu); }, Color::Hex(0x4A4E69), 40);
+                [] { SceneManager::LoadSceneAsync(SceneIndex::Menu); }, Color::Hex(0x4A4E69), 40)
+      ->navigable = false;
 }
 
 struct Arena {

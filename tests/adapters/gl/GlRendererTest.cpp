@@ -3,6 +3,7 @@
 
 #include "support/TestApp.h"
 #include "engine/camera/Camera.h"
+#include "engine/hub/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ImGuiLayer.h"
@@ -194,6 +195,35 @@ TEST_F(GlRendererTest, MinimapDrawsIntoItsTexture) {
   ASSERT_TRUE(renderer.ReadPixels(0, 0, pixels, &tex));
   EXPECT_GT(At(32, 32).g, 200) << "the box under the player in the middle";
   EXPECT_GT(At(2, 2).b, 200) << "background around it";
+}
+
+// The render-scale option: the main camera draws fewer pixels, stretched over the same
+// window, so the picture keeps its place and only loses detail.
+TEST_F(GlRendererTest, ARenderScaleDrawsTheViewSmallerAndStretchesItOverTheWindow) {
+  Screen::SetSize(160, 120);
+  camera->gameObject()->setTag("MainCamera");
+  RenderSettings::current().sky = nullptr;
+  RenderSettings::current().ambientIntensity = 0;
+  Box({-1.5f, 0, 5}, Color::black(), Vector3::one(), Color(0, 1, 0));
+  struct Case {
+    float scale;
+    int w, h;
+  };
+  for (const Case& c : {Case{1.0f, 160, 120}, Case{0.5f, 80, 60}, Case{0.7f, 112, 84}}) {
+    renderer.ResetStats();
+    renderer.RenderScene(160, 120, c.scale);
+    EXPECT_EQ(renderer.stats().sceneWidth, c.w) << c.scale;
+    EXPECT_EQ(renderer.stats().sceneHeight, c.h) << c.scale;
+    ASSERT_TRUE(renderer.ReadPixels(160, 120, pixels));
+    auto at = [&](int x, int y) {
+      const size_t i = (static_cast<size_t>(y) * 160 + static_cast<size_t>(x)) * 4;
+      return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_GT(at(48, 60).g, 200) << "the box left of centre at scale " << c.scale;
+    EXPECT_LT(at(120, 60).sum(), 30) << "and nothing on the right at scale " << c.scale;
+    EXPECT_LT(at(159, 119).sum(), 30) << "the stretched view covers the window at scale " << c.scale;
+  }
+  Screen::SetSize(1280, 720);
 }
 
 TEST_F(GlRendererTest, UiDrawListsLandWhereImGuiPutsThem) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include <cstdlib>
 
 #include "adapters/sdl/SdlInput.h"
 #include "engine/input/Input.h"
 #include "support/IoFixture.h"
+#include "support/TempDir.h"
 
 namespace gs {
 namespace {
@@ -138,6 +142,67 @@ TEST_F(SdlInputTest, ControllersArePickedUpWhenPluggedAndDroppedWhenPulled) {
   EXPECT_EQ(io.input.controllerCount(), 0);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "a pulled pad leaves nothing held";
   EXPECT_FALSE(Input::GetPadButton(PadButton::A));
+}
+
+// A joystick SDL cannot map is not silently dropped: one line names it, gives its GUID and
+// the line to add, once however often it is plugged in.
+TEST_F(SdlInputTest, AnUnmappedJoystickIsLoggedOnceWithTheLineToAdd) {
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 0);
+  if (device < 0) GTEST_SKIP() << "no virtual joysticks in this SDL: " << SDL_GetError();
+  char guid[33] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+  Pump();
+  frame();
+  EXPECT_EQ(sdl.controllerCount(), 0);
+  const auto lines = app.log().lines();
+  const auto said = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find("has no controller mapping") != std::string::npos && l.find(guid) != std::string::npos;
+  });
+  EXPECT_EQ(said, 1) << "the GUID " << guid;
+  EXPECT_TRUE(app.log().contains(std::string(guid) + ",Virtual Joystick,a:b0,")) << "the line to add starts the same";
+  EXPECT_TRUE(app.log().contains("platform:Linux,"));
+  SDL_JoystickDetachVirtual(device);
+  device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 0);
+  Pump();
+  frame();
+  const auto again = app.log().lines();
+  EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                          [](const std::string& l) { return l.find("has no controller mapping") != std::string::npos; }),
+            1)
+      << "once per joystick";
+  SDL_JoystickDetachVirtual(device);
+  Pump();
+}
+
+constexpr const char* kTestPad = "03000000aaaa0000bbbb000000000000";
+
+TEST_F(SdlInputTest, MappingsFromTheConfigFoldersFileAreAddedAndAFolderIsRefused) {
+  test::TempDir dir;
+  test::WriteFile(dir / "gamecontrollerdb.txt", std::string("# mine\n") + kTestPad +
+                                                    ",Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n");
+  SdlInput withFile(dir / "gamecontrollerdb.txt");
+  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(kTestPad));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_NE(std::string(mapping).find("Test Pad"), std::string::npos);
+  SDL_free(mapping);
+  EXPECT_TRUE(app.log().contains("Controller mappings: 1 from"));
+
+  std::filesystem::create_directory(dir / "folder.txt");
+  EXPECT_EQ(SdlInput::LoadMappings(dir / "folder.txt"), -1);
+  EXPECT_TRUE(app.log().contains("is not a regular file; not read"));
+}
+
+// SDL_GAMECONTROLLERCONFIG is SDL's own: read when the controller subsystem starts.
+TEST(SdlInputConfig, TheEnvironmentsMappingsAreHonoured) {
+  TestApp app;
+  setenv("SDL_GAMECONTROLLERCONFIG", "03000000cccc0000dddd000000000000,Env Pad,a:b0,b:b1,platform:Linux,", 1);
+  {
+    SdlInput sdl;
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString("03000000cccc0000dddd000000000000"));
+    EXPECT_NE(mapping, nullptr);
+    SDL_free(mapping);
+  }
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
 }
 
 }  // namespace

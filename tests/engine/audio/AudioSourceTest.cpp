@@ -33,6 +33,37 @@ TEST_F(AudioSourceTest, PlayOneShotIsRecordedAndLeavesTheSourceIdle) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+// Each mixer group has its own volume under the master: a playing loop follows a change at
+// once, and sounds of the other groups are left as they are.
+TEST_F(AudioSourceTest, AGroupsVolumeScalesItsSoundsAtOnceAndOnlyThem) {
+  source->clip = AudioLibrary::Get(Sound::MenuLoop);
+  source->loop = true;
+  source->group = AudioGroup::Music;
+  source->setVolume(0.5f);
+  source->Play();
+  const int voice = backend.calls().back().voice;
+  io.audio.SetGroupVolume(AudioGroup::Music, 0.4f);
+  ASSERT_EQ(backend.calls().back().kind, Call::Volume);
+  EXPECT_EQ(backend.calls().back().voice, voice);
+  EXPECT_FLOAT_EQ(backend.calls().back().volume, 0.2f) << "its own half of the group's 40 %";
+  const size_t before = backend.calls().size();
+  io.audio.SetGroupVolume(AudioGroup::Effects, 0.0f);
+  EXPECT_EQ(backend.calls().size(), before) << "no effect is playing: nothing to re-level";
+
+  auto* click = GameObject::Create("click")->AddComponent<AudioSource>();
+  click->group = AudioGroup::Interface;
+  io.audio.SetGroupVolume(AudioGroup::Interface, 0.25f);
+  click->PlayOneShot(AudioLibrary::Get(Sound::Click));
+  EXPECT_FLOAT_EQ(backend.calls().back().volume, 0.25f);
+  source->PlayOneShot(AudioLibrary::Get(Sound::Coin));  // a music source's one-shot
+  EXPECT_FLOAT_EQ(backend.calls().back().volume, 0.2f);
+  auto* boom = GameObject::Create("boom")->AddComponent<AudioSource>();
+  boom->PlayOneShot(AudioLibrary::Get(Sound::Explosion));
+  EXPECT_FLOAT_EQ(backend.calls().back().volume, 0.0f) << "effects by default, at 0 now";
+  io.audio.SetGroupVolume(AudioGroup::Music, 7.0f);
+  EXPECT_FLOAT_EQ(io.audio.groupVolume(AudioGroup::Music), 1.0f) << "held to 0..1";
+}
+
 TEST_F(AudioSourceTest, APlayedClipPlaysForItsLengthInRealTime) {
   source->clip = AudioLibrary::Get(Sound::Impact);  // ~0.45 s
   source->Play();

@@ -38,6 +38,35 @@ class CameraRigTest : public test::IoTest {
   Camera* cam;
 };
 
+TEST_F(CameraRigTest, AShakeJoltsTheCameraOffTheRigThenFadesAndTheOptionStopsIt) {
+  Rig("rig", 10, {0, 5, 0});
+  frame();
+  io.cameras.Shake(0.5f, 0.5f);
+  float most = 0;
+  for (int f = 0; f < 12; ++f) {
+    frame();
+    const float off = (cam->transform().position() - Vector3{0, 5, 0}).magnitude();
+    EXPECT_LE(off, 0.5f * 1.5f);
+    most = std::fmax(most, off);
+  }
+  EXPECT_GT(most, 0.1f) << "the camera moved";
+  EXPECT_TRUE(Near(io.cameras.output().position, {0, 5, 0})) << "the rig's pose is left alone";
+  app.seconds(0.5);
+  EXPECT_TRUE(Near(cam->transform().position(), {0, 5, 0})) << "faded out";
+  io.cameras.Shake(0.1f, 1.0f);
+  io.cameras.Shake(0.5f, 1.0f);
+  io.cameras.Shake(0.05f, 1.0f);  // weaker than the one running: ignored
+  frame(3);
+  EXPECT_GT((cam->transform().position() - Vector3{0, 5, 0}).magnitude(), 0.12f) << "the strongest jolt runs";
+
+  io.cameras.shakeEnabled = false;
+  frame();
+  EXPECT_TRUE(Near(cam->transform().position(), {0, 5, 0})) << "switched off, a running jolt stops";
+  io.cameras.Shake(0.5f, 0.5f);
+  frame(3);
+  EXPECT_TRUE(Near(cam->transform().position(), {0, 5, 0}));
+}
+
 TEST_F(CameraRigTest, TheHighestPriorityRigIsLiveAndTheFirstOneIsCutTo) {
   Rig("low", 5, {0, 0, 0});
   VirtualCamera* high = Rig("high", 20, {10, 2, 0}, 40);

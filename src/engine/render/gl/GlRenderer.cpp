@@ -3,6 +3,8 @@
 #include "engine/render/gl/GlApi.h"
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -85,6 +87,12 @@ void GlRenderer::Shutdown() {
     glDeleteRenderbuffers(1, &t.depth);
   }
   targets_.clear();
+  if (scene_.fbo) {
+    glDeleteFramebuffers(1, &scene_.fbo);
+    glDeleteTextures(1, &scene_.color);
+    glDeleteRenderbuffers(1, &scene_.depth);
+  }
+  scene_ = {};
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &uiVao_);
@@ -141,13 +149,19 @@ GlRenderer::Target& GlRenderer::TargetFor(RenderTexture& texture) {
   Target& t = targets_[texture.id()];
   t.lastUsed = frame_;
   if (t.fbo && t.width == texture.width() && t.height == texture.height()) return t;
+  Resize(t, texture.width(), texture.height());
+  texture.setNativeTexture(t.color);
+  return t;
+}
+
+void GlRenderer::Resize(Target& t, int w, int h) {
   if (!t.fbo) {
     glGenFramebuffers(1, &t.fbo);
     glGenTextures(1, &t.color);
     glGenRenderbuffers(1, &t.depth);
   }
-  t.width = texture.width();
-  t.height = texture.height();
+  t.width = w;
+  t.height = h;
   glBindTexture(GL_TEXTURE_2D, t.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -160,8 +174,6 @@ GlRenderer::Target& GlRenderer::TargetFor(RenderTexture& texture) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  texture.setNativeTexture(t.color);
-  return t;
 }
 
 void GlRenderer::SetLitUniforms(GlProgram& program, const LitUniforms& u, const FramePlan& plan) {
@@ -270,28 +282,51 @@ void GlRenderer::RenderCamera(const Camera& cam, RenderTexture& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::RenderScene(int width, int height) {
+void GlRenderer::ScaledSize(int width, int height, float scale, int& w, int& h) {
+  scale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+  w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+}
+
+void GlRenderer::RenderScene(int width, int height, float scale) {
   ++frame_;
   for (MinimapCamera* mm : MinimapCamera::active()) {
     Camera* cam = mm->camera();
     if (cam && cam->isActiveAndEnabled() && mm->texture()) RenderCamera(*cam, *mm->texture());
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  int w = width, h = height;
+  ScaledSize(width, height, scale, w, h);
+  const bool scaled = w < width || h < height;
+  if (scaled && (scene_.width != w || scene_.height != h)) Resize(scene_, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? scene_.fbo : 0);
+  glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   Camera* cam = Camera::main();
   Color clear = cam ? cam->backgroundColor : Color(0.06f, 0.07f, 0.09f, 1);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (cam) {
-    int x = static_cast<int>(cam->rectX * static_cast<float>(width));
-    int y = static_cast<int>(cam->rectY * static_cast<float>(height));
-    glViewport(x, y, cam->pixelWidth(), cam->pixelHeight());
+    // The camera's rectangle of the target; at a scale of 1 exactly its own pixel size.
+    const int x = static_cast<int>(cam->rectX * static_cast<float>(w));
+    const int y = static_cast<int>(cam->rectY * static_cast<float>(h));
+    const int cw = scaled ? std::max(1, static_cast<int>(std::lround(cam->rectW * static_cast<float>(w))))
+                          : cam->pixelWidth();
+    const int ch = scaled ? std::max(1, static_cast<int>(std::lround(cam->rectH * static_cast<float>(h))))
+                          : cam->pixelHeight();
+    glViewport(x, y, cw, ch);
     planner_.Build(CameraView::From(*cam), plan_);
     DrawPlan(plan_, !cam->orthographic);
     ++stats_.cameras;
-    glViewport(0, 0, width, height);
   }
+  stats_.sceneWidth = w;
+  stats_.sceneHeight = h;
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, width, height);
   if (frame_ % 120 == 0) Purge();
 }
 

@@ -22,6 +22,7 @@ struct RenderStats {
   int sceneDrawCalls = 0;  // sky and batches only
   int instances = 0;
   int cameras = 0;
+  int sceneWidth = 0, sceneHeight = 0;  // pixels the main camera was drawn with
 };
 
 // Draws FramePlans and Dear ImGui draw data with OpenGL 3.3 core / ES 3.0. Every method
@@ -39,8 +40,12 @@ class GlRenderer {
   bool initialised() const { return initialised_; }
 
   // The 3D part of a frame: every minimap camera into its texture, then the main camera
-  // (Camera::main) into the default framebuffer of drawable size w×h.
-  void RenderScene(int width, int height);
+  // (Camera::main) into the default framebuffer of drawable size w×h. Below a `scale` of 1
+  // the camera draws into a target of that fraction of the size, stretched over the window
+  // (the UI, drawn after, keeps the window's own pixels).
+  void RenderScene(int width, int height, float scale = 1.0f);
+  // Pixels the main camera is drawn with at a scale (0.25..1; at least one).
+  static void ScaledSize(int width, int height, float scale, int& w, int& h);
   // One camera's view into a texture (the minimap; previews; tests).
   void RenderCamera(const Camera& camera, RenderTexture& target);
   // One plan into the bound framebuffer and viewport (sky unless `withSky` is false).
@@ -70,12 +75,15 @@ class GlRenderer {
     int width = 0, height = 0;
     int64_t lastUsed = 0;
   };
+  Target scene_;  // the main camera's target below a scale of 1
   struct LitUniforms {
     int viewProj, cameraPos, sunDir, sunColor, ambientSky, ambientGround, fogColor, fog;
   };
 
   GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
   Target& TargetFor(RenderTexture& texture);
+  // Sizes `t` (colour texture and depth) to w×h, making it on first use.
+  void Resize(Target& t, int w, int h);
   void BindInstances(uint32_t first);
   void SetLitUniforms(GlProgram& program, const LitUniforms& u, const FramePlan& plan);
   void DrawSky(const FramePlan& plan);

@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "engine/input/Key.h"
+#include "engine/loop/Event.h"
+
+namespace gs {
+
+// The player's controls (docs/controls.md) as bindings the options screen can change: up to
+// two keys and one controller button per action. The sticks (walk, look) stay where they
+// are. Screens read presses through here, so a changed binding works everywhere at once.
+enum class Action : uint8_t {
+  WalkUp, WalkDown, WalkLeft, WalkRight, LookLeft, LookRight,
+  Beam, Rage, Jump, Drone, Transform,
+  Pause, Back, Screenshot, Fullscreen,
+  Count
+};
+
+class Controls {
+ public:
+  static constexpr int kKeySlots = 2;
+  static constexpr size_t kActions = static_cast<size_t>(Action::Count);
+  // Where an action is used: two actions clash only when they share a screen.
+  enum Screens : uint8_t { InPlay = 1, InMenus = 2, Everywhere = 3 };
+
+  struct Binding {
+    std::array<Key, kKeySlots> keys{Key::None, Key::None};
+    PadButton pad = PadButton::Count;  // Count: none
+  };
+  struct Info {
+    std::string_view id;  // options.ini: key_<id>, key_<id>_alt, pad_<id>
+    Screens screens;
+    Binding defaults;
+    bool padBindable;        // walking and looking are on the sticks
+  };
+
+  static const Info& info(Action a);
+  static const Binding& binding(Action a);
+  static void SetKey(Action a, int slot, Key k);
+  static void SetPad(Action a, PadButton b);
+  static void Set(Action a, const Binding& b);
+  static void ResetDefaults();
+  // Action::Count for an unknown id.
+  static Action FromId(std::string_view id);
+
+  // A bound key or the bound button went down this frame.
+  static bool Down(Action a);
+  // Another action on the same screens bound to this key (or button); Count when none.
+  static Action KeyClash(Action a, int slot);
+  static Action PadClash(Action a);
+
+  // Raised after any change (the options file is written, the axes rebound).
+  static Event<>& changed();
+
+ private:
+  static void Changed();
+};
+
+}  // namespace gs
