@@ -15,11 +15,6 @@
 #include "shell/Options.h"
 #include "engine/io/IoSystems.h"
 #include "engine/hub/Report.h"
-#include "engine/hub/UrlRecorder.h"
-#include "adapters/sdl/SdlUrlOpener.h"
-#include "shell/WindowRunner.h"
-#include "engine/audio/AudioLibrary.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/diag/BuildInfo.h"
 #include "engine/diag/CrashHandler.h"
 #include "engine/diag/Log.h"
@@ -30,36 +25,22 @@
 #include "shell/GameSetup.h"
 #include "shell/ReplaySession.h"
 #include "scenes/SceneRegistry.h"
+#include "engine/hub/UrlRecorder.h"
+#include "adapters/sdl/SdlUrlOpener.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "shell/GameStart.h"
+#include "shell/WebRunner.h"
+#include "shell/WindowRunner.h"
 
 using namespace gs;
 
-namespace {
-
-AppConfig ConfigFrom(const CommandLine& cl) {
-  AppConfig c;
-  c.seed = cl.seed;
-  c.headless = cl.headless;
-  if (cl.dataDir) c.dataDir = *cl.dataDir;
-  if (cl.logFile) c.logFile = *cl.logFile;
-  return c;
-}
-
-void AddCoreReport(App& app, long& frames) {
-  Report::AddProvider([&app, &frames](nlohmann::json& j) {
-    Scene s = SceneManager::GetActiveScene();
-    j["scene"] = s.name;
-    j["sceneIndex"] = s.buildIndex;
-    j["frames"] = frames;
-    j["time"] = Time::state().time;
-    j["seed"] = app.config().seed;
-    j["objects"] = app.world().objectCount();
-    j["canSave"] = app.canSave();
-  });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // The page's address is the command line.
+  (void)argc;
+  (void)argv;
+  return RunInBrowser();
+#else
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.ok()) {
@@ -151,4 +132,5 @@ int main(int argc, char** argv) {
   CrashHandler::Uninstall();
   StopSignals::Uninstall();
   return status;
+#endif
 }

@@ -8,9 +8,6 @@
 namespace gs::StoreLinks {
 
 namespace {
-constexpr std::string_view kDetails = "market://details?id=";
-constexpr std::string_view kDeveloper = "market://dev?id=";
-
 bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -42,12 +39,12 @@ std::string PercentEncode(std::string_view s) {
 
 std::optional<std::string> DetailsPage(std::string_view packageId) {
   if (!IsPackageId(packageId)) return std::nullopt;
-  return std::string(kDetails) + PercentEncode(packageId);
+  return std::string(StoreLink::StoreBase()) + "details?id=" + PercentEncode(packageId);
 }
 
 std::optional<std::string> DeveloperPage(std::string_view developerId) {
   if (!IsDeveloperId(developerId)) return std::nullopt;
-  return std::string(kDeveloper) + PercentEncode(developerId);
+  return std::string(StoreLink::StoreBase()) + "dev?id=" + PercentEncode(developerId);
 }
 
 bool Open(const std::optional<std::string>& address, std::string_view what) {

@@ -27,8 +27,17 @@ bool ParseBool(const std::string& v, bool& out) {
 
 bool ParseFraction(const std::string& v, float& out) {
   float f = 0;
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library has no from_chars for float; its C library reads
+  // numbers the same in every locale, so strtof is as strict.
+  char* end = nullptr;
+  f = std::strtof(v.c_str(), &end);
+  const bool whole = end == v.c_str() + v.size();
+#else
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-  if (ec != std::errc() || p != v.data() + v.size() || v.empty() || !(f >= 0.0f && f <= 1.0f)) return false;
+  const bool whole = ec == std::errc() && p == v.data() + v.size();
+#endif
+  if (!whole || v.empty() || !(f >= 0.0f && f <= 1.0f)) return false;
   out = f;
   return true;
 }

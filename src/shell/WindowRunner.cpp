@@ -32,6 +32,9 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
   wo.height = cl.height.value_or(gw.options.windowHeight);
   wo.fullscreen = cl.fullscreen.value_or(gw.options.fullscreen);
   wo.vsync = gw.options.vsync;
+#ifdef __EMSCRIPTEN__
+  wo.openGlEs = true;  // WebGL2
+#endif
   wo.controllerMappings = gw.optionsFile.parent_path() / "gamecontrollerdb.txt";
   auto ws = WindowSystem::Create(wo, error);
   if (!ws) return std::nullopt;
@@ -49,6 +52,12 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
 
 std::unique_ptr<AudioBackend> OpenWindowAudio() {
   SdlMixerBackend::PrepareDriverList();  // here, on the main thread: SDL's hints are not thread-safe
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser, and no device to look for: the page's audio opens at once
+  // (it sounds from the first touch or key, as browsers allow). The web runner makes the
+  // clips a few per frame.
+  return std::make_unique<SdlMixerBackend>();
+#else
   return std::make_unique<AsyncAudioBackend>([] {
     auto mixer = std::make_unique<SdlMixerBackend>();
     for (size_t i = 0; i < static_cast<size_t>(Sound::Count); ++i)
@@ -56,12 +65,12 @@ std::unique_ptr<AudioBackend> OpenWindowAudio() {
     SDL_TLSCleanup();  // SDL's per-thread error text would outlive this thread
     return mixer;
   });
+#endif
 }
 
 int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames, ReplaySession* session) {
+  WindowLoop loop(app, gw, cl);  // asks for the screenshot; Finish checks it
   WindowSystem& window = *gw.system;
-  const double at = cl.screenshotAt.value_or(1.0);
-  if (cl.screenshot) window.CaptureAt(*cl.screenshot, at);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
   uint64_t last = SDL_GetPerformanceCounter();
@@ -87,19 +96,54 @@ int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames, R
       if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
     }
   }
+  return loop.Finish();
+}
 
+WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl) : app_(app), gw_(gw), cl_(cl) {
+  WindowSystem& window = *gw.system;
+  at_ = cl.screenshotAt.value_or(1.0);
+  if (cl.screenshot) window.CaptureAt(*cl.screenshot, at_);
+  freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowLoop::Step(long& frames) {
+  if (app_.quitRequested()) return false;
+  start_ = SDL_GetPerformanceCounter();
+  // The first frame has no previous one to measure from.
+  double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start_ - last_) / freq_;
+  last_ = start_;
+  gw_.system->PumpEvents();
+  app_.Frame(dt);
+  ++frames;
+  if (cl_.seconds && Time::state().unscaledTime + 1e-9 >= *cl_.seconds) return false;
+  if (StopRequested(frames)) return false;
+  return true;
+}
+
+void WindowLoop::Pace() const {
+  // The options screen may change the cap, or vsync, between two frames.
+  const int cap = GameOptions::values().frameCap;
+  const double minFrame = !gw_.system->window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
+  if (minFrame <= 0) return;
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - start_) / freq_;
+  if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+}
+
+int WindowLoop::Finish() {
+  WindowSystem& window = *gw_.system;
   int status = 0;
-  if (cl.screenshot) {
+  if (cl_.screenshot) {
     if (!window.captureDone()) {
-      Log::Error("Screenshot " + *cl.screenshot + " not written: the run ended at " +
-                 std::to_string(Time::state().unscaledTime) + " s, before --at " + std::to_string(at) + " s");
+      Log::Error("Screenshot " + *cl_.screenshot + " not written: the run ended at " +
+                 std::to_string(Time::state().unscaledTime) + " s, before --at " + std::to_string(at_) + " s");
       status = 1;
     } else if (!window.captureOk()) {
       status = 1;
     }
   }
 
-  if (!gw.optionsExisted && gw.link && gw.link->writes() == 0) gw.link->Write();
+  if (!gw_.optionsExisted && gw_.link && gw_.link->writes() == 0) gw_.link->Write();
   return status;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ std::optional<GameWindow> OpenGameWindow(App& app, const CommandLine& cl, std::s
 // The window's sound: SDL_mixer, opened beside the first frames (looking for a device must
 // not delay the window). The same thread makes every sound of the library and converts it
 // to the device's format (headless runs make each on first use), so neither the first roar
-// nor any first play stalls or allocates in a frame.
+// nor any first play stalls or allocates in a frame. In the browser: SDL_mixer at once.
 std::unique_ptr<AudioBackend> OpenWindowAudio();
 
 // Runs real-time frames until the game quits or `--seconds` of unscaled time have
@@ -42,5 +43,25 @@ std::unique_ptr<AudioBackend> OpenWindowAudio();
 // (every change the player makes is written at once). A replay session gives each frame
 // its recorded length (the loop keeps that pace) and ends the run with the recording.
 int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frames, ReplaySession* session = nullptr);
+
+// RunWindowed one frame at a time, for a host that calls back once per frame (the
+// browser's animation frames).
+class WindowLoop {
+ public:
+  WindowLoop(App& app, GameWindow& window, const CommandLine& cl);
+  // One frame: events, App::Frame. False once the run is over (quit, --seconds, stop signal).
+  bool Step(long& frames);
+  // Waits out the rest of the frame under the options' frame cap (desktop, no vsync).
+  void Pace() const;
+  // The exit status, after the options file is written when it should be.
+  int Finish();
+
+ private:
+  App& app_;
+  GameWindow& gw_;
+  const CommandLine& cl_;
+  double at_ = 1.0, freq_ = 1;
+  uint64_t last_ = 0, start_ = 0;
+};
 
 }  // namespace gs

@@ -1,12 +1,12 @@
 #include "adapters/sdl/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/render/gl/DriverAllocations.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace gs {
 
@@ -80,8 +80,8 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  const bool desktop = epoxy_is_desktop_gl();
-  const int version = epoxy_gl_version();
+  const bool desktop = gl::IsDesktopGl();
+  const int version = gl::GlVersion();
   if (desktop == o.openGlEs || version < (o.openGlEs ? 30 : 33)) {
     error = std::string(o.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") + " is not available (the driver gives " +
             (desktop ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +
@@ -163,7 +163,7 @@ std::string Window::description() const {
   if (!context_) return "no context";
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return std::string(epoxy_is_desktop_gl() ? "OpenGL " : "") + (version ? version : "?") + ", " +
+  return std::string(gl::IsDesktopGl() ? "OpenGL " : "") + (version ? version : "?") + ", " +
          (renderer ? renderer : "?") + (vsync_ ? ", vsync" : ", no vsync");
 }
 

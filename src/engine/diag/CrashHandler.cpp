@@ -1,5 +1,14 @@
 #include "engine/diag/CrashHandler.h"
 
+#ifdef __EMSCRIPTEN__
+// In the browser a crash is a trap the page's console reports with its stack; there is no
+// signal to catch and no backtrace() to call.
+namespace gs {
+void CrashHandler::Install() {}
+void CrashHandler::Uninstall() {}
+}  // namespace gs
+#else
+
 #include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
@@ -145,3 +154,4 @@ void CrashHandler::Uninstall() {
 }
 
 }  // namespace gs
+#endif  // __EMSCRIPTEN__

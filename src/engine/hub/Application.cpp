@@ -1,5 +1,8 @@
 #include "engine/hub/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,15 +10,24 @@
 #include <thread>
 #include <vector>
 
+extern char** environ;
+#endif
+
 #include "engine/hub/App.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 
-extern char** environ;
-
 namespace gs {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// A new tab that cannot reach back into the game's page. The click that led here was a
+// frame ago, so the browser still counts the opening as the player's.
+bool BrowserOpen(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+  return true;
+}
+#else
 // Hands the address to xdg-open as one argument: no shell ever sees it.
 bool DesktopOpen(const std::string& url) {
   std::vector<std::string> args = {"xdg-open", url};
@@ -36,9 +48,14 @@ bool DesktopOpen(const std::string& url) {
   }).detach();
   return true;
 }
+#endif
 
 struct State {
+#ifdef __EMSCRIPTEN__
+  Application::UrlOpener opener = BrowserOpen;
+#else
   Application::UrlOpener opener = DesktopOpen;
+#endif
   NetworkReachability reach = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string identifier = "com.gigastomp.game";
 };

@@ -31,9 +31,17 @@ bool StoreLink::IsPackageId(const std::string& id) {
   return !atStart && parts >= 2;
 }
 
+std::string_view StoreLink::StoreBase() {
+#ifdef __EMSCRIPTEN__
+  return "https://play.google.com/store/apps/";
+#else
+  return "market://";
+#endif
+}
+
 std::string StoreLink::DetailsAddress(const std::string& id) {
   // The pattern admits only characters that need no escaping in a query.
-  return IsPackageId(id) ? "market://details?id=" + id : std::string();
+  return IsPackageId(id) ? std::string(StoreBase()) + "details?id=" + id : std::string();
 }
 
 bool StoreLink::OpenDetails(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace gs {
 
@@ -10,6 +11,9 @@ namespace gs {
 class StoreLink {
  public:
   static bool IsPackageId(const std::string& id);
+  // What store addresses start with: the store app's own scheme on the desktop and phones;
+  // in the browser, which cannot open that, the same store's web pages.
+  static std::string_view StoreBase();
   // The store's details page for `id`, or empty when `id` is not a package id.
   static std::string DetailsAddress(const std::string& id);
   // Opens the details page; false (and logged) for an empty or invalid id.

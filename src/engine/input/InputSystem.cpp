@@ -454,7 +454,9 @@ float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 float InputSystem::PadValue(AxisId axis) const {
   float best = 0;
-  for (auto& [id, p] : pads_) {
+  for (const auto& entry : pads_) {
+    // Not a structured binding: clang before 16 (the browser build's) cannot capture one.
+    const auto& p = entry.second;
     if (!p.connected) continue;
     auto ax = [&p](PadAxis a) { return p.axes[static_cast<size_t>(a)]; };
     auto btn = [&p](PadButton b) { return p.held[static_cast<size_t>(b)] ? 1.0f : 0.0f; };

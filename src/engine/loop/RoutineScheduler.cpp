@@ -175,7 +175,8 @@ RoutineHandle RoutineScheduler::Release(uint32_t slot) {
 }
 
 void RoutineScheduler::Kill(uint32_t slot) {
-  const RoutineHandle h = Release(slot);
+  // Not const: the browser build's coroutine_handle has no const destroy().
+  RoutineHandle h = Release(slot);
   // A running routine is destroyed once it suspends, by whoever resumed it.
   if (h.promise().wait == WaitKind::None)
     h.promise().stopped = true;

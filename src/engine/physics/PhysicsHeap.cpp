@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/object/SlabPool.h"
@@ -35,13 +36,28 @@ struct Install {
 
 }  // namespace
 
+// The least alignment of a block from the pool: its slab blocks have more, its large
+// blocks come from operator new (16 bytes on x86-64, only 8 in the browser's wasm32).
+constexpr std::size_t kBlockAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+static_assert(sizeof(Header) == PhysicsHeap::kHeaderBytes);
+
+std::size_t PhysicsHeap::BlockBytes(std::size_t size, std::size_t align, std::size_t poolAlign) {
+  // The header, then the way up to the next `align` boundary: the header's end is a
+  // multiple of the smaller of the pool's alignment and the header's own.
+  return size + sizeof(Header) + (align - std::min(poolAlign, alignof(Header)));
+}
+
+char* PhysicsHeap::Place(char* raw, std::size_t align) {
+  const auto start = reinterpret_cast<std::uintptr_t>(raw + sizeof(Header));
+  return raw + ((start + align - 1) / align * align - reinterpret_cast<std::uintptr_t>(raw));
+}
+
 void* PhysicsHeap::Allocate(std::size_t size, int alignment) {
   const std::size_t align = alignment > static_cast<int>(alignof(Header)) ? static_cast<std::size_t>(alignment)
                                                                            : alignof(Header);
-  const std::size_t bytes = size + sizeof(Header) + (align - alignof(Header));
+  const std::size_t bytes = BlockBytes(size, align, kBlockAlign);
   char* raw = static_cast<char*>(blocks().Allocate(bytes));
-  const auto start = reinterpret_cast<std::uintptr_t>(raw + sizeof(Header));
-  char* p = raw + ((start + align - 1) / align * align - reinterpret_cast<std::uintptr_t>(raw));
+  char* p = Place(raw, align);
   auto* h = reinterpret_cast<Header*>(p) - 1;
   h->raw = raw;
   h->bytes = bytes;

@@ -13,6 +13,12 @@ class SlabPool;
 class PhysicsHeap {
  public:
   static void* Allocate(std::size_t size, int alignment);
+  // One block's layout, for `size` bytes at `align` (16 or more) in a block from a pool
+  // whose blocks start at multiples of `poolAlign`: the bytes to take, and where in a block
+  // at `raw` the caller's bytes start, a header of kHeaderBytes just before them.
+  static constexpr std::size_t kHeaderBytes = 16;
+  static std::size_t BlockBytes(std::size_t size, std::size_t align, std::size_t poolAlign);
+  static char* Place(char* raw, std::size_t align);
   static void Free(void* p);
   // True once Bullet allocates through this heap.
   static bool installed();

@@ -635,6 +635,7 @@ bool SettingsStore::Commit(const Batch& batch) {
     Log::Error("SettingsStore: saving " + path_.string() + " failed: " + error);
     return false;
   }
+  if (onSaved_) onSaved_();
   return true;
 }
 

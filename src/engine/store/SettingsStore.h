@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -61,6 +62,9 @@ public:
   // Save(), then waits until the writer has committed everything handed to it. True when
   // all of it is on disk (quit, going to the background, stop signals).
   bool Flush();
+  // Called after every save that wrote something (the browser build copies the data
+  // folder into the page's storage then).
+  void SetOnSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
   // False when Save() can never succeed: a read-only or missing store.
   bool canSave() const { return access_ == Access::ReadWrite && db_ != nullptr; }
 
@@ -148,6 +152,7 @@ private:
   bool busy_ = false;          // the writer holds a batch outside the lock
   bool stop_ = false;
   std::thread thread_;
+  std::function<void()> onSaved_;
 };
 
 }  // namespace gs

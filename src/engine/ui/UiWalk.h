@@ -42,10 +42,10 @@ struct Hit {
 void CollectHits(const Canvas* canvas, std::vector<Hit>& out);
 
 // Appends one mesh command (indices relative to the first vertex).
-void AddMesh(UiDrawList& out, const UiElement& el, std::shared_ptr<const class Sprite> sprite,
+void AddMesh(UiDrawList& out, const UiElement& el, std::shared_ptr<const struct Sprite> sprite,
              const std::vector<UiVertex>& vertices, const std::vector<uint16_t>& indices, bool outline);
 // The same for geometry already written to the list's buffers from these positions on.
-void AddMeshCommand(UiDrawList& out, const UiElement& el, const std::shared_ptr<const class Sprite>& sprite,
+void AddMeshCommand(UiDrawList& out, const UiElement& el, const std::shared_ptr<const struct Sprite>& sprite,
                     size_t firstVertex, size_t firstIndex, bool outline);
 
 }  // namespace UiWalk

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "support/TestApp.h"
 #include "engine/object/GameObject.h"
@@ -75,6 +76,28 @@ TEST_P(PhysicsHeapBlocks, AreAlignedAndKeepTheirContents) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PhysicsHeapBlocks,
                          ::testing::Values(BlockCase{1, 16}, BlockCase{48, 16}, BlockCase{1000, 16},
                                            BlockCase{4000, 16}, BlockCase{100, 64}, BlockCase{3000, 128}));
+
+// Wherever a pool block starts (operator new gives 16-byte blocks on x86-64 but only 8-byte
+// ones in the browser), the header and the caller's bytes fit inside it, aligned as asked.
+TEST(PhysicsHeapTest, BlocksFitWhereverThePoolsBlockStarts) {
+  alignas(256) static char arena[8192];
+  for (std::size_t poolAlign : {8u, 16u, 32u}) {
+    for (std::size_t align : {16u, 64u, 128u}) {
+      for (std::size_t size : {1u, 100u, 3000u}) {
+        const std::size_t bytes = PhysicsHeap::BlockBytes(size, align, poolAlign);
+        for (std::size_t offset = 0; offset < 256; offset += poolAlign) {
+          char* raw = arena + offset;
+          char* p = PhysicsHeap::Place(raw, align);
+          const std::string at = "pool " + std::to_string(poolAlign) + ", align " + std::to_string(align) +
+                                 ", size " + std::to_string(size) + ", offset " + std::to_string(offset);
+          EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % align, 0u) << at;
+          EXPECT_GE(p - raw, static_cast<std::ptrdiff_t>(PhysicsHeap::kHeaderBytes)) << at;
+          EXPECT_LE(p + size, raw + bytes) << at;
+        }
+      }
+    }
+  }
+}
 
 // A pooled projectile: its collider leaves the world when it is switched off and enters it
 // again when it is fired. Once its blocks exist, that costs the heap nothing.

@@ -290,6 +290,42 @@ TEST_P(SettingsStoreTest, SaveWithNothingPendingTakesNoLock) {
   EXPECT_EQ(raw.QueryInt("SELECT ival FROM prefs WHERE key = 'a'"), 1);
 }
 
+// The browser build copies the data folder to the page's storage from this call, so it must
+// come once per save that wrote, with the write already in the file, and never otherwise.
+TEST_F(SettingsStoreTest, TheSavedListenerHearsEverySaveThatWroteAndNoOther) {
+  SettingsStore store(file, kRW, SettingsStore::Writer::Inline);
+  RawDb raw(file);
+  int calls = 0;
+  long long seenOnDisk = -1;
+  store.SetOnSaved([&] {
+    ++calls;
+    seenOnDisk = raw.QueryInt("SELECT count(*) FROM prefs WHERE key = 'a'");
+  });
+
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(calls, 0) << "nothing pending, nothing written";
+
+  store.SetInt("a", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seenOnDisk, 1) << "the listener runs after the commit";
+
+  Log::Capture capture;
+  raw.Exec("BEGIN IMMEDIATE");
+  store.SetInt("a", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(calls, 1) << "a failed save wrote nothing";
+  raw.Exec("COMMIT");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(calls, 2) << "the retry wrote";
+
+  SettingsStore readOnly(file, SettingsStore::Access::ReadOnly);
+  readOnly.SetOnSaved([&] { ++calls; });
+  readOnly.SetInt("b", 1);
+  EXPECT_FALSE(readOnly.Save());
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_P(SettingsStoreTest, SavedValuesSurviveSigkillAndUnsavedOnesDoNot) {
   pid_t pid = fork();
   if (pid == 0) {
