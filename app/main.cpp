@@ -102,15 +102,7 @@ int main(int argc, char** argv) {
     status = SetUpGame(app, cl, std::move(*content));
     // The window opens before the first scene is built, so layout sees the real screen.
     std::optional<GameWindow> window;
-    if (status == 0 && !cl.headless) {
-      std::string error;
-      window = OpenGameWindow(app, cl, error);
-      if (!window) {
-        Log::Error("cannot open the game window: " + error +
-                   ". To play without a window, run: gigastomp --headless");
-        status = 1;
-      }
-    }
+    if (status == 0) status = OpenWindowUnlessHeadless(app, cl, window);
     // Store pages open on the desktop from a window; headless runs only note them.
     Application::SetUrlOpener(window ? SdlOpenUrl : UrlRecorder::Open);
     if (status == 0 && cl.record) session = ReplaySession::StartRecording(cl);

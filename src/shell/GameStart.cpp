@@ -42,20 +42,21 @@ AppConfig ConfigFrom(const CommandLine& cl) {
   return c;
 }
 
+int OpenWindowUnlessHeadless(App& app, const CommandLine& cl, std::optional<GameWindow>& window) {
+  if (cl.headless) return 0;
+  std::string error;
+  window = OpenGameWindow(app, cl, error);
+  if (window) return 0;
+  Log::Error("cannot open the game window: " + error + ". To play without a window, run: gigastomp --headless");
+  return 1;
+}
+
 int StartGame(App& app, const CommandLine& cl, long& frames, std::optional<GameWindow>& window) {
   Log::Info("Gigastomp starting; data folder " + app.dataDir().string());
   AddCoreReport(app, frames);
   InstallIoSystems(app, std::make_unique<NullAudioBackend>(false));  // nothing reads its record
   int status = SetUpGame(app, cl);
-  if (status == 0 && !cl.headless) {
-    std::string error;
-    window = OpenGameWindow(app, cl, error);
-    if (!window) {
-      Log::Error("cannot open the game window: " + error +
-                 ". To play without a window, run: gigastomp --headless");
-      status = 1;
-    }
-  }
+  if (status == 0) status = OpenWindowUnlessHeadless(app, cl, window);
 #ifdef __EMSCRIPTEN__
   // In the browser the engine's own opener (a new tab) serves; headless runs only note them.
   if (!window) Application::SetUrlOpener(UrlRecorder::Open);

@@ -12,6 +12,10 @@ struct CommandLine;
 // time, seed, objects, canSave.
 void AddCoreReport(App& app, long& frames);
 
+// Opens the game window unless the run is headless. 0, or 1 (with the reason and how to play
+// without a window in the log) when a window was wanted and could not be opened.
+int OpenWindowUnlessHeadless(App& app, const CommandLine& cl, std::optional<GameWindow>& window);
+
 // The App's settings from the command line.
 AppConfig ConfigFrom(const CommandLine& cl);
 
