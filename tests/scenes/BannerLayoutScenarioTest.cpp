@@ -54,21 +54,8 @@ class BannerLayoutScenario : public test::MenuFixture {
   std::vector<UiRect> ads;
 };
 
-struct Route {
-  const char* panel;
-  std::vector<const char*> presses;
-};
-const Route kRoutes[] = {
-    {"MainMenuPanel", {}},
-    {"PlayerSelectionPanel", {"CreaturesButton"}},
-    {"ShopPanel", {"ShopButton"}},
-    {"SkinPanel", {"Skins"}},
-    {"SpinPanel", {"Spin"}},
-    {"ModeSelectionPanel", {"PlayButton"}},
-    {"VantorLevelSelPanel", {"PlayButton", "CareerButton", "VantorCareer"}},
-};
 
-class BannerLayoutRoute : public BannerLayoutScenario, public ::testing::WithParamInterface<Route> {};
+class BannerLayoutRoute : public BannerLayoutScenario, public ::testing::WithParamInterface<test::MenuRoute> {};
 
 TEST_P(BannerLayoutRoute, TheScreenKeepsItsButtonsAndTitlesBelowTheBanner) {
   for (const char* p : GetParam().presses) {
@@ -82,7 +69,7 @@ TEST_P(BannerLayoutRoute, TheScreenKeepsItsButtonsAndTitlesBelowTheBanner) {
   ExpectClear(GetParam().panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, BannerLayoutRoute, ::testing::ValuesIn(kRoutes),
+INSTANTIATE_TEST_SUITE_P(Menu, BannerLayoutRoute, ::testing::ValuesIn(test::MenuRoutes()),
                          [](const auto& info) { return std::string(info.param.panel); });
 
 TEST_F(BannerLayoutScenario, TheRewardNoticeShowsInTheFreeArea) {

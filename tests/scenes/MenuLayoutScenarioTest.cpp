@@ -20,24 +20,9 @@ struct ScreenSize {
 // Each menu screen, opened the way a player opens it, on windows of several shapes: its
 // words and buttons stay on screen and clear of each other (a label may sit on its own
 // button, not on another's, and no two labels' letters touch).
-struct Route {
-  const char* panel;
-  std::vector<const char*> presses;
-};
-
-const Route kRoutes[] = {
-    {"MainMenuPanel", {}},
-    {"PlayerSelectionPanel", {"CreaturesButton"}},
-    {"ShopPanel", {"ShopButton"}},
-    {"SpinPanel", {"Spin"}},
-    {"SkinPanel", {"Skins"}},
-    {"AvatarPanel", {"ProfilePicture"}},
-    {"ModeSelectionPanel", {"PlayButton"}},
-    {"VantorLevelSelPanel", {"PlayButton", "CareerButton", "VantorCareer"}},
-};
 
 class MenuLayoutScenario : public test::MenuFixture,
-                           public ::testing::WithParamInterface<std::tuple<ScreenSize, Route>> {
+                           public ::testing::WithParamInterface<std::tuple<ScreenSize, test::MenuRoute>> {
  protected:
   void SetUp() override {
     Screen::SetSize(screen().w, screen().h);
@@ -63,7 +48,7 @@ class MenuLayoutScenario : public test::MenuFixture,
 };
 
 TEST_P(MenuLayoutScenario, TheScreenKeepsItsWordsAndButtonsApart) {
-  const Route& r = std::get<1>(GetParam());
+  const test::MenuRoute& r = std::get<1>(GetParam());
   for (const char* p : r.presses) {
     Press(p);
     app.frames(3);
@@ -75,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuLayoutScenario,
                          ::testing::Combine(::testing::Values(ScreenSize{"FourByThree", 800, 600},
                                                               ScreenSize{"HD", 1280, 720},
                                                               ScreenSize{"UltraWide", 2560, 1080}, ScreenSize{"Tall", 720, 1280}),
-                                            ::testing::ValuesIn(kRoutes)),
+                                            ::testing::ValuesIn(test::MenuRoutes())),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).panel;
                          });

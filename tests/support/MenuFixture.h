@@ -62,4 +62,24 @@ class MenuFixture : public IoTest {
   bool askConsent = false;
 };
 
+// Each menu screen and the buttons a player presses from the main menu to open it.
+struct MenuRoute {
+  const char* panel;
+  std::vector<const char*> presses;
+};
+
+inline const std::vector<MenuRoute>& MenuRoutes() {
+  static const std::vector<MenuRoute> routes = {
+      {"MainMenuPanel", {}},
+      {"PlayerSelectionPanel", {"CreaturesButton"}},
+      {"ShopPanel", {"ShopButton"}},
+      {"SpinPanel", {"Spin"}},
+      {"SkinPanel", {"Skins"}},
+      {"AvatarPanel", {"ProfilePicture"}},
+      {"ModeSelectionPanel", {"PlayButton"}},
+      {"VantorLevelSelPanel", {"PlayButton", "CareerButton", "VantorCareer"}},
+  };
+  return routes;
+}
+
 }  // namespace gs::test
