@@ -107,6 +107,9 @@ class InputSystem : public EngineSystem {
   void ClearWidgetAxes(const void* owner);
   // Keyboard keys that drive an axis to -1 and +1.
   void BindKeys(AxisId axis, std::vector<Key> negative, std::vector<Key> positive);
+  // Controller buttons that drive an axis to -1 and +1 beside the sticks (PadButton::Count:
+  // none). Walking starts on the D-pad.
+  void BindPadButtons(AxisId axis, PadButton negative, PadButton positive);
 
   // --- state of this frame ---------------------------------------------------------
   bool GetKey(Key key) const;
@@ -210,6 +213,10 @@ class InputSystem : public EngineSystem {
   std::array<float, kAxes> injected_{};
   std::vector<WidgetAxis> widgets_;
   std::array<std::vector<Key>, kAxes> negativeKeys_, positiveKeys_;
+  std::array<PadButton, kAxes> negativePad_{PadButton::DpadLeft, PadButton::DpadDown, PadButton::Count,
+                                            PadButton::Count, PadButton::Count};
+  std::array<PadButton, kAxes> positivePad_{PadButton::DpadRight, PadButton::DpadUp, PadButton::Count,
+                                            PadButton::Count, PadButton::Count};
   long frame_ = 0;
   std::function<void(long, const DeviceEvent&)> tap_;
   std::function<void(long)> feed_;
