@@ -113,9 +113,11 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
 
   auto stepper = [&](const char* name, int column, int row, Handle<Text>& value, void (OptionsScreen::*step)(int)) {
     GameObject* r = Row(screen, panel, name, column, row);
-    ui::AddButton(r, "Less", Place::Left({440, 0}, {96, 96}), "<", [s, step] { if (s) (s.get()->*step)(-1); }, kBlue, 56);
-    value = ui::AddText(r, "Value", Place::Left({546, 0}, {168, kRowHeight}), "", kLabelFont);
-    return ui::AddButton(r, "More", Place::Left({724, 0}, {96, 96}), ">", [s, step] { if (s) (s.get()->*step)(1); },
+    ui::AddButton(r, "Less", Place::Left({440, 0}, {84, 96}), "<", [s, step] { if (s) (s.get()->*step)(-1); }, kBlue, 56);
+    // Room for a language's name as it writes itself.
+    value = ui::AddText(r, "Value", Place::Left({540, 0}, {180, kRowHeight}), "", kLabelFont);
+    value->minShrink = 0.5f;
+    return ui::AddButton(r, "More", Place::Left({736, 0}, {84, 96}), ">", [s, step] { if (s) (s.get()->*step)(1); },
                          kBlue, 56);
   };
   stepper("frameCap", 0, 5, screen->frameCapValue, &OptionsScreen::StepFrameCap);
@@ -124,8 +126,9 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   toggle("cameraShake", 1, 1, screen->cameraShake, screen->cameraShakeState);
   toggle("pauseOnFocusLoss", 1, 2, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
   parts.languageMore = stepper("language", 1, 6, screen->languageValue, &OptionsScreen::StepLanguage);
-  // Under the columns, clear of the last row.
-  screen->languageNote = ui::AddText(panel, "LanguageNote", Place::Bottom({0, 20}, {1700, 70}), "", 32);
+  // Beside the title, where the rows leave room at every size.
+  screen->languageNote = ui::AddText(panel, "LanguageNote", Place::TopRight({-80, -110}, {420, 110}), "", 28,
+                                     TextAnchor::MiddleRight);
 
   auto wide = [&](const char* name, const char* text, int row, Color c, std::function<void()> onClick) {
     const float y = kFirstRowTop - kRowStep * static_cast<float>(row) - kRowHeight / 2;
