@@ -166,6 +166,19 @@ TEST_F(Arena, TheDemoFollowsBindingsChangedOnTheControlsPage) {
   inject.PadButtonUp(0, PadButton::A);
   frame(2);
   EXPECT_FALSE(robot->anim->GetBool("fire"));
+
+  // Walking forward moved off the D-pad: the robot walks on the walking bindings too.
+  Controls::SetPad(Action::WalkUp, PadButton::RightStick);
+  auto walked = [&](PadButton b) {
+    const Vector3 from = robot->transform().position();
+    inject.PadButtonDown(0, b);
+    app.seconds(0.5);
+    inject.PadButtonUp(0, b);
+    app.seconds(0.3);
+    return Vector3::Dot(robot->transform().position() - from, robot->transform().forward());
+  };
+  EXPECT_NEAR(walked(PadButton::DpadUp), 0, 0.2f);
+  EXPECT_GT(walked(PadButton::RightStick), 0.5f);
 }
 
 TEST_F(Arena, APickupWithArmsThreeGivesVariantHAndGoesAtOnce) {
