@@ -1,6 +1,7 @@
 #include "showcase/RobotMovement.h"
 
 #include "core/Controls.h"
+#include "engine/ui/Text.h"
 
 #include "scenes/game/showcase/ArenaFixture.h"
 #include "showcase/pickpart.h"
@@ -179,6 +180,20 @@ TEST_F(Arena, TheDemoFollowsBindingsChangedOnTheControlsPage) {
   };
   EXPECT_NEAR(walked(PadButton::DpadUp), 0, 0.2f);
   EXPECT_GT(walked(PadButton::RightStick), 0.5f);
+}
+
+TEST_F(Arena, TheHintNamesTheControlsAsTheyAreBound) {
+  auto hint = [] { return GameObject::Find("Hint")->GetComponent<Text>()->text; };
+  EXPECT_NE(hint().find("SPACE (A): JUMP"), std::string::npos) << hint();
+  EXPECT_NE(hint().find("L MOUSE (RB): FIRE"), std::string::npos) << hint();
+  Controls::SetKey(Action::RobotJump, 0, Key::J);
+  Controls::SetPad(Action::RobotJump, PadButton::Y);
+  Controls::SetKey(Action::RobotFire, 1, Key::F);
+  Open(SceneIndex::RobotDemo);
+  frame();
+  EXPECT_NE(hint().find("J (Y): JUMP"), std::string::npos) << hint();
+  EXPECT_EQ(hint().find("SPACE"), std::string::npos) << hint();
+  EXPECT_NE(hint().find("L MOUSE / F (RB): FIRE"), std::string::npos) << hint();
 }
 
 TEST_F(Arena, APickupWithArmsThreeGivesVariantHAndGoesAtOnce) {
