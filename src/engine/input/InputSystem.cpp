@@ -458,7 +458,7 @@ Vector2 DeadZone(Vector2 v, float dz) {
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 }  // namespace
 
-float InputSystem::PadValue(AxisId axis) const {
+float InputSystem::PadValue(AxisId axis, bool withButtons) const {
   if (axis >= AxisId::Count) return 0;
   float best = 0;
   for (const auto& entry : pads_) {
@@ -468,7 +468,7 @@ float InputSystem::PadValue(AxisId axis) const {
     auto ax = [&p](PadAxis a) { return p.axes[static_cast<size_t>(a)]; };
     auto btn = [&p](PadButton b) { return b < PadButton::Count && p.held[static_cast<size_t>(b)] ? 1.0f : 0.0f; };
     const size_t i = static_cast<size_t>(axis);
-    const float buttons = btn(positivePad_[i]) - btn(negativePad_[i]);
+    const float buttons = withButtons ? btn(positivePad_[i]) - btn(negativePad_[i]) : 0.0f;
     Vector2 left = DeadZone({ax(PadAxis::LeftX), ax(PadAxis::LeftY)}, stickDeadZone);
     Vector2 right = DeadZone({ax(PadAxis::RightX), ax(PadAxis::RightY)}, stickDeadZone);
     float v = 0;

@@ -148,6 +148,9 @@ class InputSystem : public EngineSystem {
   // Combined value of every source (the one with the largest magnitude), in -1..1.
   float GetAxis(AxisId axis) const;
   float GetAxis(AxisId axis, InputSource source) const;
+  // The controllers' sticks alone, without the buttons bound beside them (the focus ring's
+  // stick, which rebinding walking must not move).
+  float GetStick(AxisId axis) const { return PadValue(axis, false); }
 
   // Any connected controller.
   bool GetPadButton(PadButton b) const;
@@ -197,7 +200,7 @@ class InputSystem : public EngineSystem {
   void Enqueue(Event e);
   bool Apply(const Event& e);  // false: conflicts with a change already made this frame
   void UpdatePrimary();
-  float PadValue(AxisId axis) const;
+  float PadValue(AxisId axis, bool withButtons = true) const;
 
   std::vector<Event> queue_;
   std::bitset<kKeys> keyHeld_, keyDown_, keyUp_;

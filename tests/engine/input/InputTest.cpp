@@ -304,6 +304,8 @@ TEST_F(InputTest, RebindingPadButtonsChangesTheAxisBesideTheStick) {
   inject.PadAxis(0, PadAxis::LeftX, 0.5f);
   frame();
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the stronger of stick and button";
+  const float dz = io.input.stickDeadZone;
+  EXPECT_NEAR(io.input.GetStick(AxisId::Horizontal), (0.5f - dz) / (1 - dz), 1e-4f) << "the stick alone";
 }
 
 TEST_F(InputTest, TypedTextIsReportedForOneFrame) {
