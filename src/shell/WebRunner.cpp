@@ -231,7 +231,7 @@ int RunInBrowser() {
   gRun->parsed = query.ok() ? ParseCommandLine(query.args) : ParseResult{{}, query.error};
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
   WatchPageHide();
-  TakeTabLock("gigastomp:/home/web_user");
+  TakeTabLock((std::string("gigastomp:") + kHome).c_str());
   // 0: the browser's own pace (requestAnimationFrame); main returns, the page runs on.
   emscripten_set_main_loop(Frame, 0, 0);
   return 0;
