@@ -6,7 +6,6 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +23,6 @@
 #include "engine/store/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/GameRun.h"
-#include "shell/HeadlessRunner.h"
 #include "shell/QueryFlags.h"
 #include "shell/WindowRunner.h"
 #include "shell/WindowSystem.h"
@@ -64,15 +62,19 @@ EM_JS(void, TakeTabLock, (const char* name), {
   }
   var abort = new AbortController();
   var timer = setTimeout(function() { abort.abort(); }, 3000);
+  var granted = false;
   navigator.locks
       .request(lockName, {signal : abort.signal}, function() {
+        granted = true;
         clearTimeout(timer);
         _gs_web_lock_taken(1);
         return new Promise(function() {});  // held until the page goes
       })
       .catch(function(e) {
         clearTimeout(timer);
-        _gs_web_lock_taken(e && e.name === 'AbortError' ? 0 : 1);
+        // Refused only when another tab held it all along; a browser that fails the
+        // request otherwise plays unlocked, as one without locks does.
+        if (!granted) _gs_web_lock_taken(e && e.name === 'AbortError' ? 0 : 1);
       });
 });
 
