@@ -82,6 +82,9 @@ PhysicsSystem::PhysicsSystem() {
   // occlusion test, a meteor's blast): room for more than a blast meets from the start.
   overlapScratch_.reserve(64);
   MakeContactRoom(kContactRoom);
+  // Blocks for the lists Bullet keeps inside (manifolds, islands, the solver's bodies) to
+  // grow into on a new high of contacts in play.
+  PhysicsHeap::Reserve(kLargeBlocksKept);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   // Spheres against boxes (trigger volumes against buildings) with the closed-form test
@@ -210,8 +213,8 @@ void PhysicsSystem::Attach(Collider* c) {
   c->layer_ = go->layer();
   c->stamp_ = t.changeStamp();
   c->scale_ = t.lossyScale();
+  c->body_ = ResolveBody(c);  // before the shape, which may depend on it
   c->shape_ = c->MakeShape(c->scale_);
-  c->body_ = ResolveBody(c);
   c->attached_ = true;
   if (c->body_) ComputeOffset(c);
   if (c->body_ && !c->trigger_) {

@@ -123,6 +123,7 @@ class PhysicsSystem : public EngineSystem {
   void MakeContactRoom(size_t points);
   static constexpr size_t kContactRoom = 256;
   static constexpr int kPairRoom = 2048;
+  static constexpr size_t kLargeBlocksKept = 8;
   void GatherContacts();
   void Deliver();
   static Collider* ColliderOf(const btCollisionObject* o, int childIndex);

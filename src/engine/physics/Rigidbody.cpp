@@ -97,6 +97,10 @@ void Rigidbody::ApplyFactors() {
   auto f = [this](uint32_t bit) { return (constraints_ & bit) ? 0.0f : 1.0f; };
   body_->setLinearFactor(btVector3(f(FreezePositionX), f(FreezePositionY), f(FreezePositionZ)));
   body_->setAngularFactor(btVector3(f(FreezeRotationX), f(FreezeRotationY), f(FreezeRotationZ)));
+  // A body that cannot turn never spins, so its gyroscopic term is zero: skip computing it.
+  const int flags = body_->getFlags();
+  body_->setFlags(freezeRotation() ? (flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+                                   : (flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY));
 }
 
 void Rigidbody::setSleepThreshold(float e) {

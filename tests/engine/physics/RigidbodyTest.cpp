@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/PhysicsFixture.h"
 
 namespace gs::test {
@@ -276,6 +278,53 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameRun) {
   };
   const std::vector<float> first = run();
   EXPECT_EQ(first, run());
+}
+
+}  // namespace
+}  // namespace gs::test
+
+namespace gs::test {
+namespace {
+
+// A floor collides as the plane of its top face inside its bounds: what rests on it rests
+// where it would on the box, at one contact point, and what is beside it falls past.
+TEST_F(RigidbodyTest, AFloorHoldsBodiesAsItsBoxWouldAtOnePoint) {
+  for (bool floor : {false, true}) {
+    SCOPED_TRACE(floor ? "floor" : "box");
+    GameObject* ground = StaticBox("ground", {0, -1, 0}, {20, 2, 20});  // top at y = 0
+    ground->GetComponent<BoxCollider>()->setIsFloor(floor);
+    GameObject* crate = BodyBox("crate", {2, 3, 1}, {1, 1, 1}, 5);
+    crate->GetComponent<Rigidbody>()->setFreezeRotation(true);
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform().SetPosition({-3, 2, 0});
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>(0.5f);
+    GameObject* beside = BodyBox("beside", {12, 1, 0});
+    auto* log = crate->AddComponent<ContactLog>();
+    app.seconds(3);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+    EXPECT_LT(beside->transform().position().y, -5.0f) << "outside the bounds there is nothing";
+    ASSERT_EQ(log->collisions.size(), 1u);
+    EXPECT_EQ(log->collisions[0].other, "ground");
+    EXPECT_NEAR(log->collisions[0].contact.normal.y, 1.0f, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 10, 5}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+    EXPECT_EQ(hit.collider, ground->GetComponent<BoxCollider>());
+    EXPECT_FALSE(Physics::Raycast({12, 10, 0}, Vector3::down(), 9.5f)) << "no floor beside the floor";
+    // The crate's contact with the ground: four corners on a box, one point on a floor.
+    btDispatcher* d = physics.bulletWorld().getDispatcher();
+    int points = 0;
+    for (int i = 0; i < d->getNumManifolds(); ++i) {
+      const btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+      if (m->getBody0() == &crate->GetComponent<Rigidbody>()->bulletBody() ||
+          m->getBody1() == &crate->GetComponent<Rigidbody>()->bulletBody())
+        points += m->getNumContacts();
+    }
+    EXPECT_EQ(points, floor ? 1 : 4);
+    for (GameObject* g : {ground, crate, ball, beside}) DestroyImmediate(g);
+  }
 }
 
 }  // namespace
