@@ -105,6 +105,7 @@ class PhysicsSystem : public EngineSystem {
   void AddOwnObject(Collider* c);
   void RemoveOwnObject(Collider* c);
   void RebuildBody(Rigidbody* rb);
+  void Shift(Rigidbody* rb, Vector3 position, Quaternion rotation, bool on);
   void AddBodyToWorld(Rigidbody* rb);
   void RemoveBodyFromWorld(Rigidbody* rb);
   void ApplyMode(Rigidbody* rb);

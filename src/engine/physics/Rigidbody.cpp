@@ -131,15 +131,23 @@ void Rigidbody::setAngularVelocity(Vector3 w) {
   if (live() && w.sqrMagnitude() > 0) body_->activate(true);
 }
 
+btTransform Rigidbody::ToBullet(const btTransform& pose) const {
+  return shifted_ ? pose * Pose(shiftPosition_, shiftRotation_) : pose;
+}
+
+btTransform Rigidbody::FromBullet(const btTransform& pose) const {
+  return shifted_ ? pose * Pose(shiftPosition_, shiftRotation_).inverse() : pose;
+}
+
 // A transform moved since the last sync is where the body will be teleported.
 Vector3 Rigidbody::position() const {
   if (!live() || transform().changeStamp() != stamp_) return transform().position();
-  return Gs(body_->getWorldTransform().getOrigin());
+  return Gs(FromBullet(body_->getWorldTransform()).getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
   if (!live() || transform().changeStamp() != stamp_) return transform().rotation();
-  return Gs(body_->getWorldTransform().getRotation());
+  return Gs(FromBullet(body_->getWorldTransform()).getRotation());
 }
 
 void Rigidbody::MovePosition(Vector3 p) {
