@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "core/PlayGates.h"
 #include "core/PlayClock.h"
 #include "progression/CurrencyManager.h"
@@ -73,8 +74,8 @@ void AddCoins(int amount) {
 }  // namespace
 
 std::string Manager::PlaceText(int place) {
-  const char* suffix = place == 0 ? "st" : place == 1 ? "nd" : place == 2 ? "rd" : "th";
-  return std::to_string(place + 1) + suffix;
+  const char* key = place == 0 ? "arena.place_1st" : place == 1 ? "arena.place_2nd" : place == 2 ? "arena.place_3rd" : "arena.place_nth";
+  return T(key, {std::to_string(place + 1)});
 }
 
 int Manager::RewardFor(int place) { return place == 0 ? 100 : place == 1 ? 50 : place == 2 ? 30 : 10; }

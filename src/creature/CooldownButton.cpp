@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "core/PlayGates.h"
 #include "core/PlayScreen.h"
+#include "core/SoundCues.h"
 
 namespace gs {
 
@@ -81,6 +82,7 @@ Routine CooldownButton::Refill() {
   }
   refilling = false;
   SetInteractable(true);
+  if (_fill) SoundCues::Raise(SoundCue::AbilityReady);
 }
 
 }  // namespace gs

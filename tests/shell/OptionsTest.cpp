@@ -82,6 +82,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   o.uiScale = 150;
   o.pauseOnFocusLoss = false;
   o.cameraShake = false;
+  o.captions = false;
   o.bindings[static_cast<size_t>(Action::Beam)].keys = {Key::G, Key::None};
   o.bindings[static_cast<size_t>(Action::Jump)].pad = PadButton::LeftShoulder;
   o.bindings[static_cast<size_t>(Action::WalkLeft)].keys = {Key::LeftShift, Key::Comma};
@@ -96,6 +97,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_EQ(back.uiScale, 150);
   EXPECT_FALSE(back.pauseOnFocusLoss);
   EXPECT_FALSE(back.cameraShake);
+  EXPECT_FALSE(back.captions);
   for (size_t i = 0; i < Controls::kActions; ++i) {
     EXPECT_EQ(back.bindings[i].keys, o.bindings[i].keys) << Controls::info(static_cast<Action>(i)).id;
     EXPECT_EQ(back.bindings[i].pad, o.bindings[i].pad) << Controls::info(static_cast<Action>(i)).id;
@@ -110,6 +112,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   const Bad bad[] = {{"music_volume = 101", "music_volume"}, {"effects_volume = loud", "effects_volume"},
                      {"render_scale = 40", "render_scale"},  {"ui_scale = 200", "ui_scale"},
                      {"pause_on_focus_loss = perhaps", "pause_on_focus_loss"}, {"camera_shake = 2", "camera_shake"},
+                     {"captions = loud", "captions"},
                      {"key_beam = hyperspace", "key_beam"},   {"pad_rage = z", "pad_rage"}};
   std::string text;
   for (const Bad& b : bad) text += std::string(b.line) + "\n";
@@ -126,6 +129,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_EQ(d.uiScale, defaults.uiScale);
   EXPECT_TRUE(d.pauseOnFocusLoss);
   EXPECT_TRUE(d.cameraShake);
+  EXPECT_TRUE(d.captions) << "on unless the player turns them off";
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Beam)].keys[0], Key::Alpha1);
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Rage)].pad, PadButton::B);
 }

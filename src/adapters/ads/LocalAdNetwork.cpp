@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/AdViewArea.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiLayout.h"
 
 namespace gs {
@@ -98,7 +99,7 @@ LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings)
   Prefs::SetInt(kLaunchesKey, launch);
   pacing_.SetLaunches(launch);
   SetReachable(settings_.reachable);
-  if (settings_.creatives.empty()) settings_.creatives.push_back({"Sponsored", "An advertisement", Color::Hex(0x3A0CA3)});
+  if (settings_.creatives.empty()) settings_.creatives.push_back({"ads.net.sponsored", "ads.net.an_advertisement", Color::Hex(0x3A0CA3)});
 }
 
 LocalAdNetwork::~LocalAdNetwork() {

@@ -24,6 +24,7 @@
 #include "play/health.h"
 #include "scenes/play/AbilityGear.h"
 #include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -167,7 +168,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   auto* xp = root->AddComponent<xpAnimal>();
   xp->_speed = def._speed;
   xp->_damage = def._damage;
-  xp->_name = def.PlayerName;
+  xp->_name = T("roster.creature." + def.PlayerName);
   xp->IsPlayer = player;
   xp->deathSound = AudioLibrary::Get(Sound::Roar);
   xp->_myColor = def.model.parts.empty() ? Color::white() : def.model.parts.front().color;

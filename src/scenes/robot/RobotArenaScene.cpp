@@ -278,9 +278,7 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   hud->crosshair = cross->GetComponent<RectTransform>();
   hud->aimMask = kWorldMask;
   Text* hint = ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
-              "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
-              "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
-              "rifle single shot\nR: back to the start   ESC: back to the workshop",
+              T("robot.arena_keys"),
               30, TextAnchor::LowerLeft);
   PlayLayout::Legible(hint);
   // The arrows, Space and the pad drive the robot here, so these are for the pointer only.

@@ -1,0 +1,50 @@
+#include "play/SoundCaptions.h"
+
+#include "core/GameOptions.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Text.h"
+#include "play/GameManager.h"
+
+namespace gs {
+
+void SoundCaptions::OnEnable() {
+  token_ = SoundCues::raised().Subscribe([this](SoundCue c) { Show(c); });
+}
+
+void SoundCaptions::OnDisable() {
+  SoundCues::raised().Unsubscribe(token_);
+  showing_ = false;
+  if (Text* t = text.get()) t->gameObject()->SetActive(false);
+}
+
+// Only while a level or match is played: the intro's cards and the result banners have
+// the screen to themselves.
+bool SoundCaptions::Playing() {
+  const GameManager* gm = GameManager::Instance;
+  return gm && gm->GameStart;
+}
+
+void SoundCaptions::Show(SoundCue cue) {
+  if (!GameOptions::values().captions || !Playing()) return;
+  if (showing_ && current_ < cue) return;  // a more important one is still being read
+  Text* t = text.get();
+  if (!t) return;
+  if (!showing_ || current_ != cue) t->text = T(SoundCues::CaptionKey(cue));
+  current_ = cue;
+  showing_ = true;
+  age_ = 0;
+  ++counts_[static_cast<size_t>(cue)];
+  t->gameObject()->SetActive(true);
+}
+
+void SoundCaptions::Update() {
+  if (!showing_) return;
+  age_ += Time::unscaledDeltaTime();
+  // Switched off while one shows: it goes at once.
+  if (age_ < holdTime && GameOptions::values().captions && Playing()) return;
+  showing_ = false;
+  if (Text* t = text.get()) t->gameObject()->SetActive(false);
+}
+
+}  // namespace gs
