@@ -123,7 +123,7 @@ Routine Manager::StartGame() {
   while (!(PlayGates::driver && PlayGates::driver->_canmove)) co_await WaitForSeconds(0.1f);
   SetActive(_tutorial, false);
   SetActive(_GamePlayUI, true);
-  playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+  playerName_ = Prefs::GetString(Keys::PlayerName, T("menu.you"));
   if (xpAnimal* xp = PlayerFighter()) {
     // The shop's boosts set the starting values; they do not add to them.
     if (PowerupManager::_dmgBoost) {
@@ -285,7 +285,7 @@ Routine Manager::GameOver() {
   if (PlayClock::clock) PlayClock::clock->_timeStart = false;
   SetActive(_topScores, false);
 
-  playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+  playerName_ = Prefs::GetString(Keys::PlayerName, T("menu.you"));
   const int place = FindPositions(1);
   SetText(playerPosText, PlaceText(place));
   myreward = RewardFor(place);

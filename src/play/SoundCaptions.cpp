@@ -1,6 +1,8 @@
 #include "play/SoundCaptions.h"
 
 #include "core/GameOptions.h"
+#include "engine/diag/Statics.h"
+#include "engine/hub/Report.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
@@ -8,11 +10,26 @@
 
 namespace gs {
 
+SoundCaptions* SoundCaptions::live = nullptr;
+GS_RESET_STATICS(SoundCaptions) { SoundCaptions::live = nullptr; }
+
+void SoundCaptions::AddReport() {
+  Report::AddProvider([](nlohmann::json& j) {
+    nlohmann::json shown = nlohmann::json::object();
+    if (live)
+      for (size_t i = 0; i < live->counts_.size(); ++i)
+        shown[SoundCues::CaptionKey(static_cast<SoundCue>(i))] = live->counts_[i];
+    j["captions"] = {{"on", GameOptions::values().captions}, {"shown", shown}};
+  });
+}
+
 void SoundCaptions::OnEnable() {
+  live = this;
   token_ = SoundCues::raised().Subscribe([this](SoundCue c) { Show(c); });
 }
 
 void SoundCaptions::OnDisable() {
+  if (live == this) live = nullptr;
   SoundCues::raised().Unsubscribe(token_);
   showing_ = false;
   if (Text* t = text.get()) t->gameObject()->SetActive(false);

@@ -16,6 +16,7 @@ class Text;
 class SoundCaptions : public Component {
  public:
   Handle<Text> text;
+  static SoundCaptions* live;  // the play screen's, while it is on
   float holdTime = 2.5f;  // seconds a caption stays
 
   void OnEnable() override;
@@ -23,6 +24,8 @@ class SoundCaptions : public Component {
   void Update() override;
 
   void Show(SoundCue cue);
+  // "captions" in --report json: on or off, and how often each cue's caption showed.
+  static void AddReport();
   bool showing() const { return showing_; }
   SoundCue current() const { return current_; }
   // Captions shown since the scene started, by cue.
