@@ -74,8 +74,8 @@ void AddCoins(int amount) {
 }  // namespace
 
 std::string Manager::PlaceText(int place) {
-  const char* key = place == 0 ? "arena.place_1st" : place == 1 ? "arena.place_2nd" : place == 2 ? "arena.place_3rd" : "arena.place_nth";
-  return T(key, {std::to_string(place + 1)});
+  static const char* const keys[] = {"arena.place_1st", "arena.place_2nd", "arena.place_3rd", "arena.place_nth"};
+  return T(keys[std::clamp(place, 0, 3)], {std::to_string(place + 1)});
 }
 
 int Manager::RewardFor(int place) { return place == 0 ? 100 : place == 1 ? 50 : place == 2 ? 30 : 10; }

@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "core/GameOptions.h"
 #include "shell/Options.h"
+#include "shell/OptionsLink.h"
 #include "support/TestApp.h"
 #include "support/TempDir.h"
 
@@ -217,6 +220,27 @@ TEST(OptionsTest, SaveReportsAnUnwritablePlace) {
   std::string error;
   EXPECT_FALSE(Options{}.Save(dir / "file" / "options.ini", &error));
   EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// Captions switched off in the game reach the file at once, and a fresh start reads them off.
+TEST(OptionsLinkCaptions, SwitchedOffInTheGameTheyStayOffAfterARestart) {
+  test::TempDir dir;
+  TestApp app;
+  app.AddSystem(std::make_unique<OptionsLink>(dir / "options.ini", Options{}, nullptr));
+  ASSERT_TRUE(GameOptions::values().captions);
+  GameOptions::Values off = GameOptions::values();
+  off.captions = false;
+  GameOptions::Change(off);
+  EXPECT_FALSE(Options::Load(dir / "options.ini").captions);
+  GameOptions::Load({});
+  OptionsLink::ToGame(Options::Load(dir / "options.ini"));
+  EXPECT_FALSE(GameOptions::values().captions);
 }
 
 }  // namespace

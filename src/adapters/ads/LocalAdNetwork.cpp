@@ -99,7 +99,8 @@ LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings)
   Prefs::SetInt(kLaunchesKey, launch);
   pacing_.SetLaunches(launch);
   SetReachable(settings_.reachable);
-  if (settings_.creatives.empty()) settings_.creatives.push_back({"ads.net.sponsored", "ads.net.an_advertisement", Color::Hex(0x3A0CA3)});
+  if (settings_.creatives.empty())
+    settings_.creatives.push_back({"ads.net.sponsored", "ads.net.an_advertisement", Color::Hex(0x3A0CA3)});
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
