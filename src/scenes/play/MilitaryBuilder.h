@@ -12,8 +12,9 @@ struct Sprite;
 
 // The city's armed units as the city builder places them: tank guns (a turret that aims
 // and fires rockets), roaming tanks (a walker on a body, an attack volume, a wreck when
-// destroyed) and helicopters (flight, a gun under the nose, spinning rotors). Also the
-// destroyer tanks a level sets on the player.
+// destroyed, and a turret gun switched off until a level sends the tank to the creature) and
+// helicopters (flight, a gun under the nose, spinning rotors). Also the destroyer tanks a
+// level sets on the player.
 class MilitaryBuilder {
  public:
   // Model, components and sounds of a placement tagged "Tank" or "Helicopter"; `model` is
