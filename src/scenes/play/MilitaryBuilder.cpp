@@ -166,7 +166,11 @@ void Helicopter(GameObject& unit, const Placement& p, Transform& model) {
   auto* rotorSound = Voice(&unit, Sound::RotorLoop, 0.0f);
   rotorSound->loop = true;
   rotorSound->playOnAwake = true;
-  unit.AddComponent<RotorVolume>()->source = rotorSound;
+  auto* rotorVolume = unit.AddComponent<RotorVolume>();
+  rotorVolume->source = rotorSound;
+  // A bed under the city's noise: what the creature wrecks stands out over it
+  // (scripts/audio-check).
+  rotorVolume->loudest = MilitaryBuilder::kRotorLoudest;
 }
 
 }  // namespace

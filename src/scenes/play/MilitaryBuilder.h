@@ -29,6 +29,7 @@ class MilitaryBuilder {
   static constexpr float kTankMass = 5000;  // the recoil's 50000 impulse: a jolt of 10 units/s
   static constexpr float kHeliSpeed = 5;
   static constexpr float kHeliTurn = 0.25f;
+  static constexpr float kRotorLoudest = 0.18f;  // a rotor's volume, close by
   // Map icons live on a layer only the minimap camera draws.
   static constexpr int kRadarLayer = 10;  // degrees a frame: a circle of about 19 units at 60 fps
 };
