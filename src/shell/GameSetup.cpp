@@ -158,7 +158,7 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
     audio->SetGroupGain(AudioGroup::Interface, 0.9f);
     // Busy fights sit on the limiter: its ceiling sets how loud play gets (within 3 dB of
     // the menu, scripts/audio-check).
-    audio->ceiling = 0.5f;
+    audio->ceiling = 0.36f;
   }
   InstallPhysics(app);
   InstallAnimation(app);
