@@ -6,8 +6,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "core/Destructible.h"
+#include "engine/diag/Statics.h"
 
 namespace gs {
+
+int ProjectileDamage::playerStrikes[ProjectileDamage::kKinds] = {};
+
+void ProjectileDamage::ResetStrikes() {
+  for (int& n : playerStrikes) n = 0;
+}
+
+GS_RESET_STATICS(ProjectileDamage) { ProjectileDamage::ResetStrikes(); }
 
 void bullet::IgnoreUnitVolumes() {
   Physics::IgnoreLayerCollision(kLayer, kLayer);
@@ -46,7 +55,10 @@ void ProjectileDamage::OnTriggerEnter(Collider& other) {
   if (!o->GetComponent<Destructible>())
     if (Rigidbody* rb = other.attachedRigidbody()) o = rb->gameObject();
   if (!o->CompareTag("Player") && !o->CompareTag("Enemy")) return;
-  if (auto* hp = o->GetComponent<Destructible>()) hp->TakeDamageWithMeteor(damage);
+  auto* hp = o->GetComponent<Destructible>();
+  if (!hp) return;
+  if (o->CompareTag("Player")) ++playerStrikes[kind];
+  hp->TakeDamageWithMeteor(damage);
 }
 
 }  // namespace gs

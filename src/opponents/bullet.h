@@ -38,8 +38,15 @@ class bullet : public Component, public IPooledObject {
 // the creatures.
 class ProjectileDamage : public Component {
  public:
+  enum Kind : uint8_t { Bullet, Rocket, kKinds };
   int damage = 5;
+  Kind kind = Bullet;
   void OnTriggerEnter(Collider& other) override;
+
+  // Strikes on the player's creature since the play scene was built, by kind: what the
+  // report shows of the military's fire.
+  static int playerStrikes[kKinds];
+  static void ResetStrikes();
 };
 
 }  // namespace gs

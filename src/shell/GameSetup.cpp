@@ -157,8 +157,9 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
     audio->SetGroupGain(AudioGroup::Music, 1.0f);
     audio->SetGroupGain(AudioGroup::Effects, 0.55f);
     audio->SetGroupGain(AudioGroup::Interface, 0.9f);
-    // Busy fights sit on the limiter: its ceiling sets how loud play gets.
-    audio->ceiling = 0.6f;
+    // Busy fights sit on the limiter: its ceiling sets how loud play gets (within 3 dB of
+    // the menu, scripts/audio-check).
+    audio->ceiling = 0.36f;
   }
   InstallPhysics(app);
   InstallAnimation(app);

@@ -89,8 +89,10 @@ TEST_F(OpponentsScenario, RocketsAndARivalsBiteWearThePlayerDownToTheSecondChanc
   for (GameObject* h : GameObject::FindGameObjectsWithTag("Helicopter")) h->SetActive(false);
   boss->transform().SetPosition(player->transform().position() + Vector3{0, 0, 400});
   std::vector<GameObject*> guns;
+  // Guns that fire (a roaming tank's waits until a level sends it).
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
-    if (g->GetComponentInChildren<TankController>() && guns.size() < 2) guns.push_back(g);
+    if (auto* gun = g->GetComponentInChildren<TankController>(); gun && gun->enabled() && guns.size() < 2)
+      guns.push_back(g);
   ASSERT_EQ(guns.size(), 2u);
   InFront(guns[0], 10);
   InFront(guns[1], -10);
@@ -137,7 +139,8 @@ TEST_F(OpponentsScenario, TheBotKeepsWreckingUnderFireAndKeepsClearOfTheDestroye
   // Two guns close in; the bot goes on biting whatever it is after.
   int guns = 0;
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Tank"))
-    if (g->GetComponentInChildren<TankController>() && guns < 2) InFront(g, guns++ == 0 ? 12.0f : -12.0f);
+    if (auto* gun = g->GetComponentInChildren<TankController>(); gun && gun->enabled() && guns < 2)
+      InFront(g, guns++ == 0 ? 12.0f : -12.0f);
   ASSERT_EQ(guns, 2);
   auto* pc = player->GetComponent<PlayerController>();
   int bites = 0;

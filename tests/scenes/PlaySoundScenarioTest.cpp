@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "support/MixRender.h"
 #include "support/TestApp.h"
+#include "engine/loop/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/InputInjector.h"
@@ -81,6 +83,35 @@ TEST_F(PlaySoundScenario, ARunOutOfTimeSoundsTheWarningTheClickAndTheLoss) {
   std::set<std::string> heard = Heard();
   for (const char* clip : {"warning", "click", "lose"}) EXPECT_TRUE(heard.count(clip)) << "never heard " << clip;
   EXPECT_FALSE(heard.count("fanfare")) << "no win sound on a lost level";
+}
+
+// Rendered as a mixer would play it: the helicopter sent over the creature is heard, its rotor
+// falls silent while the pause holds the world still and comes back when play resumes.
+TEST_F(PlaySoundScenario, TheRotorOverTheCreaturePausesWithTheWorldAndResumes) {
+  Start({"--scene", "play", "--level", "7"});
+  auto owned = std::make_unique<test::MixRender>();
+  test::MixRender* mix = owned.get();
+  AudioSystem::current()->SetBackend(std::move(owned));  // the playing loops carry over
+  auto loopsOver = [&](double seconds) {
+    const size_t from = mix->loopBlockEnergy().size();
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      app.frames(1);
+      mix->Advance();
+    }
+    double e = 0;
+    for (size_t b = from; b < mix->loopBlockEnergy().size(); ++b) e += mix->loopBlockEnergy()[b];
+    return e;
+  };
+  loopsOver(7);  // the intro, and the helicopter on its way
+  ASSERT_TRUE(GameManager::Instance->GameStart);
+  EXPECT_GT(loopsOver(2), 1.0) << "the rotor is heard";
+  GameUiManager::Instance->PauseButton();
+  ASSERT_EQ(Time::timeScale(), 0.0f);
+  loopsOver(1.0 / 60);  // the mix hears of it at the end of the frame
+  EXPECT_EQ(loopsOver(2), 0.0) << "silent while the world is frozen";
+  GameUiManager::Instance->ResumeButton();
+  ASSERT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_GT(loopsOver(2), 1.0) << "and heard again";
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ std::shared_ptr<const AudioClip> AudioLibrary::Get(Sound s) {
   if (s >= Sound::Count) return nullptr;
   std::lock_guard<std::mutex> lock(cacheMutex());
   auto& slot = cache()[static_cast<size_t>(s)];
-  if (!slot) slot = std::make_shared<const AudioClip>(Synthesize(s));
+  if (!slot) {
+    auto clip = std::make_shared<const AudioClip>(Synthesize(s));
+    clip->PrepareEnvelope();  // the limiter reads it as the clip plays
+    slot = std::move(clip);
+  }
   return slot;
 }
 

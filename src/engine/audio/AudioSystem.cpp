@@ -58,15 +58,20 @@ float AudioSystem::Unlimited(const Voice& v) const {
   return v.volume * gain_[g] * volume_[g];
 }
 
+float AudioSystem::PeakToCome(const AudioClip& clip, bool loop, double startedAt) {
+  if (loop) return clip.peak();
+  return clip.peakAfter(static_cast<float>(Time::state().unscaledTime - startedAt));
+}
+
 float AudioSystem::Demand() const {
   float sum = 0;
-  for (const auto& [id, v] : voices_) sum += Unlimited(v) * v.clip->peak();
+  for (const auto& [id, v] : voices_) sum += Unlimited(v) * PeakToCome(*v.clip, v.loop, v.startedAt);
   return sum;
 }
 
 float AudioSystem::FixedSum() const {
   float sum = 0;
-  for (const OneShot& o : oneShots_) sum += o.level * o.peak;
+  for (const OneShot& o : oneShots_) sum += o.level * PeakToCome(*o.clip, false, o.startedAt);
   return sum;
 }
 
@@ -95,7 +100,9 @@ float AudioSystem::voiceLevel(int voice) const {
 void AudioSystem::Relevel(bool force) {
   for (auto& [id, v] : voices_) {
     const float level = Unlimited(v) * bus_;
-    if (!force && std::fabs(level - v.sent) < 0.002f) continue;
+    // Small steps wait, except the last one home once the limiter lets go, and silence.
+    const bool small = std::fabs(level - v.sent) < 0.002f && bus_ < 1.0f && level > 0;
+    if (!force && (level == v.sent || small)) continue;
     v.sent = level;
     backend_->SetVoiceVolume(id, level);
   }
@@ -115,7 +122,8 @@ int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool
   if (!clip) return 0;
   Prune();
   const int id = nextVoice_++;
-  Voice v{clip, Level(volume), loop, group, loop ? 0.0 : Time::state().unscaledTime + clip->length(), -1};
+  const double now = Time::state().unscaledTime;
+  Voice v{clip, Level(volume), loop, group, loop ? 0.0 : now + clip->length(), -1, now};
   voices_.push_back({id, v});
   // The new voice must not take the sum over the ceiling: the gain drops before it sounds.
   Limit(0);
@@ -153,8 +161,8 @@ void AudioSystem::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   Limit(unlimited * clip->peak());
   const float level = unlimited * bus_;
   // Played through as it started: it counts in the sum until it has played out.
-  if (oneShots_.size() < oneShots_.capacity())
-    oneShots_.push_back({clip->peak(), level, Time::state().unscaledTime + clip->length()});
+  const double now = Time::state().unscaledTime;
+  if (oneShots_.size() < oneShots_.capacity()) oneShots_.push_back({clip, level, now, now + clip->length()});
   backend_->PlayOneShot(std::move(clip), level);
 }
 

@@ -15,7 +15,8 @@ namespace gs {
 //
 // The mix: a voice sounds at its own volume times its group's gain and volume, times the
 // master limiter's gain. The limiter keeps the sum of every sounding voice's level times
-// its clip's peak at or below `ceiling`, so the mixed output never reaches full scale:
+// the loudest sample still to come in its clip (a loop's peak; a one-shot's falls as its
+// tail decays) at or below `ceiling`, so the mixed output never reaches full scale:
 // it lowers its gain at once when a voice would take the sum over, and lets it back up
 // over `limiterRelease` seconds. While the world is frozen (time scale 0) looping voices
 // outside the music group are held silent, and sound again when it runs.
@@ -74,14 +75,19 @@ class AudioSystem : public EngineSystem {
     AudioGroup group = AudioGroup::Effects;
     double endsAt = 0;  // one-shots: on the unscaled clock
     float sent = -1;    // the level last given to the backend
+    double startedAt = 0;
   };
+  // What a sound can still add to the mix: its clip's loudest sample from where it has got
+  // to (a loop: its loudest of all).
+  static float PeakToCome(const AudioClip& clip, bool loop, double startedAt);
   float Unlimited(const Voice& v) const;  // the level before the limiter
   float Demand() const;                   // the voices' sum, before the limiter's gain
   float FixedSum() const;                 // the one-shots' sum (they keep their level)
   void Limit(float extra);
   struct OneShot {
-    float peak, level;
-    double endsAt;
+    std::shared_ptr<const AudioClip> clip;
+    float level;
+    double startedAt, endsAt;
   };
   std::vector<OneShot> oneShots_;
   void Relevel(bool force);

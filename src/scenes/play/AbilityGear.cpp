@@ -89,6 +89,8 @@ void FitBeam(const CreatureDef& def, const AbilityGear::Body& b, PlayerAbilities
   roar->clip = AudioLibrary::Get(Sound::Rocket);
   roar->loop = true;
   roar->playOnAwake = true;
+  // Under what the beam burns, so the collapses it causes stand out (scripts/audio-check).
+  roar->setVolume(0.2f);
   // From the chest out, so what the creature stands against burns too, and from below its
   // feet, for a creature standing on a wreck or a kerb.
   const float reach = mouthZ + L, below = 2;

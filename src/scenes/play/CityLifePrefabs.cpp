@@ -113,6 +113,7 @@ GameObject* WarningArea(GameObject* root) {
   auto* beep = w->AddComponent<AudioSource>();
   beep->clip = AudioLibrary::Get(Sound::Warning);
   beep->playOnAwake = true;
+  beep->setVolume(0.5f);  // a square-wave alarm: heard over the fight at half the level
   return w;
 }
 

@@ -99,17 +99,23 @@ CheckTrigger* AttackVolume(GameObject& unit, const Placement& p, float reach) {
   return trigger;
 }
 
-void TankGun(GameObject& unit, const Placement& p, Transform& model) {
-  Vector3 s = p.size;
-  Prim(&model, PrimitiveType::Box, p.color, {0, s.y * 0.3f, 0}, {s.x, s.y * 0.6f, s.z});
-  // Long enough that the muzzle stays clear of the gun's own collider while the recoil
-  // pulls the turret back.
-  const float barrel = s.z * 0.5f + TankController::kJerk + 0.5f;
-  Transform* turret = Turret(&model, p, s.y * 0.8f, barrel);
+// Long enough that the muzzle stays clear of the unit's own collider while the recoil pulls
+// the turret back.
+float BarrelFor(const Placement& p) { return p.size.z * 0.5f + TankController::kJerk + 0.5f; }
+
+TankController* Gun(Transform* turret, float barrel) {
   auto* gun = turret->gameObject()->AddComponent<TankController>();
   gun->SpawnPoint = Muzzle(turret, {0, 0, barrel + 0.2f});
   gun->_flash = gun->SpawnPoint->GetComponent<ParticleBurst>();
   gun->_aSource = Voice(turret->gameObject(), Sound::Rocket, 0.6f);
+  return gun;
+}
+
+void TankGun(GameObject& unit, const Placement& p, Transform& model) {
+  Vector3 s = p.size;
+  Prim(&model, PrimitiveType::Box, p.color, {0, s.y * 0.3f, 0}, {s.x, s.y * 0.6f, s.z});
+  const float barrel = BarrelFor(p);
+  Gun(Turret(&model, p, s.y * 0.8f, barrel), barrel);
   Wreckage(unit, model, p);
   AttackVolume(unit, p, 1.2f);
 }
@@ -119,7 +125,9 @@ void RoamingTank(GameObject& unit, const Placement& p, Transform& model) {
   for (float x : {-0.42f, 0.42f})
     Prim(&model, PrimitiveType::Box, kTrack, {x * s.x, s.y * 0.18f, 0}, {s.x * 0.22f, s.y * 0.36f, s.z * 1.02f});
   Prim(&model, PrimitiveType::Box, p.color, {0, s.y * 0.38f, 0}, {s.x * 0.72f, s.y * 0.4f, s.z});
-  Turret(&model, p, s.y * 0.72f, s.z * 0.6f);
+  // Its gun stays silent until a level sends the tank to the creature (MilitaryCall).
+  const float barrel = BarrelFor(p);
+  Gun(Turret(&model, p, s.y * 0.72f, barrel), barrel)->setEnabled(false);
   auto* rb = unit.AddComponent<Rigidbody>();
   rb->setMass(MilitaryBuilder::kTankMass);
   rb->setFreezeRotation(true);
@@ -158,7 +166,11 @@ void Helicopter(GameObject& unit, const Placement& p, Transform& model) {
   auto* rotorSound = Voice(&unit, Sound::RotorLoop, 0.0f);
   rotorSound->loop = true;
   rotorSound->playOnAwake = true;
-  unit.AddComponent<RotorVolume>()->source = rotorSound;
+  auto* rotorVolume = unit.AddComponent<RotorVolume>();
+  rotorVolume->source = rotorSound;
+  // A bed under the city's noise: what the creature wrecks stands out over it
+  // (scripts/audio-check).
+  rotorVolume->loudest = MilitaryBuilder::kRotorLoudest;
 }
 
 }  // namespace

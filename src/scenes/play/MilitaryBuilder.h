@@ -12,8 +12,9 @@ struct Sprite;
 
 // The city's armed units as the city builder places them: tank guns (a turret that aims
 // and fires rockets), roaming tanks (a walker on a body, an attack volume, a wreck when
-// destroyed) and helicopters (flight, a gun under the nose, spinning rotors). Also the
-// destroyer tanks a level sets on the player.
+// destroyed, and a turret gun switched off until a level sends the tank to the creature) and
+// helicopters (flight, a gun under the nose, spinning rotors). Also the destroyer tanks a
+// level sets on the player.
 class MilitaryBuilder {
  public:
   // Model, components and sounds of a placement tagged "Tank" or "Helicopter"; `model` is
@@ -28,6 +29,7 @@ class MilitaryBuilder {
   static constexpr float kTankMass = 5000;  // the recoil's 50000 impulse: a jolt of 10 units/s
   static constexpr float kHeliSpeed = 5;
   static constexpr float kHeliTurn = 0.25f;
+  static constexpr float kRotorLoudest = 0.18f;  // a rotor's volume, close by
   // Map icons live on a layer only the minimap camera draws.
   static constexpr int kRadarLayer = 10;  // degrees a frame: a circle of about 19 units at 60 fps
 };

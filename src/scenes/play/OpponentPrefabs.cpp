@@ -64,7 +64,9 @@ GameObject* MakeProjectile(const ProjectileDef& d) {
   rb->setFreezeRotation(true);
   auto* trigger = g->AddComponent<SphereCollider>(d.rocket ? 0.3f : 0.2f);
   trigger->setIsTrigger(true);
-  g->AddComponent<ProjectileDamage>()->damage = d.damage;  // before the burst switches it off
+  auto* damage = g->AddComponent<ProjectileDamage>();  // before the burst switches it off
+  damage->damage = d.damage;
+  damage->kind = d.rocket ? ProjectileDamage::Rocket : ProjectileDamage::Bullet;
   g->AddComponent<bullet>();
   return g;
 }

@@ -50,10 +50,13 @@ void OpponentSetup::AddReport() {
     GameObject* player = gm ? gm->CurrentPlayer.get() : nullptr;
     auto* hp = player ? player->GetComponent<health>() : nullptr;
     j["playerHealth"] = hp ? hp->_currenthealth : 0;
+    j["playerStruck"] = {{"rockets", ProjectileDamage::playerStrikes[ProjectileDamage::Rocket]},
+                         {"bullets", ProjectileDamage::playerStrikes[ProjectileDamage::Bullet]}};
   });
 }
 
 void OpponentSetup::AddCityLife(const BuiltCity& city) {
+  ProjectileDamage::ResetStrikes();
   if (getenv("GS_NOLIFE")) return;
   GameObject* spawner = GameObject::Create("NpcSpawner");
   auto* npc = spawner->AddComponent<NpcSpawner>();
@@ -73,10 +76,20 @@ Handle<GameObject> OpponentSetup::AddPointers(GameObject* labels) {
 
 void OpponentSetup::AddDestroyers(GameObject& level, const LevelDef& def, const GameContent& content,
                                   const BuiltCity& city, const Handle<GameObject>& pointer) {
-  if (def._heliToDestroy > 0) {
+  if (def._heliToDestroy > 0 || def._tanksToDestroy > 0) {
     auto* call = level.AddComponent<MilitaryCall>();
+    call->helicopter = def._heliToDestroy > 0;
+    call->tank = def._tanksToDestroy > 0;
     call->speed = MilitaryBuilder::kHeliSpeed;
     call->turnPerFrame = MilitaryBuilder::kHeliTurn;
+    // A tank is sent onto dry ground well inside the walls (bridges aside: not over water).
+    call->openGround = [inside = content.cityLayout.bounds.Inset(CityBuilder::kWallThickness),
+                        water = content.cityLayout.water](float x, float z) {
+      if (!inside.Contains(x, z)) return false;
+      for (const Rect& w : water)
+        if (w.Contains(x, z)) return false;
+      return true;
+    };
   }
   const auto& kinds = content.city.tanks.kinds;
   if (def.DestroyerTanks.empty() || kinds.empty()) return;

@@ -93,6 +93,8 @@ PlayerHealthBar* BuildHealth(GameObject* hud) {
   bar->_flash = flash->GetComponent<Image>();
   auto* warning = box->AddComponent<AudioSource>();
   warning->clip = AudioLibrary::Get(Sound::Warning);
+  // It sounds with every hit while the creature is low: under the fight, not over it.
+  warning->setVolume(0.4f);
   bar->_warning = warning;
   return bar;
 }

@@ -38,6 +38,7 @@ struct EffectDef {
   const char* prefab;
   std::vector<Burst> bursts;
   Sound sound;
+  float volume = 1;
 };
 
 // Read at a glance from a high camera: a building goes up in a fireball with stones and a
@@ -58,7 +59,8 @@ const std::vector<EffectDef>& Effects() {
        {{BurstKind::Explosion, 0.8f, Color::Hex(0xFFD166), 0.4f},
         {BurstKind::Debris, 0.5f, Color::white(), 0.3f},
         {BurstKind::Sparks, 0.6f, Color::Hex(0xFFC46B), 0.4f}},
-       Sound::Impact},
+       // Every shot that bursts anywhere makes one: they sit under the city's big sounds.
+       Sound::Impact, 0.5f},
       {"Effect/StonesEffect", {{BurstKind::Debris, 1.2f, Color::white(), 1.0f}}, Sound::Crunch},
       {"Effect/ColorSplash",
        {{BurstKind::Splash, 1.0f, Color::Hex(0xE0399B), 0.5f}, {BurstKind::Splash, 0.8f, Color::Hex(0xFFD23F), 0.6f}},
@@ -82,7 +84,7 @@ GameObject* MakeEffect(const EffectDef& def) {
     burst->color = b.color;
     burst->playOnEnable = false;
   }
-  g->AddComponent<AudioSource>();
+  g->AddComponent<AudioSource>()->setVolume(def.volume);
   auto* effect = g->AddComponent<PooledEffect>();
   effect->sound = AudioLibrary::Get(def.sound);
   // A building coming down shakes the screen.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -42,6 +44,39 @@ TEST_F(AudioMixTest, ManyLoudSoundsAtOnceNeverSumPastTheCeilingAndTheGainComesBa
   app.seconds(5);  // the explosions have played out; the gain is released
   EXPECT_FLOAT_EQ(audio.limiterGain(), 1.0f);
   EXPECT_GT(audio.voiceLevel(1), 0.95f);
+}
+
+// The limiter counts what a sound can still add: its clip's loudest sample from where it has
+// got to. A clip loud, then louder, then quiet, looked at step by step.
+TEST(AudioClipEnvelope, ThePeakStillToComeFallsAsTheClipPlays) {
+  AudioClip c;
+  c.samples.assign(44100, 0);
+  for (size_t i = 0; i < 44100; ++i) c.samples[i] = static_cast<int16_t>(i < 4410 ? 16384 : i < 8820 ? 32767 : 3277);
+  const struct {
+    float at, peak;
+  } cases[] = {{0, 1.0f}, {0.05f, 1.0f}, {0.19f, 1.0f}, {0.2f, 0.1f}, {0.9f, 0.1f}, {1.0f, 0.0f}, {3, 0.0f}};
+  for (const auto& k : cases) EXPECT_NEAR(c.peakAfter(k.at), k.peak, 1e-3) << k.at << " s in";
+  EXPECT_FLOAT_EQ(c.peakAfter(0), c.peak());
+}
+
+TEST_F(AudioMixTest, ALongSoundsFadedTailLeavesRoomForTheNextOne) {
+  audio.ceiling = 0.6f;
+  auto collapse = AudioLibrary::Get(Sound::Collapse);
+  auto explosion = AudioLibrary::Get(Sound::Explosion);
+  const float late = collapse->length() * 0.75f;
+  ASSERT_LT(collapse->peakAfter(late), collapse->peak() * 0.5f) << "the collapse fades out";
+  Source(Sound::Collapse, 1.0f, false)->PlayOneShot(collapse);
+  const float first = backend.calls().back().volume;  // held under the ceiling itself
+  app.seconds(late);
+  backend.clear();
+  Source(Sound::Explosion, 1.0f, false)->PlayOneShot(explosion);
+  ASSERT_EQ(backend.count(Call::OneShot, "explosion"), 1);
+  const float level = backend.calls().back().volume;
+  // Counted at its full peak to its end, the collapse would leave the explosion this much:
+  const float squeezed = std::max(audio.ceiling - first * collapse->peak(), 0.0f) / explosion->peak();
+  EXPECT_GT(level, squeezed + 0.2f);
+  EXPECT_NEAR(level, std::min(1.0f, (audio.ceiling - first * collapse->peakAfter(late)) / explosion->peak()), 0.02f);
+  EXPECT_LE(audio.outputPeak(), audio.ceiling + 1e-4f) << "and the sum stays under the ceiling";
 }
 
 TEST_F(AudioMixTest, GroupsScaleTheirOwnSoundsOnly) {

@@ -48,16 +48,24 @@ class MilitaryBuilderTest : public ::testing::Test {
 // A shot never bursts on its own gun: the muzzle stays clear of the gun's box wherever the
 // turret turns, even pulled back by the recoil.
 TEST_F(MilitaryBuilderTest, AGunsMuzzleClearsItsOwnBodyWhereverItAimsAndWhileItRecoils) {
-  GameObject* gun = CityBuilder::BuildPlacement(Unit("Tank", "tankGun", {1.6f, 1.4f, 1.6f}, 30), nullptr);
-  auto* turret = gun->GetComponentInChildren<TankController>();
-  ASSERT_TRUE(turret && turret->SpawnPoint);
-  EXPECT_TRUE(turret->_aSource);
-  EXPECT_EQ(gun->GetComponentInChildren<CheckTrigger>()->gameObject()->layer(), CheckTrigger::kLayer);
-  for (float yaw = 0; yaw < 360; yaw += 30) {
-    turret->transform().SetRotation(Quaternion::Euler(0, yaw, 0));
-    turret->transform().Translate(-turret->transform().forward() * TankController::kJerk, Space::World);
-    EXPECT_FALSE(InsideBox(*gun, turret->SpawnPoint->transform().position(), 0.3f)) << yaw;
-    turret->transform().Translate(turret->transform().forward() * TankController::kJerk, Space::World);
+  // A standing gun fires from the start; a roaming tank's gun waits until a level sends it.
+  const struct {
+    Placement unit;
+    bool firesAtOnce;
+  } guns[] = {{Unit("Tank", "tankGun", {1.6f, 1.4f, 1.6f}, 30), true}, {Unit("Tank", "tank", {1.8f, 1.2f, 3.0f}, 40), false}};
+  for (const auto& g : guns) {
+    GameObject* gun = CityBuilder::BuildPlacement(g.unit, nullptr);
+    auto* turret = gun->GetComponentInChildren<TankController>();
+    ASSERT_TRUE(turret && turret->SpawnPoint) << g.unit.kind;
+    EXPECT_TRUE(turret->_aSource);
+    EXPECT_EQ(turret->enabled(), g.firesAtOnce) << g.unit.kind;
+    EXPECT_EQ(gun->GetComponentInChildren<CheckTrigger>()->gameObject()->layer(), CheckTrigger::kLayer);
+    for (float yaw = 0; yaw < 360; yaw += 30) {
+      turret->transform().SetRotation(Quaternion::Euler(0, yaw, 0));
+      turret->transform().Translate(-turret->transform().forward() * TankController::kJerk, Space::World);
+      EXPECT_FALSE(InsideBox(*gun, turret->SpawnPoint->transform().position(), 0.3f)) << g.unit.kind << " " << yaw;
+      turret->transform().Translate(turret->transform().forward() * TankController::kJerk, Space::World);
+    }
   }
 
   GameObject* heli = CityBuilder::BuildPlacement(Unit("Helicopter", "helicopter", {1.6f, 1.5f, 4.2f}, 25), nullptr);
