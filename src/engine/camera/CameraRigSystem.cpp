@@ -6,12 +6,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RigPullIn.h"
+#include "engine/diag/Statics.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
 namespace gs {
 
 CameraRigSystem* CameraRigSystem::current_ = nullptr;
+Event<> CameraRigSystem::placed;
+
+GS_RESET_STATICS(CameraRigSystem) { CameraRigSystem::placed.Clear(); }
 
 CameraRigSystem::CameraRigSystem() { current_ = this; }
 CameraRigSystem::~CameraRigSystem() {
@@ -76,13 +80,21 @@ void CameraRigSystem::AfterLateUpdate() {
       from_.reset();
     }
   }
-  if (!next) return;  // no rig: the camera stays where the game put it
+  if (!next) {  // no rig: the camera stays where the game put it
+    placed.Raise();
+    return;
+  }
 
   next->UpdateRig(dt);
   if (blending_) {
     if (VirtualCamera* f = from_.get(); f && f->isActiveAndEnabled()) {
       f->UpdateRig(dt);
       fromPose_ = f->pose();
+    } else if (Transform* aim = f ? f->lookAt.get() : nullptr) {
+      // A rig switched off stays where it was but keeps its target in sight, so a target
+      // walking on during the blend does not slip out of the view.
+      const Vector3 look = aim->position() + f->lookAtOffset - fromPose_.position;
+      if (look.sqrMagnitude() > 1e-6f) fromPose_.rotation = Quaternion::LookRotation(look);
     }
     output_ = BlendPoses(fromPose_, next->pose(), blendWeight());
   } else {
@@ -107,6 +119,7 @@ void CameraRigSystem::AfterLateUpdate() {
     cam->nearClipPlane = output_.lens.nearClipPlane;
     cam->farClipPlane = output_.lens.farClipPlane;
   }
+  placed.Raise();
 }
 
 }  // namespace gs
