@@ -38,7 +38,7 @@ void OccluderCamera::Test() {
   Physics::SphereCastAll(hits_, from, m_radius, transform().forward(), m_dist, mask);
   FadeHits();
 
-  // The upper body: the top of the capsule, and its middle and sides at two thirds up.
+  // The upper body: the top of the capsule, and its middle and sides from half way up.
   const auto* capsule = player->gameObject()->GetComponent<CapsuleCollider>();
   if (!capsule) return;
   const Vector3 s = player->lossyScale();
@@ -46,8 +46,9 @@ void OccluderCamera::Test() {
   const Vector3 base = player->TransformPoint(capsule->center()) - Vector3::up() * (height * 0.5f);
   Vector3 side = Vector3::Cross(Vector3::up(), player->position() - from);
   side = side.magnitude() > 1e-4f ? side.normalized() * (radius * 0.8f) : Vector3::zero();
-  const Vector3 high = base + Vector3::up() * (height * 0.95f), mid = base + Vector3::up() * (height * 0.65f);
-  for (Vector3 to : {high, mid, mid + side, mid - side}) FadeAlong(from, to, sightRadius);
+  const Vector3 up = Vector3::up() * height;
+  const Vector3 high = base + up * 0.95f, mid = base + up * 0.75f, low = base + up * 0.5f;
+  for (Vector3 to : {high, mid, mid + side, mid - side, low, low + side, low - side}) FadeAlong(from, to, sightRadius);
 }
 
 void OccluderCamera::FadeAlong(Vector3 from, Vector3 to, float radius) {

@@ -32,6 +32,31 @@ CameraPose BlendPoses(const CameraPose& a, const CameraPose& b, float t) {
   return p;
 }
 
+namespace {
+
+// How far a pose looks off the point: the turn from the line to the point onto its view.
+Quaternion AimError(const CameraPose& p, Vector3 aim) {
+  const Vector3 to = aim - p.position;
+  if (to.sqrMagnitude() < 1e-6f) return Quaternion::identity();
+  return Quaternion::FromToRotation(to.normalized(), p.rotation * Vector3::forward());
+}
+
+}  // namespace
+
+// Blending two rigs that both look at something by turning the view separately from the
+// place would, half way round a target, look past it: the blended view looks instead at
+// the blended aim point (off it as far as the rigs themselves look off theirs).
+void CameraRigSystem::KeepAimDuringBlend(const VirtualCamera* from, const VirtualCamera& to, const CameraPose& a,
+                                         const CameraPose& b, float w, CameraPose& out) {
+  const Transform* fromAim = from ? from->lookAt.get() : nullptr;
+  const Transform* toAim = to.lookAt.get();
+  if (!fromAim || !toAim) return;
+  const Vector3 aimA = fromAim->position() + from->lookAtOffset, aimB = toAim->position() + to.lookAtOffset;
+  const Vector3 look = Vector3::Lerp(aimA, aimB, w) - out.position;
+  if (look.sqrMagnitude() < 1e-6f) return;
+  out.rotation = Quaternion::Slerp(AimError(a, aimA), AimError(b, aimB), w) * Quaternion::LookRotation(look);
+}
+
 VirtualCamera* CameraRigSystem::PickLive() {
   VirtualCamera* best = nullptr;
   for (VirtualCamera* r : VirtualCamera::enabledRigs())
@@ -97,6 +122,7 @@ void CameraRigSystem::AfterLateUpdate() {
       if (look.sqrMagnitude() > 1e-6f) fromPose_.rotation = Quaternion::LookRotation(look);
     }
     output_ = BlendPoses(fromPose_, next->pose(), blendWeight());
+    KeepAimDuringBlend(from_.get(), *next, fromPose_, next->pose(), blendWeight(), output_);
   } else {
     output_ = next->pose();
   }

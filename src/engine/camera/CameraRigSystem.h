@@ -51,6 +51,8 @@ class CameraRigSystem : public EngineSystem {
   static Event<> placed;
 
  private:
+  static void KeepAimDuringBlend(const VirtualCamera* from, const VirtualCamera& to, const CameraPose& a,
+                                 const CameraPose& b, float w, CameraPose& out);
   Handle<VirtualCamera> live_;
   Handle<VirtualCamera> from_;
   CameraPose fromPose_;

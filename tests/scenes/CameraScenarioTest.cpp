@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,7 +18,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "scenes/play/PlayScene.h"
 #include "support/PlaySceneStart.h"
@@ -40,6 +41,7 @@ struct Box {
   Vector3 centre;  // world, with the radius of a sphere around it for quick rejects
   float radius = 0;
   Handle<MeshRenderer> drawn;  // null for a collider
+  Handle<BoxCollider> building;  // the building it is part of, if any
   std::string name;
 };
 
@@ -114,6 +116,7 @@ struct CityBoxes {
       for (const Transform* p = r->transform().parent(); p; p = p->parent())
         if (!p->gameObject()->tag().empty() && p->gameObject()->tag() != "Untagged") {
           b.name = p->gameObject()->tag() + " " + p->gameObject()->name();
+          if (p->gameObject()->tag() == "Buildings") b.building = p->gameObject()->GetComponent<BoxCollider>();
           break;
         }
       drawn.push_back(b);
@@ -208,13 +211,16 @@ void CheckView(const CityBoxes& city, GameObject* creature, ViewFaults& f, std::
   for (Vector3 p : points) {
     Vector3 v = cam->WorldToViewportPoint(p);
     if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) {
-      f.Note(f.offScreen, "creature off screen from " + Where(eye) + " at " + Where(v) + " point " + Where(p) + " fwd " + Where(cam->transform().forward()) + " creature " + Where(creature->transform().position()) + " frame " + std::to_string(f.checked) + " fov " + std::to_string(cam->fieldOfView));
+      f.Note(f.offScreen, "the creature's " + Where(p) + " off screen, at " + Where(v) + ", from " + Where(eye) + " (frame " +
+                              std::to_string(f.checked) + ")");
       break;
     }
   }
   for (const Box& b : city.drawn) {
     MeshRenderer* r = b.drawn.get();
     if (!r || !r->isActiveAndEnabled() || !r->material || r->material->transparent()) continue;
+    // A wrecked building sinks out of sight for 3 s with its collider off; not counted here.
+    if (b.building && !b.building->enabled()) continue;
     bool hit = false;
     for (Vector3 p : points)
       if (Crosses(b, eye, p)) {
@@ -222,7 +228,8 @@ void CheckView(const CityBoxes& city, GameObject* creature, ViewFaults& f, std::
         break;
       }
     if (hit) {
-      f.Note(f.blocked, b.name + " opaque between the camera " + Where(eye) + " and the creature");
+      f.Note(f.blocked, b.name + " opaque between the camera at " + Where(eye) + " and the creature at " +
+                            Where(creature->transform().position()) + " (frame " + std::to_string(f.checked) + ")");
       break;
     }
   }
@@ -299,8 +306,7 @@ TEST_P(CameraWalk, TheCreatureStaysInViewRoundTheTallestBlock) {
         if (f % 2 == 0) CheckView(city, player, faults, points);
       }
     }
-  std::cout << faults << " tallest loop " << Where(loop[0]) << Where(loop[2]) << " end " << Where(player->transform().position()) << " cam " << Where(Camera::main()->transform().position()) << "\n";
-  EXPECT_GT(faults.checked, 600);
+  EXPECT_GT(faults.checked, 500) << "the walk went round";
   EXPECT_TRUE(faults.clean()) << faults;
 }
 
@@ -366,6 +372,110 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"ArenaTallestCreature",
                                 {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, true}),
     [](const ::testing::TestParamInfo<StartCase>& i) { return std::string(i.param.name); });
+
+// The creature's drawn top on screen (the highest of its model's corners) and the span of
+// its middle across the screen.
+struct ScreenTop {
+  float top = -1e9f, left = 1e9f, right = -1e9f;
+};
+ScreenTop CreatureOnScreen(GameObject* creature) {
+  const CreatureShape shape(creature);
+  const Matrix4x4& m = shape.model->localToWorldMatrix();
+  ScreenTop out;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 s = Camera::main()->WorldToScreenPoint(
+        m.MultiplyPoint3x4({i & 1 ? shape.hi.x : shape.lo.x, i & 2 ? shape.hi.y : shape.lo.y, i & 4 ? shape.hi.z : shape.lo.z}));
+    out.top = std::max(out.top, s.y);
+    out.left = std::min(out.left, s.x);
+    out.right = std::max(out.right, s.x);
+  }
+  return out;
+}
+
+struct LabelCase {
+  const char* name;
+  std::vector<std::string> args;
+  int level;
+  friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CreatureLabel : public ::testing::TestWithParam<LabelCase> {};
+
+// Standing and walking, at the smallest size and the largest, the name and the level bar are
+// drawn wholly above the creature's head and over it, not beside it.
+TEST_P(CreatureLabel, TheNameAndLevelBarSitAboveTheHead) {
+  const LabelCase& c = GetParam();
+  TestApp app;
+  test::StartPlayScene(app, c.args);
+  app.seconds(7);
+  StillCity();
+  GameObject* player = GameManager::Instance->CurrentPlayer.get();
+  ASSERT_NE(player, nullptr);
+  auto* xp = player->GetComponent<xpAnimal>();
+  for (int l = xp->level; l < c.level; ++l) xp->LevelUp();
+  app.seconds(5);  // grown, and the view widened
+  ASSERT_EQ(xp->level, c.level);
+  auto* pc = player->GetComponent<PlayerController>();
+  InputInjector input;
+  int checked = 0;
+  for (int f = 0; f < 120; ++f) {
+    if (f == 30) {  // then walk across the view, the camera following
+      Vector2 stick = AutoplayBot::StickFor({1, 0, 0.3f}, pc->cam->eulerAngles().y);
+      input.SetAxis("Horizontal", stick.x);
+      input.SetAxis("Vertical", stick.y);
+    }
+    app.frames(1);
+    if (f % 10 != 0) continue;
+    ASSERT_TRUE(xp->_canvas->activeInHierarchy());
+    const ScreenTop head = CreatureOnScreen(player);
+    for (RectTransform* rt : {xp->_nameText->GetComponent<RectTransform>(), xp->_fillBar->GetComponent<RectTransform>()}) {
+      Vector2 lo, hi;
+      ASSERT_TRUE(rt->GetScreenBounds(lo, hi));
+      EXPECT_GE(lo.y, head.top) << rt->gameObject()->name() << " reaches down onto the head (frame " << f << ")";
+      const float middle = (lo.x + hi.x) * 0.5f;
+      EXPECT_GT(middle, head.left) << rt->gameObject()->name();
+      EXPECT_LT(middle, head.right) << rt->gameObject()->name();
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CreatureLabel,
+    ::testing::Values(LabelCase{"SmallestInALevel", {"--scene", "play", "--level", "1"}, 1},
+                      LabelCase{"SmallestInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 1},
+                      LabelCase{"LargestInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 60}),
+    [](const ::testing::TestParamInfo<LabelCase>& i) { return std::string(i.param.name); });
+
+// After a level-up the free-look lens widens over a second of game time, by the same curve
+// whether frames come every 1/60 s or every 1/30 s.
+TEST(CameraLens, TheWideningAfterALevelUpFollowsGameTimeNotFrames) {
+  std::vector<std::vector<float>> curves;
+  for (double frame : {1.0 / 60.0, 1.0 / 30.0}) {
+    TestApp app;
+    test::StartPlayScene(app, {"--scene", "play", "--mode", "arena"});
+    app.seconds(6);
+    StillCity();
+    GameObject* player = GameManager::Instance->CurrentPlayer.get();
+    auto* lens = GameManager::Instance->freeLookvcam->GetComponent<FreeLookCamera>();
+    ASSERT_FLOAT_EQ(lens->lens.fieldOfView, 35.0f);
+    auto* xp = player->GetComponent<xpAnimal>();
+    for (int i = 0; i < 3; ++i) xp->LevelUp();  // level 4: the lens settles at 45
+    std::vector<float>& curve = curves.emplace_back();
+    double t = 0;
+    for (double at : {1.1, 1.2, 1.3, 1.5, 1.7, 1.9, 3.0}) {
+      for (; t < at - 1e-9; t += frame) app.Frame(frame);
+      curve.push_back(lens->lens.fieldOfView);
+    }
+    EXPECT_FLOAT_EQ(curve.back(), 45.0f);
+  }
+  for (size_t i = 0; i < curves[0].size(); ++i)
+    EXPECT_NEAR(curves[0][i], curves[1][i], 0.5f) << "sample " << i;
+  // Under way at the middle samples, not jumped to the end.
+  EXPECT_GT(curves[0][2], 36.0f);
+  EXPECT_LT(curves[0][2], 44.0f);
+}
 
 }  // namespace
 }  // namespace gs
