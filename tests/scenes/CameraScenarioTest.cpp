@@ -167,18 +167,18 @@ struct CreatureShape {
 // What went wrong in a run, counted over the frames checked, with the first of each.
 struct ViewFaults {
   int checked = 0;
-  int cameraInBuilding = 0, cameraInCreature = 0, blocked = 0, creatureSeeThrough = 0, offScreen = 0;
+  int cameraInBuilding = 0, cameraInCreature = 0, blocked = 0, creatureSeeThrough = 0, offScreen = 0, tooClose = 0;
   std::string first;
   void Note(int& count, const std::string& what) {
     if (count++ == 0 && first.empty()) first = what;
   }
-  bool clean() const { return cameraInBuilding + cameraInCreature + blocked + creatureSeeThrough + offScreen == 0; }
+  bool clean() const { return cameraInBuilding + cameraInCreature + blocked + creatureSeeThrough + offScreen + tooClose == 0; }
 };
 
 std::ostream& operator<<(std::ostream& os, const ViewFaults& f) {
   return os << f.checked << " frames checked: camera in a building " << f.cameraInBuilding << ", camera in the creature "
             << f.cameraInCreature << ", view blocked " << f.blocked << ", creature see-through "
-             << f.creatureSeeThrough << ", creature not wholly on screen " << f.offScreen << "; first: " << f.first;
+             << f.creatureSeeThrough << ", upper body off screen " << f.offScreen << ", camera too close " << f.tooClose << "; first: " << f.first;
 }
 
 std::string Where(Vector3 p) {
@@ -206,16 +206,24 @@ void CheckView(const CityBoxes& city, GameObject* creature, ViewFaults& f, std::
       f.Note(f.creatureSeeThrough, "creature part " + r->gameObject()->name() + " see-through");
       break;
     }
-  // The upper body on screen, not cut off by the view's edges.
+  // The upper body on screen, and seen from far enough back to make out the creature: at
+  // least one and a half times its height from it, not filling the view with its face.
   shape.UpperBody(points);
   for (Vector3 p : points) {
-    Vector3 v = cam->WorldToViewportPoint(p);
+    const Vector3 v = cam->WorldToViewportPoint(p);
     if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) {
       f.Note(f.offScreen, "the creature's " + Where(p) + " off screen, at " + Where(v) + ", from " + Where(eye) + " (frame " +
                               std::to_string(f.checked) + ")");
       break;
     }
   }
+  const Vector3 local = shape.model->InverseTransformPoint(eye);
+  const Vector3 nearest{std::clamp(local.x, shape.lo.x, shape.hi.x), std::clamp(local.y, shape.lo.y, shape.hi.y),
+                        std::clamp(local.z, shape.lo.z, shape.hi.z)};
+  const float gap = Vector3::Distance(shape.model->TransformPoint(nearest), eye), height = shape.hi.y - shape.lo.y;
+  if (gap < 1.5f * height * shape.model->lossyScale().y)
+    f.Note(f.tooClose, "the camera " + std::to_string(gap) + " from the creature at " + Where(eye) + " (frame " +
+                           std::to_string(f.checked) + ")");
   for (const Box& b : city.drawn) {
     MeshRenderer* r = b.drawn.get();
     if (!r || !r->isActiveAndEnabled() || !r->material || r->material->transparent()) continue;

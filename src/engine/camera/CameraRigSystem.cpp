@@ -51,7 +51,7 @@ void CameraRigSystem::KeepAimDuringBlend(const VirtualCamera* from, const Virtua
   const Transform* fromAim = from ? from->lookAt.get() : nullptr;
   const Transform* toAim = to.lookAt.get();
   if (!fromAim || !toAim) return;
-  const Vector3 aimA = fromAim->position() + from->lookAtOffset, aimB = toAim->position() + to.lookAtOffset;
+  const Vector3 aimA = fromAim->position() + from->AimOffset(*fromAim), aimB = toAim->position() + to.AimOffset(*toAim);
   const Vector3 look = Vector3::Lerp(aimA, aimB, w) - out.position;
   if (look.sqrMagnitude() < 1e-6f) return;
   out.rotation = Quaternion::Slerp(AimError(a, aimA), AimError(b, aimB), w) * Quaternion::LookRotation(look);
@@ -118,7 +118,7 @@ void CameraRigSystem::AfterLateUpdate() {
     } else if (Transform* aim = f ? f->lookAt.get() : nullptr) {
       // A rig switched off stays where it was but keeps its target in sight, so a target
       // walking on during the blend does not slip out of the view.
-      const Vector3 look = aim->position() + f->lookAtOffset - fromPose_.position;
+      const Vector3 look = aim->position() + f->AimOffset(*aim) - fromPose_.position;
       if (look.sqrMagnitude() > 1e-6f) fromPose_.rotation = Quaternion::LookRotation(look);
     }
     output_ = BlendPoses(fromPose_, next->pose(), blendWeight());

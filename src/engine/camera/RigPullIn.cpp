@@ -33,16 +33,16 @@ float RigPullIn::FreeAlong(Vector3 from, Vector3 dir, float length, const Transf
   return length;
 }
 
-// The farthest the target's body reaches from the aim point: its capsule, grown by
+// The farthest the target's body (the capsule on the target itself) reaches from the aim point: grown by
 // bodyReach for what the model puts beyond it, plus the margin for the camera's near plane.
-float RigPullIn::BodyReach(const Transform* own, Vector3 aim) const {
-  const auto* capsule = own->gameObject()->GetComponent<CapsuleCollider>();
+float RigPullIn::BodyReach(const Transform* body, Vector3 aim) const {
+  const auto* capsule = body->gameObject()->GetComponent<CapsuleCollider>();
   if (!capsule) return 0;
-  const Vector3 s = own->lossyScale();
+  const Vector3 s = body->lossyScale();
   const float radius = capsule->radius() * std::max(s.x, s.z) * bodyReach;
   const float half = std::max(0.0f, capsule->height() * 0.5f * s.y - capsule->radius() * std::max(s.x, s.z));
-  const Vector3 centre = own->TransformPoint(capsule->center());
-  const Vector3 up = own->up() * half;
+  const Vector3 centre = body->TransformPoint(capsule->center());
+  const Vector3 up = body->up() * half;
   return std::max(Vector3::Distance(aim, centre + up), Vector3::Distance(aim, centre - up)) + radius + margin;
 }
 
@@ -53,14 +53,14 @@ CameraPose RigPullIn::Resolve(const CameraPose& pose, const VirtualCamera& rig, 
     rise_ = 0;
     return pose;
   }
-  const Vector3 aim = target->position() + rig.lookAtOffset;
+  const Vector3 aim = target->position() + rig.AimOffset(*target);
   const Vector3 out = pose.position - aim;
   const float length = out.magnitude();
   if (length < 1e-3f) return pose;
   const Transform* own = target;
   while (own->parent()) own = own->parent();
 
-  const float nearest = std::min(std::max(minDistance, BodyReach(own, aim)), length);
+  const float nearest = std::min(std::max(minDistance, BodyReach(target, aim)), length);
   // The rig's line as a heading across the ground and an elevation above it.
   const Vector3 flat{out.x, 0, out.z};
   const float flatLength = flat.magnitude();
@@ -73,7 +73,7 @@ CameraPose RigPullIn::Resolve(const CameraPose& pose, const VirtualCamera& rig, 
 
   // The least rise that lets the camera stay keepBack away (or the whole way out).
   float wantRise = 0;
-  const float enough = std::min(length, std::max(keepBack, nearest));
+  const float enough = std::min(length, std::max(keepBack * target->lossyScale().y, nearest));
   if (keepBack > 0 && elevation < maxRise && FreeAlong(aim, line(elevation), length, own) < enough) {
     constexpr int kSteps = 8;
     float best = -1;
@@ -87,10 +87,18 @@ CameraPose RigPullIn::Resolve(const CameraPose& pose, const VirtualCamera& rig, 
       if (free >= enough) break;
     }
   }
-  if (wantRise >= rise_)
+  if (wantRise >= rise_) {
     rise_ = wantRise;  // up at once
-  else
-    rise_ += (wantRise - rise_) * DampFraction(easeOut, dt);
+  } else {
+    // Down eased, and only while the lower line is as clear: on the way down it may meet
+    // what neither the rig's line nor the risen one did.
+    // Where the line it is on is blocked too, it goes straight to the clear one.
+    const float lower = rise_ + (wantRise - rise_) * DampFraction(easeOut, dt);
+    if (FreeAlong(aim, line(elevation + lower), length, own) >= enough)
+      rise_ = lower;
+    else if (FreeAlong(aim, line(elevation + rise_), length, own) < enough)
+      rise_ = wantRise;
+  }
   if (rise_ < 0.01f) rise_ = 0;
   const Vector3 dir = line(elevation + rise_);
 

@@ -21,7 +21,7 @@ class RigPullIn : public Component {
  public:
   float margin = 0.5f;       // kept this far in front of what was hit
   float minDistance = 2.0f;  // never closer to the aim point than this
-  float keepBack = 0;        // nearer than this, rise instead (0: only pull in)
+  float keepBack = 0;        // nearer than this (times the target's scale), rise instead; 0: never
   float maxRise = 80.0f;     // the steepest the camera looks down when it rises, degrees
   float bodyReach = 1.0f;    // how far the drawn body reaches beyond its capsule's radius
   float easeOut = 0.8f;      // seconds to close 99 % of the way back out (and down)
@@ -38,7 +38,7 @@ class RigPullIn : public Component {
   float FreeAlong(Vector3 from, Vector3 dir, float length, const Transform* own) const;
 
  private:
-  float BodyReach(const Transform* own, Vector3 aim) const;
+  float BodyReach(const Transform* body, Vector3 aim) const;
   float held_ = -1;
   float rise_ = 0;
 };

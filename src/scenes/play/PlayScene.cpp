@@ -163,6 +163,7 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook->middleRig = {15, 30};
   b.freeLook->bottomRig = {6, 24};
   b.freeLook->lookAtOffset = {0, 5, 0};
+  b.freeLook->scaleLookAtOffset = true;
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
   // Neither camera ends up inside a building or the creature: pulled in front of what is
@@ -170,6 +171,7 @@ void StepLightsAndCameras(Build& b) {
   auto* pull = rig->AddComponent<RigPullIn>();
   pull->onlyTag = "Buildings";
   pull->keepBack = 14;
+  pull->maxRise = 88;  // a creature pressed against a tower is seen from almost straight above
   pull->bodyReach = kBodyReach;
   b.gm->freeLookvcam = rig;
 
@@ -178,11 +180,12 @@ void StepLightsAndCameras(Build& b) {
   sideRig->binding = VirtualCamera::Binding::TargetYaw;
   sideRig->followOffset = {16, 6, 6};
   sideRig->lookAtOffset = {0, 4, 0};
+  sideRig->scaleLookAtOffset = true;
   sideRig->lens.fieldOfView = 40;
   sideRig->SetPriority(20);
   auto* sidePull = side->AddComponent<RigPullIn>();
   sidePull->onlyTag = "Buildings";
-  sidePull->keepBack = 10;
+  sidePull->keepBack = 12;
   sidePull->bodyReach = kBodyReach;
   b.gm->SideLookCam = side;
 
