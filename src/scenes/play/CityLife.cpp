@@ -61,7 +61,8 @@ void WireCamera(GameManager& gm, GameObject* mainCamera, FreeLookCamera* freeLoo
   }
   if (mainCamera) {
     auto* occluder = mainCamera->AddComponent<OccluderCamera>();
-    auto glass = Material::Create(Color(0.78f, 0.9f, 1.0f, 0.28f), Color::black(), "SeeThroughBuilding");
+    // Faint, so that a creature seen through a building still looks solid, not washed out.
+    auto glass = Material::Create(Color(0.85f, 0.93f, 1.0f, 0.14f), Color::black(), "SeeThroughBuilding");
     glass->seeThrough = true;
     occluder->TransparentMaterial = glass;
   }
