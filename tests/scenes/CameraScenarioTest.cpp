@@ -243,7 +243,7 @@ void CheckView(const CityBoxes& city, GameObject* creature, ViewFaults& f, std::
   }
 }
 
-// Moving things keep off the walk; the city's buildings, trees and lamps stay.
+// Moving things and rivals keep off the walk; the city's buildings, trees and lamps stay.
 void StillCity() {
   for (const char* tag : {"Cars", "Bikes", "Boat", "Tank", "Helicopter", "Pickups", "Enemy"})
     for (GameObject* g : GameObject::FindGameObjectsWithTag(tag))
@@ -251,8 +251,8 @@ void StillCity() {
   if (GameManager::Instance) GameManager::Instance->UseMeteor = false;
 }
 
-// The block of the city's tallest building, and the loop round it along the middle of the
-// streets that frame it.
+// The block of the city's tallest building, and the loop round it along the edge of its
+// sidewalk, close by the buildings.
 std::vector<Vector3> LoopRoundTallestBlock() {
   const CityLayout& l = PlayContent::Get()->cityLayout;
   const Placement* tallest = nullptr;
@@ -264,8 +264,6 @@ std::vector<Vector3> LoopRoundTallestBlock() {
   const Rect loop = block.Grown(0.5f, 0.5f);
   return {{loop.minX, 0, loop.minZ}, {loop.maxX, 0, loop.minZ}, {loop.maxX, 0, loop.maxZ}, {loop.minX, 0, loop.maxZ}};
 }
-
-void Teleport(GameObject* creature, Vector3 at) { creature->transform().SetPosition(at); }
 
 struct WalkCase {
   const char* name;
@@ -290,7 +288,7 @@ TEST_P(CameraWalk, TheCreatureStaysInViewRoundTheTallestBlock) {
   auto* xp = player->GetComponent<xpAnimal>();
   for (int l = xp->level; l < c.level; ++l) xp->LevelUp();
   const std::vector<Vector3> loop = LoopRoundTallestBlock();
-  Teleport(player, loop[0]);
+  player->transform().SetPosition(loop[0]);
   app.seconds(5);  // the camera catches up, the growth settles
 
   auto* pc = player->GetComponent<PlayerController>();
@@ -299,22 +297,31 @@ TEST_P(CameraWalk, TheCreatureStaysInViewRoundTheTallestBlock) {
   InputInjector input;
   ViewFaults faults;
   std::vector<Vector3> points;
+  int corners = 0;
+  float turned = 0;  // degrees the camera swung round on the second lap
   for (int lap = 0; lap < 2; ++lap)
     for (size_t leg = 1; leg <= loop.size(); ++leg) {
       const Vector3 goal = loop[leg % loop.size()];
       for (int f = 0; f < 60 * 40; ++f) {
         Vector3 to = goal - player->transform().position();
         to.y = 0;
-        if (to.magnitude() < 2) break;
+        if (to.magnitude() < 2) {
+          ++corners;
+          break;
+        }
         Vector2 stick = AutoplayBot::StickFor(to.normalized(), pc->cam->eulerAngles().y);
         input.SetAxis("Horizontal", stick.x);
         input.SetAxis("Vertical", stick.y);
         input.SetAxis("Mouse X", lap == 1 ? 0.6f : 0.0f);
+        const float yaw = pc->cam->eulerAngles().y;
         app.frames(1);
+        if (lap == 1) turned += std::fabs(Mathf::DeltaAngle(yaw, pc->cam->eulerAngles().y));
         if (f % 2 == 0) CheckView(city, player, faults, points);
       }
     }
-  EXPECT_GT(faults.checked, 500) << "the walk went round";
+  // Once round, and on round with the camera turning until the level's time runs out.
+  EXPECT_GE(corners, 6);
+  EXPECT_GT(turned, 360.0f);
   EXPECT_TRUE(faults.clean()) << faults;
 }
 

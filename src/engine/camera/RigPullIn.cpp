@@ -33,8 +33,9 @@ float RigPullIn::FreeAlong(Vector3 from, Vector3 dir, float length, const Transf
   return length;
 }
 
-// The farthest the target's body (the capsule on the target itself) reaches from the aim point: grown by
-// bodyReach for what the model puts beyond it, plus the margin for the camera's near plane.
+// The farthest the target's body (the capsule on the target itself) reaches from the aim
+// point, its radius grown by bodyReach for what the model puts beyond it, plus the margin
+// for the camera's near plane.
 float RigPullIn::BodyReach(const Transform* body, Vector3 aim) const {
   const auto* capsule = body->gameObject()->GetComponent<CapsuleCollider>();
   if (!capsule) return 0;
