@@ -11,7 +11,9 @@
 #include "creature/followRef.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/RigPullIn.h"
 #include "engine/hub/Report.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,6 +124,13 @@ void CityLife::AddReport() {
       picked[tag] = PlayerController::PickupsCollected(tag);
     j["pickupsCollected"] = picked;
     j["meteorsFallen"] = MeteorController::impacts();
+    // The play camera: its lens and how far it is risen over or pulled in before a building.
+    GameManager* gm = GameManager::Instance;
+    GameObject* rig = gm ? gm->freeLookvcam.get() : nullptr;
+    auto* pull = rig ? rig->GetComponent<RigPullIn>() : nullptr;
+    Camera* cam = Camera::main();
+    if (pull && cam)
+      j["camera"] = {{"fieldOfView", cam->fieldOfView}, {"rise", pull->rise()}, {"pulledInTo", pull->heldDistance()}};
   });
 }
 
