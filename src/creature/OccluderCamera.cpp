@@ -22,12 +22,13 @@ void OccluderCamera::Start() { m_player = CurrentPlayer(); }
 
 // Also once the camera has moved for the frame: a camera that jumps (pulled in, risen over
 // a block) has what now stands in its way faded in the very frame it is drawn.
-void OccluderCamera::OnEnable() { placed_ = CameraRigSystem::placed.Subscribe([this] { Test(); }); }
+// The sweeps to the upper body run only then, once a frame.
+void OccluderCamera::OnEnable() { placed_ = CameraRigSystem::placed.Subscribe([this] { Test(true); }); }
 void OccluderCamera::OnDisable() { CameraRigSystem::placed.Unsubscribe(placed_); }
 
-void OccluderCamera::FixedUpdate() { Test(); }
+void OccluderCamera::FixedUpdate() { Test(false); }
 
-void OccluderCamera::Test() {
+void OccluderCamera::Test(bool upperBody) {
   // The creature is placed after the camera starts (and changes with a new run).
   if (!m_player || !m_player->gameObject()->activeInHierarchy())
     if (Transform* p = CurrentPlayer()) m_player = p;
@@ -37,6 +38,7 @@ void OccluderCamera::Test() {
   m_dist = std::max(Vector3::Distance(from, player->position()) - (m_radius + m_radiusOffset), 0.1f);
   Physics::SphereCastAll(hits_, from, m_radius, transform().forward(), m_dist, mask);
   FadeHits();
+  if (!upperBody) return;
 
   // The upper body: the top of the capsule, and its middle and sides from half way up.
   const auto* capsule = player->gameObject()->GetComponent<CapsuleCollider>();

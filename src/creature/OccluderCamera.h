@@ -15,7 +15,8 @@ class Material;
 // On the play camera: every physics step a sphere is swept from the camera toward the
 // creature, stopping short of it, and every building it meets turns see-through. So that
 // nothing hides the creature's upper body, not even a roof right beside it, thinner sweeps
-// also run from the camera to points spread over that part of its body (from its capsule).
+// also run from the camera to points spread over that part of its body (from its capsule),
+// once a frame after the camera has moved.
 class OccluderCamera : public Component {
  public:
   Handle<Transform> m_player;
@@ -45,7 +46,7 @@ class OccluderCamera : public Component {
   }();
   float m_radius = 3;
 
-  void Test();
+  void Test(bool upperBody);
   void FadeAlong(Vector3 from, Vector3 to, float radius);
   void FadeHits();
 };

@@ -72,10 +72,13 @@ CameraPose RigPullIn::Resolve(const CameraPose& pose, const VirtualCamera& rig, 
     return across * std::cos(e) + Vector3::up() * std::sin(e);
   };
 
-  // The least rise that lets the camera stay keepBack away (or the whole way out).
+  // The least rise that lets the camera stay keepBack away (or the whole way out). Each
+  // line's clearance is measured once: `free` ends as that of the line the camera takes.
   float wantRise = 0;
   const float enough = std::min(length, std::max(keepBack * target->lossyScale().y, nearest));
-  if (keepBack > 0 && elevation < maxRise && FreeAlong(aim, line(elevation), length, own) < enough) {
+  const float baseFree = FreeAlong(aim, line(elevation), length, own);
+  float wantFree = baseFree;
+  if (keepBack > 0 && elevation < maxRise && baseFree < enough) {
     constexpr int kSteps = 8;
     float best = -1;
     for (int k = 1; k <= kSteps; ++k) {
@@ -84,26 +87,36 @@ CameraPose RigPullIn::Resolve(const CameraPose& pose, const VirtualCamera& rig, 
       if (free > best + 1e-3f) {
         best = free;
         wantRise = r;
+        wantFree = free;
       }
       if (free >= enough) break;
     }
   }
+  float free = wantFree;
   if (wantRise >= rise_) {
     rise_ = wantRise;  // up at once
   } else {
     // Down eased, and only while the lower line is as clear: on the way down it may meet
-    // what neither the rig's line nor the risen one did.
-    // Where the line it is on is blocked too, it goes straight to the clear one.
+    // what neither the rig's line nor the risen one did. Where the line it is on is blocked
+    // too, it goes straight to the clear one.
     const float lower = rise_ + (wantRise - rise_) * DampFraction(easeOut, dt);
-    if (FreeAlong(aim, line(elevation + lower), length, own) >= enough)
+    const float lowerFree = FreeAlong(aim, line(elevation + lower), length, own);
+    if (lowerFree >= enough) {
       rise_ = lower;
-    else if (FreeAlong(aim, line(elevation + rise_), length, own) < enough)
+      free = lowerFree;
+    } else if (const float onFree = FreeAlong(aim, line(elevation + rise_), length, own); onFree < enough) {
       rise_ = wantRise;
+    } else {
+      free = onFree;
+    }
   }
-  if (rise_ < 0.01f) rise_ = 0;
+  if (rise_ < 0.01f) {
+    if (rise_ > 0) free = baseFree;
+    rise_ = 0;
+  }
   const Vector3 dir = line(elevation + rise_);
 
-  const float want = std::clamp(FreeAlong(aim, dir, length, own), nearest, length);
+  const float want = std::clamp(free, nearest, length);
   float d = held_ < 0 ? length : std::min(held_, length);
   if (want < d)
     d = want;  // in at once
