@@ -416,8 +416,8 @@ struct LabelCase {
 
 class CreatureLabel : public ::testing::TestWithParam<LabelCase> {};
 
-// Standing and walking, at the smallest size and the largest, the name and the level bar are
-// drawn wholly above the creature's head and over it, not beside it.
+// Standing and walking, at the smallest size and the largest, the name, the level bar and the
+// "TOO STRONG" cue are drawn wholly above the creature's head and over it, not beside it.
 TEST_P(CreatureLabel, TheNameAndLevelBarSitAboveTheHead) {
   const LabelCase& c = GetParam();
   TestApp app;
@@ -443,7 +443,8 @@ TEST_P(CreatureLabel, TheNameAndLevelBarSitAboveTheHead) {
     if (f % 10 != 0) continue;
     ASSERT_TRUE(xp->_canvas->activeInHierarchy());
     const ScreenTop head = CreatureOnScreen(player);
-    for (RectTransform* rt : {xp->_nameText->GetComponent<RectTransform>(), xp->_fillBar->GetComponent<RectTransform>()}) {
+    for (RectTransform* rt : {xp->_nameText->GetComponent<RectTransform>(), xp->_fillBar->GetComponent<RectTransform>(),
+                              xp->_tooStrongText->GetComponent<RectTransform>()}) {
       Vector2 lo, hi;
       ASSERT_TRUE(rt->GetScreenBounds(lo, hi));
       EXPECT_GE(lo.y, head.top) << rt->gameObject()->name() << " reaches down onto the head (frame " << f << ")";
@@ -458,9 +459,9 @@ TEST_P(CreatureLabel, TheNameAndLevelBarSitAboveTheHead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, CreatureLabel,
-    ::testing::Values(LabelCase{"SmallestInALevel", {"--scene", "play", "--level", "1"}, 1},
-                      LabelCase{"SmallestInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 1},
-                      LabelCase{"LargestInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 60}),
+    ::testing::Values(LabelCase{"LevelOneInACareerLevel", {"--scene", "play", "--level", "1"}, 1},
+                      LabelCase{"LevelOneTallestCreatureInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 1},
+                      LabelCase{"LevelSixtyTallestCreatureInTheArena", {"--scene", "play", "--mode", "arena", "--faction", "1", "--creature", "4"}, 60}),
     [](const ::testing::TestParamInfo<LabelCase>& i) { return std::string(i.param.name); });
 
 // After a level-up the free-look lens widens over a second of game time, by the same curve

@@ -85,7 +85,8 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, const Creature
                           ->gameObject();
   crown->SetActive(false);
   xp->_crown = crown;
-  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Bottom({0, -46}, {260, 56}), "TOO STRONG", 36,
+  // Over the label, above the crown and the level-up badge: below it would cover the head.
+  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Top({0, 160}, {260, 56}), "TOO STRONG", 36,
                              TextAnchor::MiddleCenter, xpAnimal::kStrongerBadge);
   strong->bold = true;
   strong->gameObject()->SetActive(false);
