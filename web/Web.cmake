@@ -20,7 +20,7 @@ function(gs_web_executable target)
   set(page ${GS_WEB_DIR}/shell.html)
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
   set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${page};${GS_WEB_DIR}/link.rsp;${content_files};${GS_WEB_FONTS}")
+    LINK_DEPENDS "${page};${GS_WEB_DIR}/link.rsp;${GS_WEB_DIR}/drawing-size.js;${content_files};${GS_WEB_FONTS}")
   # SHELL: keeps CMake from merging the repeated --preload-file options.
   set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
   foreach(font IN LISTS GS_WEB_FONTS)
@@ -30,6 +30,8 @@ function(gs_web_executable target)
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -lidbfs.js
+    # The canvas's pixel density, capped for phones.
+    "SHELL:--js-library ${GS_WEB_DIR}/drawing-size.js"
     # The $-names in a response file: shell and ninja escaping would eat the '$'.
     "@${GS_WEB_DIR}/link.rsp"
     "SHELL:--shell-file ${page}" -sMINIFY_HTML=0

@@ -12,22 +12,35 @@ using B = Controls::Binding;
 constexpr PadButton kNoPad = PadButton::Count;
 
 // clang-format off
+constexpr uint8_t kWalking = Controls::InPlay | Controls::InRobot;
 const Controls::Info kInfo[Controls::kActions] = {
-    {"walk_up",    Controls::InPlay,     B{{Key::W, Key::UpArrow}, kNoPad},       false},
-    {"walk_down",  Controls::InPlay,     B{{Key::S, Key::DownArrow}, kNoPad},     false},
-    {"walk_left",  Controls::InPlay,     B{{Key::A, Key::LeftArrow}, kNoPad},     false},
-    {"walk_right", Controls::InPlay,     B{{Key::D, Key::RightArrow}, kNoPad},    false},
+    {"walk_up",    kWalking,             B{{Key::W, Key::UpArrow}, PadButton::DpadUp},       false},
+    {"walk_down",  kWalking,             B{{Key::S, Key::DownArrow}, PadButton::DpadDown},   false},
+    {"walk_left",  kWalking,             B{{Key::A, Key::LeftArrow}, PadButton::DpadLeft},   false},
+    {"walk_right", kWalking,             B{{Key::D, Key::RightArrow}, PadButton::DpadRight}, false},
     {"look_left",  Controls::InPlay,     B{{Key::Q, Key::None}, kNoPad},          false},
     {"look_right", Controls::InPlay,     B{{Key::E, Key::None}, kNoPad},          false},
-    {"beam",       Controls::InPlay,     B{{Key::Alpha1, Key::J}, PadButton::X},  true},
-    {"rage",       Controls::InPlay,     B{{Key::Alpha2, Key::L}, PadButton::B},  true},
-    {"jump",       Controls::InPlay,     B{{Key::Alpha3, Key::K}, PadButton::A},  true},
-    {"drone",      Controls::InPlay,     B{{Key::Alpha4, Key::U}, PadButton::Y},  true},
-    {"transform",  Controls::InPlay,     B{{Key::Alpha5, Key::I}, PadButton::RightShoulder}, true},
-    {"pause",      Controls::InPlay,     B{{Key::Escape, Key::P}, PadButton::Start}, true},
-    {"back",       Controls::InMenus,    B{{Key::Escape, Key::None}, PadButton::B}, true},
-    {"screenshot", Controls::Everywhere, B{{Key::C, Key::None}, kNoPad},          true},
-    {"fullscreen", Controls::Everywhere, B{{Key::F11, Key::None}, kNoPad},        true},
+    {"beam",       Controls::InPlay,     B{{Key::Alpha1, Key::J}, PadButton::X},  false},
+    {"rage",       Controls::InPlay,     B{{Key::Alpha2, Key::L}, PadButton::B},  false},
+    {"jump",       Controls::InPlay,     B{{Key::Alpha3, Key::K}, PadButton::A},  false},
+    {"drone",      Controls::InPlay,     B{{Key::Alpha4, Key::U}, PadButton::Y},  false},
+    {"transform",  Controls::InPlay,     B{{Key::Alpha5, Key::I}, PadButton::RightShoulder}, false},
+    {"pause",      Controls::InPlay,     B{{Key::Escape, Key::P}, PadButton::Start}, false},
+    {"back",       Controls::InMenus,    B{{Key::Escape, Key::None}, PadButton::B}, false},
+    {"screenshot", Controls::Everywhere, B{{Key::C, Key::None}, kNoPad},          false},
+    {"fullscreen", Controls::Everywhere, B{{Key::F11, Key::None}, kNoPad},        false},
+    {"robot_run",          Controls::InRobot, B{{Key::LeftShift, Key::None}, PadButton::LeftStick},   true},
+    {"robot_strafe_left",  Controls::InRobot, B{{Key::Q, Key::None}, kNoPad},                         true},
+    {"robot_strafe_right", Controls::InRobot, B{{Key::E, Key::None}, kNoPad},                         true},
+    {"robot_jump",         Controls::InRobot, B{{Key::Space, Key::None}, PadButton::A},               true},
+    {"robot_pistol",       Controls::InRobot, B{{Key::Alpha1, Key::None}, PadButton::X},              true},
+    {"robot_rifle",        Controls::InRobot, B{{Key::Alpha2, Key::None}, PadButton::Y},              true},
+    {"robot_holster",      Controls::InRobot, B{{Key::Alpha0, Key::None}, PadButton::B},              true},
+    // Fire and the single shot are also the mouse buttons, which stay as they are.
+    {"robot_fire",         Controls::InRobot, B{{Key::None, Key::None}, PadButton::RightShoulder},    true},
+    {"robot_single_shot",  Controls::InRobot, B{{Key::None, Key::None}, PadButton::LeftShoulder},     true},
+    {"robot_restart",      Controls::InRobot, B{{Key::R, Key::None}, PadButton::Back},                true},
+    {"robot_exit",         Controls::InRobot, B{{Key::Escape, Key::None}, PadButton::Start},          true},
 };
 // clang-format on
 
@@ -59,6 +72,10 @@ void BindAxes() {
   in->BindKeys(AxisId::Vertical, keys(Action::WalkDown), keys(Action::WalkUp));
   in->BindKeys(AxisId::Horizontal, keys(Action::WalkLeft), keys(Action::WalkRight));
   in->BindKeys(AxisId::MouseX, keys(Action::LookLeft), keys(Action::LookRight));
+  auto pad = [](Action a) { return Controls::binding(a).pad; };
+  in->BindPadButtons(AxisId::Vertical, pad(Action::WalkDown), pad(Action::WalkUp));
+  in->BindPadButtons(AxisId::Horizontal, pad(Action::WalkLeft), pad(Action::WalkRight));
+  in->BindPadButtons(AxisId::MouseX, pad(Action::LookLeft), pad(Action::LookRight));
 }
 
 }  // namespace
@@ -78,7 +95,7 @@ void Controls::SetKey(Action a, int slot, Key k) {
 }
 
 void Controls::SetPad(Action a, PadButton b) {
-  if (a >= Action::Count || !info(a).padBindable) return;
+  if (a >= Action::Count) return;
   bindings()[At(a)].pad = b;
   Changed();
 }
@@ -86,7 +103,6 @@ void Controls::SetPad(Action a, PadButton b) {
 void Controls::Set(Action a, const Binding& b) {
   if (a >= Action::Count) return;
   bindings()[At(a)] = b;
-  if (!info(a).padBindable) bindings()[At(a)].pad = kNoPad;
   Changed();
 }
 
@@ -105,8 +121,25 @@ bool Controls::Down(Action a) {
   const Binding& b = binding(a);
   for (Key k : b.keys)
     if (k != Key::None && Input::GetKeyDown(k)) return true;
-  return b.pad != kNoPad && Input::GetPadButtonDown(b.pad);
+  return PadDown(a);
 }
+
+bool Controls::Held(Action a) { return KeyHeld(a) || (binding(a).pad != kNoPad && Input::GetPadButton(binding(a).pad)); }
+
+bool Controls::Up(Action a) {
+  const Binding& b = binding(a);
+  for (Key k : b.keys)
+    if (k != Key::None && Input::GetKeyUp(k)) return true;
+  return b.pad != kNoPad && Input::GetPadButtonUp(b.pad);
+}
+
+bool Controls::KeyHeld(Action a) {
+  for (Key k : binding(a).keys)
+    if (k != Key::None && Input::GetKey(k)) return true;
+  return false;
+}
+
+bool Controls::PadDown(Action a) { return binding(a).pad != kNoPad && Input::GetPadButtonDown(binding(a).pad); }
 
 Action Controls::KeyClash(Action a, int slot) {
   if (a >= Action::Count || slot < 0 || slot >= kKeySlots) return Action::Count;

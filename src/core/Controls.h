@@ -8,12 +8,16 @@
 namespace gs {
 
 // The player's controls (docs/controls.md) as bindings the options screen can change: up to
-// two keys and one controller button per action. The sticks (walk, look) stay where they
-// are. Screens read presses through here, so a changed binding works everywhere at once.
+// two keys and one controller button per action. The sticks and the mouse stay as they are;
+// the walking and looking keys and buttons drive the same axes as the sticks. Screens read
+// presses through here, so a changed binding works everywhere at once.
 enum class Action : uint8_t {
   WalkUp, WalkDown, WalkLeft, WalkRight, LookLeft, LookRight,
   Beam, Rage, Jump, Drone, Transform,
   Pause, Back, Screenshot, Fullscreen,
+  // The robot showcase's combat demo (it walks and turns on the walking bindings).
+  RobotRun, RobotStrafeLeft, RobotStrafeRight, RobotJump, RobotPistol, RobotRifle, RobotHolster,
+  RobotFire, RobotSingleShot, RobotRestart, RobotExit,
   Count
 };
 
@@ -22,7 +26,7 @@ class Controls {
   static constexpr int kKeySlots = 2;
   static constexpr size_t kActions = static_cast<size_t>(Action::Count);
   // Where an action is used: two actions clash only when they share a screen.
-  enum Screens : uint8_t { InPlay = 1, InMenus = 2, Everywhere = 3 };
+  enum Screens : uint8_t { InPlay = 1, InMenus = 2, InRobot = 4, Everywhere = 7 };
 
   struct Binding {
     std::array<Key, kKeySlots> keys{Key::None, Key::None};
@@ -30,9 +34,9 @@ class Controls {
   };
   struct Info {
     std::string_view id;  // options.ini: key_<id>, key_<id>_alt, pad_<id>
-    Screens screens;
+    uint8_t screens;  // Screens
     Binding defaults;
-    bool padBindable;        // walking and looking are on the sticks
+    bool robot;  // listed on the robot demo's pages of the controls screen
   };
 
   static const Info& info(Action a);
@@ -44,8 +48,12 @@ class Controls {
   // Action::Count for an unknown id.
   static Action FromId(std::string_view id);
 
-  // A bound key or the bound button went down this frame.
+  // A bound key or the bound button went down this frame, is held, went up.
   static bool Down(Action a);
+  static bool Held(Action a);
+  static bool Up(Action a);
+  static bool KeyHeld(Action a);
+  static bool PadDown(Action a);
   // Another action on the same screens bound to this key (or button); Count when none.
   static Action KeyClash(Action a, int slot);
   static Action PadClash(Action a);

@@ -4,7 +4,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraRigSystem.h"
+#include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -19,6 +21,13 @@ Event<>& changedEvent() {
   static Event<> e;
   return e;
 }
+
+Event<>& languageEvent() {
+  static Event<> e;
+  return e;
+}
+
+constexpr const char* kTestLanguage = "xx";
 
 GameOptions::Values Clamped(GameOptions::Values v) {
   v.musicVolume = std::clamp(v.musicVolume, 0, 100);
@@ -35,6 +44,7 @@ GameOptions::Values Clamped(GameOptions::Values v) {
 GS_RESET_STATICS(GameOptions) {
   current() = {};
   changedEvent().Clear();
+  languageEvent().Clear();
 }
 
 const GameOptions::Values& GameOptions::values() { return current(); }
@@ -53,6 +63,21 @@ void GameOptions::Load(const Values& v) {
 }
 
 Event<>& GameOptions::changed() { return changedEvent(); }
+
+void GameOptions::ChangeLanguage(const std::string& code) {
+  if (code == StringTable::language()) return;
+  for (const std::string& p : StringTable::Switch(code)) Log::Error(p);
+  languageEvent().Raise();
+}
+
+Event<>& GameOptions::languageChanged() { return languageEvent(); }
+
+std::vector<std::string> GameOptions::Languages() {
+  std::vector<std::string> out{"en"};
+  for (const std::string& code : StringTable::Languages(StringTable::folder()))
+    if (code != "en" && (code != kTestLanguage || StringTable::language() == kTestLanguage)) out.push_back(code);
+  return out;
+}
 
 void GameOptions::Apply() {
   const Values& v = current();

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/loop/Event.h"
 
 namespace gs {
@@ -29,6 +32,15 @@ class GameOptions {
   // Sets without raising (loading the file at start), still applied.
   static void Load(const Values& v);
   static Event<>& changed();
+
+  // Shows the texts in `code` from now on (the string table reloaded from its folder) and
+  // raises `languageChanged` (the window keeps it in options.ini). Screens built before keep
+  // their words until they relabel or are built again.
+  static void ChangeLanguage(const std::string& code);
+  static Event<>& languageChanged();
+  // The languages a player may choose, by code: English first, then the others the game
+  // ships by code. The test language xx only while the game shows it (--lang xx).
+  static std::vector<std::string> Languages();
 
   // The frame caps the options screen steps through (0: none).
   static constexpr int kFrameCaps[] = {30, 60, 90, 120, 144, 240, 0};

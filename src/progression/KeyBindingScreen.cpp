@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -59,6 +60,10 @@ std::string KeyBindingScreen::PadLabel(PadButton b) {
     case PadButton::Count: return "-";
     default: return Upper(PadButtonName(b));
   }
+}
+
+const std::string& KeyBindingScreen::ActionName(Action a) {
+  return T("options.controls." + std::string(Controls::info(a).id));
 }
 
 void KeyBindingScreen::OnEnable() { Refresh(); }
@@ -123,18 +128,17 @@ void KeyBindingScreen::Refresh() {
     const std::string name =
         s.slot == kPadSlot ? PadLabel(b.pad) : KeyLabel(b.keys[static_cast<size_t>(s.slot)]);
     if (static_cast<int>(i) == listening_) {
-      label->text = pressText;
+      label->text = T("options.controls.press");
       label->color = kWaiting;
       continue;
     }
     label->text = name;
     label->color = other == Action::Count ? kNormal : kClash;
     if (other != Action::Count && clash.empty())
-      clash = name + " " + alsoText + " " + actionNames[static_cast<size_t>(other)] + " (" +
-              actionNames[static_cast<size_t>(s.action)] + ")";
+      clash = T("options.controls.also", {name, ActionName(other), ActionName(s.action)});
   }
   if (Text* line = clashLine.get()) {
-    line->text = clash.empty() ? hintText : clash;
+    line->text = clash.empty() ? T("options.controls.hint") : clash;
     line->color = clash.empty() ? kNormal : kClash;
   }
 }

@@ -31,10 +31,6 @@ class KeyBindingScreen : public Component {
   std::vector<Slot> slots;
   Handle<Text> clashLine;
   std::function<void()> clickSound;
-  // Words the builder hands over from its text table: a slot waiting for its key, the
-  // clash line ("J is also FIRE BEAM"), the line shown when nothing clashes.
-  std::string pressText = "PRESS", alsoText = "is also", hintText;
-  std::array<std::string, Controls::kActions> actionNames;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -49,6 +45,8 @@ class KeyBindingScreen : public Component {
   // Short upper-case names for the slots ("L SHIFT", "ESC", "RB").
   static std::string KeyLabel(Key k);
   static std::string PadLabel(PadButton b);
+  // The action's name on the page, in the language shown.
+  static const std::string& ActionName(Action a);
 
  private:
   void Stop();

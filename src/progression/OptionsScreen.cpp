@@ -6,12 +6,15 @@
 
 #include "core/GameOptions.h"
 #include "engine/diag/Log.h"
+#include "engine/diag/Statics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gs {
 
@@ -25,7 +28,12 @@ void SetText(const Handle<Text>& t, const std::string& s) {
 
 }  // namespace
 
+OptionsScreen::Reopen OptionsScreen::reopen;
+
+GS_RESET_STATICS(OptionsScreen) { OptionsScreen::reopen = {}; }
+
 void OptionsScreen::Awake() {
+  builtIn_ = StringTable::language();
   auto volume = [this](Handle<Slider> s, int GameOptions::Values::*field) {
     if (Slider* slider = s.get())
       slider->onValueChanged.Subscribe([this, field](float v) {
@@ -70,15 +78,19 @@ void OptionsScreen::Refresh() {
   slider(interfaceVolume, interfaceValue, o.interfaceVolume);
   auto toggle = [this](const Handle<Toggle>& t, const Handle<Text>& label, bool on) {
     if (Toggle* tg = t.get()) tg->SetIsOn(on, false);
-    SetText(label, on ? onText : offText);
+    SetText(label, on ? T("options.on") : T("options.off"));
   };
   toggle(fullscreen, fullscreenState, o.fullscreen);
   toggle(vsync, vsyncState, o.vsync);
   toggle(cameraShake, cameraShakeState, o.cameraShake);
   toggle(pauseOnFocusLoss, pauseOnFocusLossState, o.pauseOnFocusLoss);
-  SetText(frameCapValue, o.frameCap > 0 ? std::to_string(o.frameCap) : noCapText);
+  SetText(frameCapValue, o.frameCap > 0 ? std::to_string(o.frameCap) : T("options.noCap"));
   SetText(renderScaleValue, std::to_string(o.renderScale) + "%");
   SetText(uiScaleValue, std::to_string(o.uiScale) + "%");
+  SetText(languageValue, LanguageName(StringTable::language()));
+  for (const auto& [text, key] : labels) SetText(text, T(key));
+  const bool behind = !menuRebuilds && StringTable::language() != builtIn_;
+  SetText(languageNote, behind ? T("options.languageLater") : std::string());
   refreshing_ = false;
 }
 
@@ -110,6 +122,28 @@ void OptionsScreen::StepRenderScale(int direction) {
 
 void OptionsScreen::StepUiScale(int direction) {
   StepPercent(&GameOptions::Values::uiScale, direction, kUiScaleMin, kUiScaleMax);
+}
+
+void OptionsScreen::StepLanguage(int direction) {
+  const std::vector<std::string> codes = GameOptions::Languages();
+  const int n = static_cast<int>(codes.size());
+  const int at = static_cast<int>(std::find(codes.begin(), codes.end(), StringTable::language()) - codes.begin());
+  // Wraps round: a short list reads as a ring.
+  const int next = at == n ? 0 : (at + (direction < 0 ? n - 1 : 1)) % n;
+  if (clickSound) clickSound();
+  if (codes[static_cast<size_t>(next)] == StringTable::language()) return;
+  GameOptions::ChangeLanguage(codes[static_cast<size_t>(next)]);
+  Refresh();
+  if (!menuRebuilds) return;
+  const UiSystem* ui = UiSystem::current();
+  reopen = {true, ui && ui->focus().ringVisible()};
+  SceneManager::LoadScene(kMenuScene);
+}
+
+std::string OptionsScreen::LanguageName(const std::string& code) {
+  if (code == StringTable::language()) return T("options.languageName");
+  std::string name = StringTable::Peek(StringTable::folder(), code, "options.languageName");
+  return name.empty() ? code : name;
 }
 
 void OptionsScreen::AskReset() {

@@ -1,6 +1,8 @@
 #include "scenes/OptionsPanel.h"
 
-#include <string_view>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "ads/ConsentDialog.h"
 #include "core/Controls.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayout.h"
@@ -22,66 +25,6 @@ namespace {
 
 using ui::Place;
 
-// Every word the options screens show, in one place, under the names a string table
-// would give them.
-struct Line {
-  std::string_view key, text;
-};
-constexpr Line kTexts[] = {
-    {"options.title", "OPTIONS"},
-    {"options.back", "BACK"},
-    {"options.music", "MUSIC"},
-    {"options.effects", "EFFECTS"},
-    {"options.interface", "INTERFACE"},
-    {"options.fullscreen", "FULLSCREEN"},
-    {"options.vsync", "VSYNC"},
-    {"options.frameCap", "FRAME CAP"},
-    {"options.renderScale", "RENDER SCALE"},
-    {"options.uiScale", "UI SCALE"},
-    {"options.cameraShake", "CAMERA SHAKE"},
-    {"options.pauseOnFocusLoss", "PAUSE ON FOCUS LOSS"},
-    {"options.controls", "CONTROLS"},
-    {"options.reset", "RESET PROGRESS"},
-    {"options.ads", "AD CHOICES"},
-    {"options.on", "ON"},
-    {"options.off", "OFF"},
-    {"options.noCap", "NONE"},
-    {"reset.question", "Reset all progress?"},
-    {"reset.lost",
-     "You lose your coins and crystals, experience and rank, unlocked creatures and levels, power-ups and "
-     "ability charges, skins, avatar, name and best arena score. Your options stay."},
-    {"reset.yes", "RESET"},
-    {"reset.no", "KEEP"},
-    {"controls.title", "CONTROLS"},
-    {"controls.keyboard", "KEYBOARD"},
-    {"controls.pad", "CONTROLLER"},
-    {"controls.defaults", "RESET TO DEFAULTS"},
-    {"controls.press", "PRESS"},
-    {"controls.also", "is also"},
-    {"controls.hint", "Press a slot, then the key or button to use. Esc cancels."},
-    {"controls.walk_up", "WALK FORWARD"},
-    {"controls.walk_down", "WALK BACK"},
-    {"controls.walk_left", "WALK LEFT"},
-    {"controls.walk_right", "WALK RIGHT"},
-    {"controls.look_left", "LOOK LEFT"},
-    {"controls.look_right", "LOOK RIGHT"},
-    {"controls.beam", "FIRE BEAM"},
-    {"controls.rage", "RAGE RUN"},
-    {"controls.jump", "JUMP"},
-    {"controls.drone", "DRONE"},
-    {"controls.transform", "TRANSFORM"},
-    {"controls.pause", "PAUSE"},
-    {"controls.back", "BACK (MENUS)"},
-    {"controls.screenshot", "SCREENSHOT"},
-    {"controls.fullscreen", "FULLSCREEN"},
-};
-
-std::string T(std::string_view key) {
-  for (const Line& l : kTexts)
-    if (l.key == key) return std::string(l.text);
-  return std::string(key);
-}
-
 using namespace MenuStyle;  // the menu's look, over the menu and over the pause panel alike
 const Color kTrack = Color::Hex(0x3A506B);
 
@@ -89,12 +32,23 @@ const Color kTrack = Color::Hex(0x3A506B);
 constexpr float kColumnX = 460, kRowWidth = 820, kRowHeight = 96, kRowStep = 106, kFirstRowTop = -250;
 constexpr float kLabelFont = 40;
 
-GameObject* Row(GameObject* panel, const std::string& name, int column, int row) {
+// Keeps a text's key with the screen, which relabels it when the language changes.
+Text* Keyed(OptionsScreen* screen, Text* text, const std::string& key) {
+  screen->labels.emplace_back(text, key);
+  return text;
+}
+Button* Keyed(OptionsScreen* screen, Button* button, const std::string& key) {
+  Keyed(screen, button->transform().Find("Label")->gameObject()->GetComponent<Text>(), key);
+  return button;
+}
+
+GameObject* Row(OptionsScreen* screen, GameObject* panel, const std::string& name, int column, int row) {
   const float x = column == 0 ? -kColumnX : kColumnX;
   const float y = kFirstRowTop - kRowStep * static_cast<float>(row) - kRowHeight / 2;
   GameObject* r = ui::AddNode(panel, name, Place::At({0.5f, 1}, {x, y}, {kRowWidth, kRowHeight}));
-  ui::AddText(r, "Label", Place::Left({0, 0}, {420, kRowHeight}), T("options." + name), kLabelFont,
-              TextAnchor::MiddleLeft);
+  const std::string key = "options." + name;
+  Keyed(screen, ui::AddText(r, "Label", Place::Left({0, 0}, {420, kRowHeight}), T(key), kLabelFont, TextAnchor::MiddleLeft),
+        key);
   return r;
 }
 
@@ -111,6 +65,7 @@ void OptionsPanel::AddReport() {
     const UiSystem* ui = UiSystem::current();
     const Selectable* s = ui && ui->focus().ringVisible() ? ui->focus().focused() : nullptr;
     j["focus"] = s ? s->gameObject()->name() : "";
+    j["options"]["language"] = StringTable::language();
   });
 }
 
@@ -119,21 +74,24 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   GameObject* panel = ui::AddPanel(parent, "OptionsPanel", Place::Fill(), kBackdrop)->gameObject();
   parts.panel = panel;
   auto* screen = panel->AddComponent<OptionsScreen>();
+  parts.screen = screen;
   screen->clickSound = click;
-  screen->onText = T("options.on");
-  screen->offText = T("options.off");
-  screen->noCapText = T("options.noCap");
-  ui::AddText(panel, "Title", Place::Top({0, -110}, {900, 110}), T("options.title"), 84, TextAnchor::MiddleCenter, kGold);
-  parts.back = ui::AddButton(panel, "OptionsBack", Place::TopLeft({80, -110}, {240, 110}), T("options.back"),
-                             [h = Handle<GameObject>(panel), click] {
-                               if (click) click();
-                               SetActive(h, false);
-                             },
-                             kGrey);
+  Keyed(screen,
+        ui::AddText(panel, "Title", Place::Top({0, -110}, {900, 110}), T("options.title"), 84, TextAnchor::MiddleCenter,
+                    kGold),
+        "options.title");
+  parts.back = Keyed(screen,
+                     ui::AddButton(panel, "OptionsBack", Place::TopLeft({80, -110}, {240, 110}), T("options.back"),
+                                   [h = Handle<GameObject>(panel), click] {
+                                     if (click) click();
+                                     SetActive(h, false);
+                                   },
+                                   kGrey),
+                     "options.back");
   Handle<OptionsScreen> s = screen;
 
   auto slider = [&](const char* name, int row, Handle<Slider>& field, Handle<Text>& value) {
-    GameObject* r = Row(panel, name, 0, row);
+    GameObject* r = Row(screen, panel, name, 0, row);
     Slider* sl = ui::AddSlider(r, "Slider", Place::Left({440, 0}, {270, 56}), kGold, kTrack);
     sl->focusFirst = row == 0;  // the screen opens on its first option
     sl->SetRange(0, 100);
@@ -146,7 +104,7 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   slider("interface", 2, screen->interfaceVolume, screen->interfaceValue);
 
   auto toggle = [&](const char* name, int column, int row, Handle<Toggle>& field, Handle<Text>& state) {
-    GameObject* r = Row(panel, name, column, row);
+    GameObject* r = Row(screen, panel, name, column, row);
     field = ui::AddToggle(r, "Toggle", Place::Left({440, 0}, {96, 96}), kTrack, kGold);
     state = ui::AddText(r, "State", Place::Left({556, 0}, {200, kRowHeight}), "", kLabelFont, TextAnchor::MiddleLeft);
   };
@@ -154,23 +112,30 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   toggle("vsync", 0, 4, screen->vsync, screen->vsyncState);
 
   auto stepper = [&](const char* name, int column, int row, Handle<Text>& value, void (OptionsScreen::*step)(int)) {
-    GameObject* r = Row(panel, name, column, row);
-    ui::AddButton(r, "Less", Place::Left({440, 0}, {96, 96}), "<", [s, step] { if (s) (s.get()->*step)(-1); }, kBlue, 56);
-    value = ui::AddText(r, "Value", Place::Left({546, 0}, {168, kRowHeight}), "", kLabelFont);
-    ui::AddButton(r, "More", Place::Left({724, 0}, {96, 96}), ">", [s, step] { if (s) (s.get()->*step)(1); }, kBlue, 56);
+    GameObject* r = Row(screen, panel, name, column, row);
+    ui::AddButton(r, "Less", Place::Left({440, 0}, {84, 96}), "<", [s, step] { if (s) (s.get()->*step)(-1); }, kBlue, 56);
+    // Room for a language's name as it writes itself.
+    value = ui::AddText(r, "Value", Place::Left({540, 0}, {180, kRowHeight}), "", kLabelFont);
+    value->minShrink = 0.5f;
+    return ui::AddButton(r, "More", Place::Left({736, 0}, {84, 96}), ">", [s, step] { if (s) (s.get()->*step)(1); },
+                         kBlue, 56);
   };
   stepper("frameCap", 0, 5, screen->frameCapValue, &OptionsScreen::StepFrameCap);
   stepper("renderScale", 0, 6, screen->renderScaleValue, &OptionsScreen::StepRenderScale);
   stepper("uiScale", 1, 0, screen->uiScaleValue, &OptionsScreen::StepUiScale);
   toggle("cameraShake", 1, 1, screen->cameraShake, screen->cameraShakeState);
   toggle("pauseOnFocusLoss", 1, 2, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
-  // Row 6 of the right column is kept for the language, once the game has a string table:
-  // a stepper like the frame cap's over the table's languages, its key "language".
+  parts.languageMore = stepper("language", 1, 6, screen->languageValue, &OptionsScreen::StepLanguage);
+  // Beside the title, where the rows leave room at every size.
+  screen->languageNote = ui::AddText(panel, "LanguageNote", Place::TopRight({-80, -110}, {420, 110}), "", 28,
+                                     TextAnchor::MiddleRight);
 
   auto wide = [&](const char* name, const char* text, int row, Color c, std::function<void()> onClick) {
     const float y = kFirstRowTop - kRowStep * static_cast<float>(row) - kRowHeight / 2;
-    return ui::AddButton(panel, name, Place::At({0.5f, 1}, {kColumnX, y}, {kRowWidth, kRowHeight}), T(text),
-                         std::move(onClick), c, 44);
+    return Keyed(screen,
+                 ui::AddButton(panel, name, Place::At({0.5f, 1}, {kColumnX, y}, {kRowWidth, kRowHeight}), T(text),
+                               std::move(onClick), c, 44),
+                 text);
   };
 
   Button* openControls = wide("OptionsControls", "options.controls", 3, kBlue, {});
@@ -189,47 +154,65 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
     if (click) click();
     SetActive(h, true);
   });
-  ui::AddText(controls, "Title", Place::Top({0, -110}, {900, 110}), T("controls.title"), 84, TextAnchor::MiddleCenter,
-              kGold);
-  parts.controlsBack = ui::AddButton(controls, "ControlsBack", Place::TopLeft({80, -110}, {240, 110}), T("options.back"),
-                                     [h = Handle<GameObject>(controls), click] {
-                                       if (click) click();
-                                       SetActive(h, false);
-                                     },
-                                     kGrey);
+  Keyed(screen,
+        ui::AddText(controls, "Title", Place::Top({0, -110}, {900, 110}), T("options.controls.title"), 84,
+                    TextAnchor::MiddleCenter, kGold),
+        "options.controls.title");
+  parts.controlsBack = Keyed(screen,
+                             ui::AddButton(controls, "ControlsBack", Place::TopLeft({80, -110}, {240, 110}),
+                                           T("options.back"),
+                                           [h = Handle<GameObject>(controls), click] {
+                                             if (click) click();
+                                             SetActive(h, false);
+                                           },
+                                           kGrey),
+                             "options.back");
   auto* binder = controls->AddComponent<KeyBindingScreen>();
   binder->clickSound = click;
-  binder->pressText = T("controls.press");
-  binder->alsoText = T("controls.also");
-  binder->hintText = T("controls.hint");
-  for (size_t i = 0; i < Controls::kActions; ++i)
-    binder->actionNames[i] = T("controls." + std::string(Controls::info(static_cast<Action>(i)).id));
   Handle<KeyBindingScreen> bh = binder;
-  GameObject* keysPage = ui::AddNode(controls, "KeysPage", Place::Fill());
-  GameObject* padPage = ui::AddNode(controls, "PadPage", Place::Fill());
-  padPage->SetActive(false);
-  auto tab = [&](const char* name, const char* text, float x, GameObject* show, GameObject* hide) {
-    ui::AddButton(controls, name, Place::Top({x, -236}, {420, 96}), T(text),
-                  [sh = Handle<GameObject>(show), hh = Handle<GameObject>(hide), click] {
-                    if (click) click();
-                    SetActive(hh, false);
-                    SetActive(sh, true);
-                  },
-                  kBlue, 40);
+  // The game's keys and buttons, then the robot demo's: one page each, one shown at a time.
+  struct Page {
+    const char* name;
+    const char* tab;
+    const char* key;
+    bool robot, pad;
+    GameObject* node = nullptr;
   };
-  tab("KeysTab", "controls.keyboard", -230, keysPage, padPage);
-  tab("PadTab", "controls.pad", 230, padPage, keysPage);
+  Page pages[] = {{"KeysPage", "KeysTab", "options.controls.keyboard", false, false},
+                  {"PadPage", "PadTab", "options.controls.pad", false, true},
+                  {"RobotKeysPage", "RobotKeysTab", "options.controls.robotKeyboard", true, false},
+                  {"RobotPadPage", "RobotPadTab", "options.controls.robotPad", true, true}};
+  std::vector<Handle<GameObject>> nodes;
+  for (Page& p : pages) {
+    p.node = ui::AddNode(controls, p.name, Place::Fill());
+    p.node->SetActive(nodes.empty());
+    nodes.emplace_back(p.node);
+  }
+  for (size_t i = 0; i < std::size(pages); ++i) {
+    const float x = -630.0f + 420.0f * static_cast<float>(i);
+    Keyed(screen,
+          ui::AddButton(controls, pages[i].tab, Place::Top({x, -236}, {400, 96}), T(pages[i].key),
+                        [nodes, i, click] {
+                          if (click) click();
+                          for (size_t k = 0; k < nodes.size(); ++k)
+                            if (k != i) SetActive(nodes[k], false);
+                          SetActive(nodes[i], true);
+                        },
+                        kBlue, 40),
+          pages[i].key);
+  }
 
-  auto cell = [&](GameObject* page, Action a, int index, int slotsShown) {
+  auto cell = [&](GameObject* page, Action a, int index, bool pad) {
     const int column = index % 3, row = index / 3;
     const float x = -600.0f + 600.0f * static_cast<float>(column);
     const float y = -350.0f - 104.0f * static_cast<float>(row) - 48.0f;
     const Controls::Info& info = Controls::info(a);
     GameObject* c = ui::AddNode(page, std::string(info.id), Place::At({0.5f, 1}, {x, y}, {560, 96}));
-    ui::AddText(c, "Label", Place::Left({0, 0}, {240, 96}), T("controls." + std::string(info.id)), 30,
-                TextAnchor::MiddleLeft);
+    const std::string key = "options.controls." + std::string(info.id);
+    Keyed(screen, ui::AddText(c, "Label", Place::Left({0, 0}, {240, 96}), T(key), 30, TextAnchor::MiddleLeft), key);
+    const int slotsShown = pad ? 1 : Controls::kKeySlots;
     for (int k = 0; k < slotsShown; ++k) {
-      const int slot = slotsShown == 1 ? KeyBindingScreen::kPadSlot : k;
+      const int slot = pad ? KeyBindingScreen::kPadSlot : k;
       const size_t at = binder->slots.size();
       Button* b = ui::AddButton(c, "Slot" + std::to_string(slot), Place::Left({250.0f + 160.0f * k, 0}, {150, 96}), "",
                                 [bh, at] { if (bh) bh->Listen(at); }, kCard, 28);
@@ -237,16 +220,17 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
       binder->slots.push_back({a, slot, b, b->transform().Find("Label")->gameObject()->GetComponent<Text>()});
     }
   };
-  int keyed = 0, padded = 0;
-  for (size_t i = 0; i < Controls::kActions; ++i) {
-    const Action a = static_cast<Action>(i);
-    cell(keysPage, a, keyed++, Controls::kKeySlots);
-    if (Controls::info(a).padBindable) cell(padPage, a, padded++, 1);
+  for (const Page& p : pages) {
+    int index = 0;
+    for (size_t i = 0; i < Controls::kActions; ++i)
+      if (Controls::info(static_cast<Action>(i)).robot == p.robot) cell(p.node, static_cast<Action>(i), index++, p.pad);
   }
   binder->clashLine = ui::AddText(controls, "ClashLine", Place::BottomLeft({80, 64}, {1200, 96}), "", 34,
                                   TextAnchor::MiddleLeft);
-  ui::AddButton(controls, "DefaultControls", Place::BottomRight({-80, 64}, {520, 96}), T("controls.defaults"),
-                [bh] { if (bh) bh->ResetDefaults(); }, kHot, 40);
+  Keyed(screen,
+        ui::AddButton(controls, "DefaultControls", Place::BottomRight({-80, 64}, {520, 96}),
+                      T("options.controls.defaults"), [bh] { if (bh) bh->ResetDefaults(); }, kHot, 40),
+        "options.controls.defaults");
   controls->SetActive(false);
 
   // RESET PROGRESS asks first and names what goes.
@@ -254,16 +238,24 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   parts.resetQuestion = question;
   screen->resetQuestion = question;
   GameObject* box = ui::AddPanel(question, "Box", Place::Centre({0, 0}, {1300, 600}), kCard)->gameObject();
-  ui::AddText(box, "Question", Place::Top({0, -40}, {1200, 100}), T("reset.question"), 72, TextAnchor::MiddleCenter, kGold);
-  ui::AddText(box, "Lost", Place::Top({0, -160}, {1200, 230}), T("reset.lost"), 40);
-  ui::AddButton(box, "ResetYes", Place::Bottom({-250, 50}, {400, 120}), T("reset.yes"), [s] { if (s) s->ConfirmReset(); },
-                kHot);
-  parts.resetNo = ui::AddButton(box, "ResetNo", Place::Bottom({250, 50}, {400, 120}), T("reset.no"),
-                                [h = Handle<GameObject>(question), click] {
-                                  if (click) click();
-                                  SetActive(h, false);
-                                },
-                                kGood);
+  Keyed(screen,
+        ui::AddText(box, "Question", Place::Top({0, -40}, {1200, 100}), T("options.reset.question"), 72,
+                    TextAnchor::MiddleCenter, kGold),
+        "options.reset.question");
+  Keyed(screen, ui::AddText(box, "Lost", Place::Top({0, -160}, {1200, 230}), T("options.reset.lost"), 40),
+        "options.reset.lost");
+  Keyed(screen,
+        ui::AddButton(box, "ResetYes", Place::Bottom({-250, 50}, {400, 120}), T("options.reset.yes"),
+                      [s] { if (s) s->ConfirmReset(); }, kHot),
+        "options.reset.yes");
+  parts.resetNo = Keyed(screen,
+                        ui::AddButton(box, "ResetNo", Place::Bottom({250, 50}, {400, 120}), T("options.reset.no"),
+                                      [h = Handle<GameObject>(question), click] {
+                                        if (click) click();
+                                        SetActive(h, false);
+                                      },
+                                      kGood),
+                        "options.reset.no");
   parts.resetNo->focusFirst = true;
   question->SetActive(false);
   panel->SetActive(false);

@@ -6,9 +6,11 @@
 namespace gs {
 
 class Button;
+class OptionsScreen;
 
 // The options screen, the same on the main menu and over the pause panel: volumes, display,
-// the play screen's size, pausing on focus loss, the controls page and RESET PROGRESS.
+// the play screen's size, pausing on focus loss, the language, the controls page and RESET
+// PROGRESS. Its words come from the string table and follow a change of language at once.
 struct OptionsPanelParts {
   GameObject* panel = nullptr;      // full screen, hidden until opened
   Button* back = nullptr;           // closes it
@@ -16,6 +18,8 @@ struct OptionsPanelParts {
   Button* controlsBack = nullptr;
   GameObject* resetQuestion = nullptr;
   Button* resetNo = nullptr;
+  OptionsScreen* screen = nullptr;
+  Button* languageMore = nullptr;  // the language row's ">"
 };
 
 namespace OptionsPanel {

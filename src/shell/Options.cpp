@@ -74,7 +74,7 @@ bool ParseBinding(const std::string& key, const std::string& value, Options& o, 
     slot = 1;
   }
   const Action a = Controls::FromId(id);
-  if (a == Action::Count || (pad && !Controls::info(a).padBindable)) return false;
+  if (a == Action::Count) return false;
   Controls::Binding& b = o.bindings[static_cast<size_t>(a)];
   ok = pad ? ParsePad(value, b.pad) : ParseKey(value, b.keys[static_cast<size_t>(slot)]);
   return true;
@@ -218,7 +218,7 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     const Controls::Info& info = Controls::info(static_cast<Action>(i));
     s << "key_" << info.id << " = " << KeyName(bindings[i].keys[0]) << "\n"
       << "key_" << info.id << "_alt = " << KeyName(bindings[i].keys[1]) << "\n";
-    if (info.padBindable) s << "pad_" << info.id << " = " << PadButtonName(bindings[i].pad) << "\n";
+    s << "pad_" << info.id << " = " << PadButtonName(bindings[i].pad) << "\n";
   }
   for (const auto& [k, v] : unknown) s << k << " = " << v << "\n";
 

@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/GameOptions.h"
 #include "engine/diag/Log.h"
+#include "engine/ui/StringTable.h"
 #include "shell/WindowSystem.h"
 
 namespace gs {
@@ -22,11 +23,16 @@ OptionsLink::OptionsLink(std::filesystem::path file, Options options, WindowSyst
   fullscreen_ = GameOptions::values().fullscreen;
   optionsToken_ = GameOptions::changed().Subscribe([this] { OnChanged(); });
   controlsToken_ = Controls::changed().Subscribe([this] { OnChanged(); });
+  languageToken_ = GameOptions::languageChanged().Subscribe([this] {
+    options_.language = StringTable::language();
+    Write();
+  });
 }
 
 OptionsLink::~OptionsLink() {
   GameOptions::changed().Unsubscribe(optionsToken_);
   Controls::changed().Unsubscribe(controlsToken_);
+  GameOptions::languageChanged().Unsubscribe(languageToken_);
 }
 
 namespace {

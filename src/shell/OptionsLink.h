@@ -12,7 +12,8 @@ class WindowSystem;
 // Keeps the options file and the window in step with the options the player changes in the
 // game: at start it hands the file's values to GameOptions and Controls; after every change
 // it writes options.ini at once (a temporary file renamed over it, so a crash never leaves
-// half a file) and switches fullscreen and vsync on the window. Values the command line set
+// half a file) and switches fullscreen and vsync on the window. A language the player picks
+// is kept too; the one the run started in (--lang, LANG) is not written until then. Values the command line set
 // for this run only (--size, --fullscreen, --windowed) are written only when changed here.
 class OptionsLink : public EngineSystem {
  public:
@@ -35,7 +36,7 @@ class OptionsLink : public EngineSystem {
   std::filesystem::path file_;
   Options options_;
   WindowSystem* window_;
-  EventToken optionsToken_, controlsToken_;
+  EventToken optionsToken_, controlsToken_, languageToken_;
   int writes_ = 0;
   bool fullscreen_ = false;  // the game's fullscreen at the last change
 };

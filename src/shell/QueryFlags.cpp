@@ -38,7 +38,8 @@ bool Decode(std::string_view in, std::string& out) {
 // A switch is a flag the command line accepts on its own.
 bool IsSwitch(const std::string& flag) { return ParseCommandLine({flag}).ok(); }
 
-constexpr std::string_view kFileFlags[] = {"data-dir", "log", "content", "screenshot", "at"};
+// --replay stays: it may name one of the page's own files (checked where the run starts).
+constexpr std::string_view kFileFlags[] = {"data-dir", "log", "content", "screenshot", "at", "record"};
 
 }  // namespace
 

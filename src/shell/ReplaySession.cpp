@@ -72,6 +72,19 @@ std::unique_ptr<ReplaySession> ReplaySession::OpenReplay(CommandLine& cl, std::s
   return s;
 }
 
+std::string ReplaySession::KeepInside(const std::filesystem::path& folder, std::string& path) {
+  std::filesystem::path p(path);
+  if (p.is_relative()) p = folder / p;
+  p = p.lexically_normal();
+  const std::filesystem::path rel = p.lexically_relative(folder.lexically_normal());
+  // Lexical is enough: the folder is the page's packed files, which hold no links.
+  if (path.empty() || rel.empty() || rel == "." || *rel.begin() == "..")
+    return "'" + path + "' is not one of the page's files: in the browser a recording is read from " +
+           folder.string() + " only";
+  path = p.string();
+  return {};
+}
+
 std::unique_ptr<ReplaySession> ReplaySession::StartRecording(const CommandLine& cl) {
   auto s = std::make_unique<ReplaySession>();
   s->path_ = *cl.record;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ class ReplaySession {
   // Reads the recording and fills the command line with the start it names (scene, level,
   // seed, ...). Empty with `error` set when the file is unreadable or names a bad start.
   static std::unique_ptr<ReplaySession> OpenReplay(CommandLine& cl, std::string& error);
+  // Where recordings may only come from one folder (the browser's preloaded content):
+  // `path`, made absolute from `folder` when relative, must lie inside it. Empty when it
+  // does (with `path` made absolute), else the reason.
+  static std::string KeepInside(const std::filesystem::path& folder, std::string& path);
   // Starts recording the run that `cl` describes (the input system must exist).
   static std::unique_ptr<ReplaySession> StartRecording(const CommandLine& cl);
 

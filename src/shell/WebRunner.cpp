@@ -6,7 +6,6 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +13,7 @@
 #include "adapters/audio/SdlMixerBackend.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/diag/BuildInfo.h"
+#include "content/ContentLoader.h"
 #include "engine/diag/Log.h"
 #include "engine/hub/App.h"
 #include "engine/hub/Report.h"
@@ -23,8 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/store/SettingsStore.h"
 #include "shell/CommandLine.h"
-#include "shell/GameStart.h"
-#include "shell/HeadlessRunner.h"
+#include "shell/GameRun.h"
 #include "shell/QueryFlags.h"
 #include "shell/WindowRunner.h"
 #include "shell/WindowSystem.h"
@@ -40,16 +38,45 @@ constexpr const char* kHome = "/home/web_user";
 // Everything of the run lives here, on the heap: the browser calls back into it long after
 // main() has returned.
 struct WebRun {
-  CommandLine cl;
+  ParseResult parsed;
   bool storageReady = false;
-  std::unique_ptr<App> app;
-  std::optional<GameWindow> window;
-  std::unique_ptr<WindowLoop> loop;
-  long frames = 0;
+  std::unique_ptr<GameRun> run;
   size_t nextClip = 0;
-  bool over = false;
+  bool started = false, over = false;
 };
 WebRun* gRun = nullptr;
+
+App* RunningApp() { return gRun && gRun->run && !gRun->over ? gRun->run->app() : nullptr; }
+
+// One tab, one game: the page holds a browser lock named after the folder while it lives
+// (released when the tab closes or navigates). A second tab waits a moment for it (a
+// reload's old page may still be going away), then says so and neither plays nor saves.
+// Browsers without Web Locks (or pages served over plain http from another machine, where
+// they are not offered) play without one: the last tab to save wins there.
+EM_JS(void, TakeTabLock, (const char* name), {
+  var lockName = UTF8ToString(name);
+  if (!navigator.locks || !navigator.locks.request) {
+    console.warn('This browser gives the page no lock: a second tab of the game would save over this one');
+    _gs_web_lock_taken(1);
+    return;
+  }
+  var abort = new AbortController();
+  var timer = setTimeout(function() { abort.abort(); }, 3000);
+  var granted = false;
+  navigator.locks
+      .request(lockName, {signal : abort.signal}, function() {
+        granted = true;
+        clearTimeout(timer);
+        _gs_web_lock_taken(1);
+        return new Promise(function() {});  // held until the page goes
+      })
+      .catch(function(e) {
+        clearTimeout(timer);
+        // Refused only when another tab held it all along; a browser that fails the
+        // request otherwise plays unlocked, as one without locks does.
+        if (!granted) _gs_web_lock_taken(e && e.name === 'AbortError' ? 0 : 1);
+      });
+});
 
 EM_JS(void, MountBrowserStorage, (const char* dir), {
   var path = UTF8ToString(dir);
@@ -121,11 +148,12 @@ std::string PageQuery() {
 }
 
 void PushFocusEvent(bool gained) {
-  if (!gRun->window) return;
+  GameWindow* window = gRun->run ? gRun->run->window() : nullptr;
+  if (!window) return;
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-  e.window.windowID = SDL_GetWindowID(gRun->window->system->window().sdl());
+  e.window.windowID = SDL_GetWindowID(window->system->window().sdl());
   SDL_PushEvent(&e);
 }
 
@@ -133,9 +161,10 @@ void PushFocusEvent(bool gained) {
 // next frame: it happens now. The pause comes from the focus events, which the window
 // handles at the next frame exactly as it handles the desktop's.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  if (!gRun || !gRun->app || gRun->over) return EM_FALSE;
+  App* app = RunningApp();
+  if (!app) return EM_FALSE;
   if (e->hidden) {
-    gRun->app->EnterBackground();
+    app->EnterBackground();
     // Whatever else changed in the home folder (options.ini) goes too.
     PersistBrowserStorage();
     Log::Info("Page hidden: progress saved");
@@ -157,49 +186,42 @@ void PrepareNextClip() {
   mixer->Prepare(AudioLibrary::Get(static_cast<Sound>(gRun->nextClip++)));
 }
 
-// `ran`: the game started (a failed start reports nothing, as on the desktop).
-void End(int status, bool ran) {
+void End(int status) {
   WebRun& r = *gRun;
   r.over = true;
   emscripten_cancel_main_loop();
-  if (r.loop) status = r.loop->Finish();
-  if (ran) {
-    r.app->Shutdown();
-    if (r.cl.reportJson) std::cout << Report::Build().dump() << std::endl;
-  }
-  r.loop.reset();
-  r.window.reset();
-  r.app.reset();
+  if (r.started) status = r.run->Finish();
+  r.run.reset();
   PersistBrowserStorage();  // the store's files as closing left them
   AnnounceEnd(status);
 }
 
-// Returns the exit status; 0 when the game is running.
-int Start() {
+void HookStore(App& app) { app.store().SetOnSaved(PersistBrowserStorage); }
+
+// The start as on the desktop (GameRun), once the browser storage is read: options.ini and
+// the data folder live there.
+void Start() {
   WebRun& r = *gRun;
-  AppConfig config = ConfigFrom(r.cl);
-  config.logToFile = false;  // the console is the log
-  r.app = std::make_unique<App>(config);
-  if (!r.app->dataFolderError().empty()) return 1;
-  r.app->store().SetOnSaved(PersistBrowserStorage);
-  const int status = StartGame(*r.app, r.cl, r.frames, r.window);
-  if (status != 0) return status;
-  if (r.window) r.loop = std::make_unique<WindowLoop>(*r.app, *r.window, r.cl);
-  return 0;
+  GameRun::Host host;
+  host.flagsHint = "See the README for the flags the page's address takes.";
+  host.logToFile = false;  // the console is the log
+  host.replayFolder = ContentLoader::DefaultDir();
+  r.run = std::make_unique<GameRun>(host);
+  if (const auto done = r.run->Prepare(std::move(r.parsed))) return End(*done);
+  if (const int status = r.run->Start(HookStore); status != 0) return End(status);
+  r.started = true;
+  if (!r.run->windowed()) {
+    // Headless: the whole run in this one callback, as fast as it goes (benchmarks).
+    r.run->Run();
+    End(0);
+  }
 }
 
 void Frame() {
   WebRun& r = *gRun;
   if (!r.storageReady || r.over) return;
-  if (!r.app) {
-    if (const int status = Start(); status != 0) return End(status, false);
-    if (!r.loop) {
-      // Headless: the whole run in this one callback, as fast as it goes (benchmarks).
-      r.frames = RunHeadless(*r.app, r.cl.seconds);
-      return End(0, true);
-    }
-  }
-  if (!r.loop->Step(r.frames)) return End(0, true);
+  if (!r.run) return Start();
+  if (!r.run->Step()) return End(0);
   PrepareNextClip();
 }
 
@@ -207,30 +229,11 @@ void Frame() {
 
 int RunInBrowser() {
   const QueryFlags query = ArgsFromQuery(PageQuery());
-  ParseResult parsed = query.ok() ? ParseCommandLine(query.args) : ParseResult{{}, query.error};
-  if (!parsed.ok()) {
-    std::fprintf(stderr, "gigastomp: %s\nSee the README for the flags the page's address takes.\n",
-                 parsed.error.c_str());
-    AnnounceEnd(2);
-    return 2;
-  }
-  if (parsed.options.help) {
-    std::fputs(CommandLineHelp().c_str(), stdout);
-    AnnounceEnd(0);
-    return 0;
-  }
-  if (parsed.options.version) {
-    std::puts(BuildInfo::Line().c_str());
-    AnnounceEnd(0);
-    return 0;
-  }
-  // The console's log starts by naming the build, as every log file does.
-  Log::Begin(BuildInfo::Line());
   gRun = new WebRun();
-  gRun->cl = std::move(parsed.options);
+  gRun->parsed = query.ok() ? ParseCommandLine(query.args) : ParseResult{{}, query.error};
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
   WatchPageHide();
-  MountBrowserStorage(kHome);
+  TakeTabLock((std::string("gigastomp:") + kHome).c_str());
   // 0: the browser's own pace (requestAnimationFrame); main returns, the page runs on.
   emscripten_set_main_loop(Frame, 0, 0);
   return 0;
@@ -240,21 +243,28 @@ int RunInBrowser() {
 
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE void gs_web_lock_taken(int taken) {
+  if (!gs::gRun) return;
+  if (taken) return gs::MountBrowserStorage(gs::kHome);
+  gs::Log::Error("Gigastomp is already open in another tab of this browser; close that tab, then reload this one");
+  gs::End(1);
+}
+
 EMSCRIPTEN_KEEPALIVE void gs_web_storage_ready() {
   if (gs::gRun) gs::gRun->storageReady = true;
 }
 
 // The page is going away: save now, as going to the background does.
 EMSCRIPTEN_KEEPALIVE void gs_web_background() {
-  if (gs::gRun && gs::gRun->app && !gs::gRun->over) gs::gRun->app->EnterBackground();
+  if (gs::App* app = gs::RunningApp()) app->EnterBackground();
 }
 
 // Ends the run at the end of the current frame, saved and reported, as a stop signal does
 // on the desktop (the page has no signals; tools and tests call this).
 EMSCRIPTEN_KEEPALIVE void gs_web_stop() {
-  if (gs::gRun && gs::gRun->app && !gs::gRun->over) {
+  if (gs::App* app = gs::RunningApp()) {
     gs::Log::Info("Stopping: the page asked");
-    gs::gRun->app->Quit();
+    app->Quit();
   }
 }
 
@@ -276,7 +286,8 @@ EMSCRIPTEN_KEEPALIVE const char* gs_web_locate(const char* name) {
     const gs::Vector3 p = g->transform().position();
     j["world"] = {p.x, p.y, p.z};
     int ww = 0, wh = 0;
-    if (gs::gRun && gs::gRun->window) gs::gRun->window->system->window().WindowSize(ww, wh);
+    if (gs::GameWindow* w = gs::gRun && gs::gRun->run ? gs::gRun->run->window() : nullptr)
+      w->system->window().WindowSize(ww, wh);
     if (auto* rect = g->GetComponent<gs::RectTransform>(); rect && ww > 0) {
       const float perPoint = static_cast<float>(gs::Screen::width()) / static_cast<float>(ww);
       const gs::Vector2 c = rect->screenCenter();

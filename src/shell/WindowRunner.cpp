@@ -69,37 +69,14 @@ std::unique_ptr<AudioBackend> OpenWindowAudio() {
 }
 
 int RunWindowed(App& app, GameWindow& gw, const CommandLine& cl, long& frames, ReplaySession* session) {
-  WindowLoop loop(app, gw, cl);  // asks for the screenshot; Finish checks it
-  WindowSystem& window = *gw.system;
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-
-  uint64_t last = SDL_GetPerformanceCounter();
+  WindowLoop loop(app, gw, cl, session);  // asks for the screenshot; Finish checks it
   frames = 0;
-  while (!app.quitRequested()) {
-    const uint64_t start = SDL_GetPerformanceCounter();
-    // The first frame has no previous one to measure from.
-    if (session && session->Finished(frames)) break;
-    double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start - last) / freq;
-    last = start;
-    window.PumpEvents();
-    if (session) dt = session->FrameTime(frames, dt);
-    app.Frame(dt);
-    ++frames;
-    if (cl.seconds && Time::state().unscaledTime + 1e-9 >= *cl.seconds) break;
-    if (StopRequested(frames)) break;
-    const int cap = GameOptions::values().frameCap;
-    const double minFrame = !window.window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
-    // A replay keeps the recorded pace; otherwise the frame cap, if any.
-    const double pace = session && session->replaying() ? dt : minFrame;
-    if (pace > 0) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-      if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
-    }
-  }
+  while (loop.Step(frames)) loop.Pace();
   return loop.Finish();
 }
 
-WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl) : app_(app), gw_(gw), cl_(cl) {
+WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl, ReplaySession* session)
+    : app_(app), gw_(gw), cl_(cl), session_(session) {
   WindowSystem& window = *gw.system;
   at_ = cl.screenshotAt.value_or(1.0);
   if (cl.screenshot) window.CaptureAt(*cl.screenshot, at_);
@@ -110,10 +87,13 @@ WindowLoop::WindowLoop(App& app, GameWindow& gw, const CommandLine& cl) : app_(a
 bool WindowLoop::Step(long& frames) {
   if (app_.quitRequested()) return false;
   start_ = SDL_GetPerformanceCounter();
+  if (session_ && session_->Finished(frames)) return false;
   // The first frame has no previous one to measure from.
   double dt = frames == 0 ? 1.0 / 60.0 : static_cast<double>(start_ - last_) / freq_;
   last_ = start_;
   gw_.system->PumpEvents();
+  if (session_) dt = session_->FrameTime(frames, dt);
+  dt_ = dt;
   app_.Frame(dt);
   ++frames;
   if (cl_.seconds && Time::state().unscaledTime + 1e-9 >= *cl_.seconds) return false;
@@ -125,9 +105,11 @@ void WindowLoop::Pace() const {
   // The options screen may change the cap, or vsync, between two frames.
   const int cap = GameOptions::values().frameCap;
   const double minFrame = !gw_.system->window().vsync() && cap > 0 ? 1.0 / cap : 0.0;
-  if (minFrame <= 0) return;
+  // A replay keeps the recorded pace; otherwise the frame cap, if any.
+  const double pace = session_ && session_->replaying() ? dt_ : minFrame;
+  if (pace <= 0) return;
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - start_) / freq_;
-  if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+  if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
 }
 
 int WindowLoop::Finish() {

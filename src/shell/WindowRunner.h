@@ -48,10 +48,13 @@ int RunWindowed(App& app, GameWindow& window, const CommandLine& cl, long& frame
 // browser's animation frames).
 class WindowLoop {
  public:
-  WindowLoop(App& app, GameWindow& window, const CommandLine& cl);
-  // One frame: events, App::Frame. False once the run is over (quit, --seconds, stop signal).
+  // A replay session gives each frame its recorded length; a recording notes each one.
+  WindowLoop(App& app, GameWindow& window, const CommandLine& cl, ReplaySession* session = nullptr);
+  // One frame: events, App::Frame. False once the run is over (quit, --seconds, stop
+  // signal, the replay's last frame).
   bool Step(long& frames);
-  // Waits out the rest of the frame under the options' frame cap (desktop, no vsync).
+  // Waits out the rest of the frame: the replay's recorded pace, else the options' frame
+  // cap (desktop, no vsync).
   void Pace() const;
   // The exit status, after the options file is written when it should be.
   int Finish();
@@ -60,7 +63,8 @@ class WindowLoop {
   App& app_;
   GameWindow& gw_;
   const CommandLine& cl_;
-  double at_ = 1.0, freq_ = 1;
+  ReplaySession* session_;
+  double at_ = 1.0, freq_ = 1, dt_ = 0;
   uint64_t last_ = 0, start_ = 0;
 };
 

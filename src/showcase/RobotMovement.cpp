@@ -1,5 +1,6 @@
 #include "showcase/RobotMovement.h"
 
+#include "core/Controls.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/diag/Log.h"
@@ -165,9 +166,10 @@ void RobotMovement::Steer(float dt) {
   const float v = Input::GetAxis("Vertical");
   if (grounded) {
     transform().Rotate(Vector3::up(), turnRate * h * dt, Space::World);
-    const bool sprint = Input::GetKey(Key::LeftShift) || Input::GetPadButton(PadButton::LeftStick);
+    const bool sprint = Controls::Held(Action::RobotRun);
     run = Mathf::MoveTowards(run, sprint ? 2.0f : 1.0f, runBlendRate * dt);
-    const float strafe = Input::GetKey(Key::Q) ? -1.0f : (Input::GetKey(Key::E) ? 1.0f : 0.0f);
+    const float strafe =
+        Controls::Held(Action::RobotStrafeLeft) ? -1.0f : (Controls::Held(Action::RobotStrafeRight) ? 1.0f : 0.0f);
     const float speed = v * Mathf::Lerp(walkspeed, runspeed, run - 1.0f);
     if (b) {
       Vector3 vel = transform().forward() * speed + transform().right() * (strafe * strafespeed);
@@ -180,7 +182,7 @@ void RobotMovement::Steer(float dt) {
       a->SetFloat("turn", h);
       a->SetFloat("run", run);
     }
-    if (Input::GetKeyDown(Key::Space) || Input::GetPadButtonDown(PadButton::A)) {
+    if (Controls::Down(Action::RobotJump)) {
       if (a) a->SetTrigger("jump");
       StartCoroutine(wait(kJumpLockSeconds));
       jumping = true;
@@ -198,20 +200,20 @@ void RobotMovement::Steer(float dt) {
 void RobotMovement::Triggers() {
   Animator* a = anim.get();
   if (!a) return;
-  const bool primary = Input::GetMouseButton(0) || Input::GetPadButton(PadButton::RightShoulder);
-  const bool secondary = Input::GetMouseButton(1) || Input::GetPadButton(PadButton::LeftShoulder);
-  const bool primaryDown = Input::GetMouseButtonDown(0) || Input::GetPadButtonDown(PadButton::RightShoulder);
-  const bool secondaryDown = Input::GetMouseButtonDown(1) || Input::GetPadButtonDown(PadButton::LeftShoulder);
+  const bool primary = Input::GetMouseButton(0) || Controls::Held(Action::RobotFire);
+  const bool secondary = Input::GetMouseButton(1) || Controls::Held(Action::RobotSingleShot);
+  const bool primaryDown = Input::GetMouseButtonDown(0) || Controls::Down(Action::RobotFire);
+  const bool secondaryDown = Input::GetMouseButtonDown(1) || Controls::Down(Action::RobotSingleShot);
   if (primaryDown && !secondary) {
     if (weapon == 1) a->SetBool("gun", true);
     if (weapon == 2) a->SetBool("fire", true);
   }
   if (secondaryDown && !primary && weapon == 2) a->SetBool("shot", true);
-  if (Input::GetMouseButtonUp(0) || Input::GetPadButtonUp(PadButton::RightShoulder)) {
+  if (Input::GetMouseButtonUp(0) || Controls::Up(Action::RobotFire)) {
     a->SetBool("gun", false);
     a->SetBool("fire", false);
   }
-  if (Input::GetMouseButtonUp(1) || Input::GetPadButtonUp(PadButton::LeftShoulder)) a->SetBool("shot", false);
+  if (Input::GetMouseButtonUp(1) || Controls::Up(Action::RobotSingleShot)) a->SetBool("shot", false);
 }
 
 void RobotMovement::Update() {
@@ -226,19 +228,20 @@ void RobotMovement::Update() {
   Triggers();
   if (!active) return;
   Steer(dt);
-  if (Input::GetKey(Key::Alpha1) || Input::GetPadButtonDown(PadButton::X)) {
+  // A held key picks, as a pressed button does.
+  if (Controls::KeyHeld(Action::RobotPistol) || Controls::PadDown(Action::RobotPistol)) {
     pickweapon(1);
     if (Rigidbody* b = rigid.get()) b->setVelocity({0, b->velocity().y, 0});
     StartCoroutine(wait(1.0f));
-  } else if (Input::GetKey(Key::Alpha2) || Input::GetPadButtonDown(PadButton::Y)) {
+  } else if (Controls::KeyHeld(Action::RobotRifle) || Controls::PadDown(Action::RobotRifle)) {
     pickweapon(2);
     if (Rigidbody* b = rigid.get()) b->setVelocity({0, b->velocity().y, 0});
     StartCoroutine(wait(1.0f));
-  } else if (Input::GetKey(Key::Alpha0) || Input::GetPadButtonDown(PadButton::B)) {
+  } else if (Controls::KeyHeld(Action::RobotHolster) || Controls::PadDown(Action::RobotHolster)) {
     pickweapon(0);
   }
   // Back to the start, for a robot that fell off or got stuck behind cover.
-  if (Input::GetKeyDown(Key::R) || Input::GetPadButtonDown(PadButton::Back)) {
+  if (Controls::Down(Action::RobotRestart)) {
     transform().SetPositionAndRotation(spawn_, spawnRotation_);
     if (Rigidbody* b = rigid.get()) b->setVelocity(Vector3::zero());
   }

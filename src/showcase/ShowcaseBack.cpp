@@ -1,12 +1,12 @@
 #include "showcase/ShowcaseBack.h"
 
-#include "engine/input/Input.h"
+#include "core/Controls.h"
 #include "engine/scene/SceneManager.h"
 
 namespace gs {
 
 void ShowcaseBack::Update() {
-  if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::Start)) {
+  if (Controls::Down(Action::RobotExit)) {
     setEnabled(false);
     SceneManager::LoadSceneAsync(scene);
   }

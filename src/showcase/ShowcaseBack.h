@@ -3,8 +3,8 @@
 
 namespace gs {
 
-// Escape (or a pad's Start) leaves for `scene`: the configurator goes back to the main
-// menu, the combat demo back to the configurator.
+// The robot demo's leave key (Escape or a pad's Start unless rebound) leaves for `scene`:
+// the configurator goes back to the main menu, the combat demo back to the configurator.
 class ShowcaseBack : public Component {
  public:
   int scene = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameOptions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/hub/Report.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,7 @@ class FocusScenario : public test::MenuFixture {
   }
   struct Device {
     const char* name;
-    std::function<void()> press, down, pause, back;
+    std::function<void()> press, down, pause, back, left, right;
   };
   void PlayFromTheSplashToAResult(const Device& d);
 };
@@ -89,6 +90,26 @@ void FocusScenario::PlayFromTheSplashToAResult(const Device& d) {
   app.seconds(1);
   EXPECT_LT(TimeManager::Instance->RemainingTime, left) << "the countdown runs again";
 
+  // Paused again, the music turned down on the options screen, then back to play.
+  d.pause();
+  ASSERT_TRUE(Shown("PausePanel")) << d.name;
+  d.down();  // HOME, straight under RESUME; OPTIONS is right of the row above it
+  d.right();
+  ASSERT_EQ(Focused(), "Options") << d.name;
+  d.press();
+  ASSERT_TRUE(Shown("OptionsPanel")) << d.name;
+  EXPECT_EQ(Focused(), "Slider") << d.name << ": the music volume first";
+  d.left();
+  d.left();
+  EXPECT_EQ(GameOptions::values().musicVolume, 90) << d.name;
+  EXPECT_FLOAT_EQ(io.audio.groupVolume(AudioGroup::Music), 0.9f) << d.name << ": heard at once";
+  d.back();
+  EXPECT_FALSE(Shown("OptionsPanel")) << d.name;
+  ASSERT_TRUE(Shown("PausePanel")) << d.name << ": one step back at a time";
+  d.back();
+  EXPECT_FALSE(Shown("PausePanel")) << d.name;
+  EXPECT_EQ(Time::timeScale(), 1) << d.name;
+
   // The countdown runs out: decline the second chance, then go home from the result.
   ASSERT_TRUE(WaitShown("ExtraLifePanel", 90)) << d.name;
   d.down();
@@ -104,12 +125,14 @@ void FocusScenario::PlayFromTheSplashToAResult(const Device& d) {
 
 TEST_F(FocusScenario, APadAloneGoesFromTheSplashThroughLevelOneToItsResultAndBack) {
   PlayFromTheSplashToAResult({"pad", [&] { Pad(PadButton::A); }, [&] { Pad(PadButton::DpadDown); },
-                              [&] { Pad(PadButton::Start); }, [&] { Pad(PadButton::B); }});
+                              [&] { Pad(PadButton::Start); }, [&] { Pad(PadButton::B); },
+                              [&] { Pad(PadButton::DpadLeft); }, [&] { Pad(PadButton::DpadRight); }});
 }
 
 TEST_F(FocusScenario, AKeyboardAloneGoesFromTheSplashThroughLevelOneToItsResultAndBack) {
   PlayFromTheSplashToAResult({"keyboard", [&] { Tap(Key::Return); }, [&] { Tap(Key::DownArrow); },
-                              [&] { Tap(Key::Escape); }, [&] { Tap(Key::Escape); }});
+                              [&] { Tap(Key::Escape); }, [&] { Tap(Key::Escape); },
+                              [&] { Tap(Key::LeftArrow); }, [&] { Tap(Key::RightArrow); }});
 }
 
 // Tab walks every button of the main menu; pressing each one opens its screen, and the

@@ -17,10 +17,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiSystem.h"
 #include "play/GameManager.h"
 #include "play/GameUiManager.h"
+#include "progression/OptionsScreen.h"
 #include "shell/OptionsLink.h"
 #include "support/MenuFixture.h"
 #include "support/TempDir.h"
@@ -166,6 +168,70 @@ TEST_F(OptionsScenario, TheControlsPageBindsTheNextKeyShowsClashesAndResets) {
   EXPECT_TRUE(Shown("OptionsPanel")) << "one step back at a time";
 }
 
+// Languages are offered by their own names, English first; a choice is written at once and
+// the menu is built again in it, back on this row.
+TEST_F(OptionsScenario, TheLanguageRowNamesEachLanguageInItselfAndAppliesItAtOnce) {
+  OpenOptions();
+  auto text = [](const char* path) {
+    Transform* t = GameObject::Find("Menu")->transform().Find(path);
+    return t ? t->gameObject()->GetComponent<Text>()->text : std::string("(missing ") + path + ")";
+  };
+  EXPECT_EQ(text("OptionsPanel/language/Value"), "English");
+  struct Step {
+    const char* name;
+    const char* code;
+    const char* title;
+    const char* button;
+  };
+  for (const Step& s : {Step{"Deutsch", "de", "OPTIONEN", "OPTIONEN"}, Step{"Español", "es", "OPCIONES", "OPCIONES"},
+                        Step{"English", "en", "OPTIONS", "OPTIONS"}}) {
+    ClickAt(GameObject::Find("Menu")->transform().Find("OptionsPanel/language/More")->gameObject()
+                ->GetComponent<RectTransform>()->screenCenter());
+    frame(3);
+    ASSERT_TRUE(Shown("OptionsPanel")) << s.name << ": the rebuilt menu opens on the options";
+    EXPECT_EQ(StringTable::language(), s.code);
+    EXPECT_EQ(text("OptionsPanel/language/Value"), s.name) << "the test language is not offered";
+    EXPECT_EQ(text("OptionsPanel/Title"), s.title);
+    EXPECT_EQ(text("OptionsPanel/ControlsPanel/KeysPage/beam/Label"),
+              StringTable::Peek(StringTable::folder(), s.code, "options.controls.beam"));
+    EXPECT_EQ(text("MainMenuPanel/OptionsButton/Label"), s.button) << "the screens under it too";
+    EXPECT_NE(ReadAll(file()).find(std::string("language = ") + s.code), std::string::npos) << ReadAll(file());
+  }
+  Tap(Key::Tab);
+  Selectable* focused = UiSystem::current()->focus().focused();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->gameObject()->name(), "More");
+  EXPECT_EQ(focused->transform().parent()->gameObject()->name(), "language") << "the focus stays on the row";
+}
+
+// Over the pause panel the level goes on: the options screen relabels itself at once, the
+// rest keeps its words until the level ends, and a note says so.
+TEST_F(OptionsScenario, ALanguageChosenOverThePausePanelRelabelsTheScreenAndLeavesTheLevelRunning) {
+  Launch({"--scene", "play", "--mode", "level", "--level", "1"}, GS_CONTENT_DIR);
+  app.seconds(17);
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(gm && gm->_canmove);
+  inject.TapKey(Key::Escape);
+  frame(3);
+  Press("Options");
+  frame(2);
+  GameObject* panel = GameObject::Find("OptionsPanel");
+  auto text = [&](const char* path) { return panel->transform().Find(path)->gameObject()->GetComponent<Text>()->text; };
+  EXPECT_EQ(text("LanguageNote"), "");
+  ClickAt(panel->transform().Find("language/More")->gameObject()->GetComponent<RectTransform>()->screenCenter());
+  frame(2);
+  EXPECT_EQ(StringTable::language(), "de");
+  EXPECT_EQ(GameManager::Instance, gm) << "the level is not started again";
+  EXPECT_EQ(Time::timeScale(), 0) << "and stays paused";
+  EXPECT_EQ(text("Title"), "OPTIONEN");
+  EXPECT_EQ(text("language/Value"), "Deutsch");
+  EXPECT_EQ(text("ControlsPanel/ControlsBack/Label"), "ZURÜCK");
+  EXPECT_EQ(text("LanguageNote"), T("options.languageLater"));
+  EXPECT_EQ(GameObject::Find("Resume")->transform().Find("Label")->gameObject()->GetComponent<Text>()->text,
+            "RESUME") << "the pause panel under it keeps its words";
+  StringTable::Switch("en");
+}
+
 // The UI scale sizes the play screen's controls about the corners they sit in: smaller at
 // once, larger as far as each stays clear of its neighbours (the minimap, the look stick, the
 // objectives).
@@ -295,6 +361,18 @@ TEST_P(OptionsLayout, TheScreenOverThePausePanelIsTidyAndItsBackKeyReturnsToTheP
   for (const std::string& f : test::UntidyParts(GameObject::Find("OptionsPanel"), static_cast<float>(GetParam().w),
                                                 static_cast<float>(GetParam().h)))
     ADD_FAILURE() << "OptionsPanel over the pause panel: " << f;
+  // With the note a new language shows there, in the longest language.
+  StringTable::Switch("xx");
+  GameObject* panel = GameObject::Find("OptionsPanel");
+  ClickAt(panel->transform().Find("language/Less")->gameObject()->GetComponent<RectTransform>()->screenCenter());
+  frame(2);
+  ASSERT_EQ(StringTable::language(), "es") << "xx, offered while shown, steps back to Español";
+  StringTable::Switch("xx");
+  panel->GetComponent<OptionsScreen>()->Refresh();
+  EXPECT_FALSE(panel->transform().Find("LanguageNote")->gameObject()->GetComponent<Text>()->text.empty());
+  for (const std::string& f : test::UntidyParts(panel, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)))
+    ADD_FAILURE() << "OptionsPanel with the language note: " << f;
+  StringTable::Switch("en");
   inject.TapKey(Key::Escape);
   frame(3);
   EXPECT_FALSE(Shown("OptionsPanel"));

@@ -85,6 +85,11 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   o.bindings[static_cast<size_t>(Action::Beam)].keys = {Key::G, Key::None};
   o.bindings[static_cast<size_t>(Action::Jump)].pad = PadButton::LeftShoulder;
   o.bindings[static_cast<size_t>(Action::WalkLeft)].keys = {Key::LeftShift, Key::Comma};
+  o.bindings[static_cast<size_t>(Action::WalkUp)].pad = PadButton::Y;
+  o.bindings[static_cast<size_t>(Action::LookRight)].pad = PadButton::RightShoulder;
+  o.bindings[static_cast<size_t>(Action::RobotFire)].keys = {Key::F, Key::None};
+  o.bindings[static_cast<size_t>(Action::RobotExit)].pad = PadButton::Back;
+  o.language = "de";
   ASSERT_TRUE(o.Save(dir / "options.ini"));
   std::vector<std::string> problems;
   Options back = Options::Load(dir / "options.ini", &problems);
@@ -96,6 +101,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_EQ(back.uiScale, 150);
   EXPECT_FALSE(back.pauseOnFocusLoss);
   EXPECT_FALSE(back.cameraShake);
+  EXPECT_EQ(back.language, "de");
   for (size_t i = 0; i < Controls::kActions; ++i) {
     EXPECT_EQ(back.bindings[i].keys, o.bindings[i].keys) << Controls::info(static_cast<Action>(i)).id;
     EXPECT_EQ(back.bindings[i].pad, o.bindings[i].pad) << Controls::info(static_cast<Action>(i)).id;
@@ -110,7 +116,9 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   const Bad bad[] = {{"music_volume = 101", "music_volume"}, {"effects_volume = loud", "effects_volume"},
                      {"render_scale = 40", "render_scale"},  {"ui_scale = 200", "ui_scale"},
                      {"pause_on_focus_loss = perhaps", "pause_on_focus_loss"}, {"camera_shake = 2", "camera_shake"},
-                     {"key_beam = hyperspace", "key_beam"},   {"pad_rage = z", "pad_rage"}};
+                     {"key_beam = hyperspace", "key_beam"},   {"pad_rage = z", "pad_rage"},
+                     {"pad_walk_up = up", "pad_walk_up"},     {"key_robot_jump = jump", "key_robot_jump"},
+                     {"language = ../../etc", "language"}};
   std::string text;
   for (const Bad& b : bad) text += std::string(b.line) + "\n";
   test::WriteFile(dir / "bad.ini", text);
@@ -128,6 +136,9 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_TRUE(d.cameraShake);
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Beam)].keys[0], Key::Alpha1);
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Rage)].pad, PadButton::B);
+  EXPECT_EQ(d.bindings[static_cast<size_t>(Action::WalkUp)].pad, PadButton::DpadUp);
+  EXPECT_EQ(d.bindings[static_cast<size_t>(Action::RobotJump)].keys[0], Key::Space);
+  EXPECT_EQ(d.language, "");
 }
 
 TEST(OptionsTest, AFloodOfBadLinesLogsTwentyShortOnesAndACount) {

@@ -54,6 +54,7 @@ TEST(QueryFlagsTest, WhatTheCommandLineRefusesIsRefusedWithTheFlagNamed) {
       {"?log=a.txt", "--log: not available in the browser (the page keeps its own files)"},
       {"?screenshot=a.png&at=2", "--screenshot: not available in the browser (the page keeps its own files)"},
       {"?content=/c", "--content: not available in the browser (the page keeps its own files)"},
+      {"?record=a.replay", "--record: not available in the browser (the page keeps its own files)"},
       // Handed on, and refused by the command line as it would be on the desktop.
       {"?level=0", "--level: '0' is not a whole number from 1 to 1000000"},
       {"?level=", "--level: the value is empty"},

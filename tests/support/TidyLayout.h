@@ -47,11 +47,13 @@ inline Box InkBox(Text* t) {
   Box r = ScreenBox(t->gameObject());
   const Vector2 size = t->GetComponent<RectTransform>()->size();
   const float scale = size.x > 0 ? (r.x1 - r.x0) / size.x : 1;
-  const auto lines = t->Lines(size.x, t->fontSize);
+  // At the size it is drawn at: a text that shrinks to fit its box is measured shrunk.
+  const float font = t->FittedSize(size);
+  const auto lines = t->Lines(size.x, font);
   float w = 0;
-  for (const std::string& l : lines) w = std::fmax(w, MeasureTextWidth(l, t->fontSize, t->bold));
+  for (const std::string& l : lines) w = std::fmax(w, MeasureTextWidth(l, font, t->bold));
   w *= scale;
-  const float h = static_cast<float>(lines.size()) * t->fontSize * t->lineSpacing * scale;
+  const float h = static_cast<float>(lines.size()) * font * t->lineSpacing * scale;
   const int a = static_cast<int>(t->alignment);
   const float fx = static_cast<float>(a % 3) * 0.5f;  // left, centre, right
   const float fy = static_cast<float>(a / 3) * 0.5f;  // upper, middle, lower (screen y grows down)

@@ -3,8 +3,10 @@
 // Serves BUILD_DIR (gigastomp.html, .js, .wasm, .data) on 127.0.0.1, then checks, in order:
 // the menu comes up; PLAY -> CAREER -> VANTOR -> level 1 -> PLAY starts level 1; 20 s of
 // autoplay; the report (scene play, a known result); a screenshot that is not blank; the
-// coins won are still there after a reload; a phone held upright is asked to turn; in
-// landscape the canvas fills the screen and a touch drag on the stick walks the creature.
+// coins won are still there after a reload; keys walk the creature; a second tab is
+// refused; a phone held upright is asked to turn; in landscape the canvas fills the screen,
+// drawn within 1280x720 pixels, and a touch drag on the stick walks the creature; a start
+// the desktop would refuse is refused with its message.
 // Exits 0 only if every check passed. --bench also measures load times and the wasm
 // simulation speed (written as JSON lines to stdout).
 import { execFileSync } from 'node:child_process';
@@ -245,6 +247,15 @@ async function phoneRun(browser, base) {
   });
   check('in landscape the canvas fills the screen', fill.w === fill.vw && fill.h === fill.vh && fill.turn === 'none',
         `${fill.w}x${fill.h} of ${fill.vw}x${fill.vh}`);
+  // Sharper than one pixel per CSS pixel, but no more pixels than the desktop's 1280x720
+  // window (at the device's full density it would be 2340x1080 here).
+  const drawn = await g.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: innerWidth, dpr: devicePixelRatio };
+  });
+  check('the phone draws denser than the page but within 1280x720 pixels',
+        drawn.w > drawn.cssW && drawn.w * drawn.h <= 1280 * 720 && drawn.dpr > 2,
+        `${drawn.w}x${drawn.h} drawn at device ratio ${drawn.dpr}`);
 
   await waitFor('the end of the intro', async () => {
     const r = await report(g.page);
@@ -307,7 +318,57 @@ async function keysRun(browser, base) {
   const p2 = (await locate(g.page, who)).world;
   const d = Math.hypot(p1[0] - p2[0], p1[2] - p2[2]);
   check('holding W walks the creature', d > 2, `${d.toFixed(2)} units`);
+
+  // One tab, one game: a second tab of the same browser says so and does not start (it
+  // would save over the first); once the first is closed, it starts.
+  const second = await openGame(browser, `${base}/gigastomp.html?scene=play&level=1&ads=offline`);
+  const refused = await waitFor('the second tab to end', () =>
+    second.page.evaluate(() => window.gigastomp.marks.status), 20).catch(() => undefined);
+  const said = await second.page.evaluate(() => document.getElementById('ended-text').textContent);
+  check('a second tab is refused while the first plays', refused === 1 && /another tab/.test(said) &&
+        !second.lines.some((l) => l.startsWith('Scene loaded')), `status ${refused}: ${said}`);
   await g.page.close();
+  second.lines.length = 0;
+  await second.page.reload();
+  const started = await waitLine(second, 'Scene loaded: play', 60).catch(() => null);
+  check('it starts once the first tab is closed', !!started);
+  await second.page.close();
+}
+
+// The native game, for the messages and the speed to compare with.
+const nativeGame = () => process.env.GS_NATIVE || path.join(path.dirname(buildDir), 'default', 'gigastomp');
+function nativeRefusal(args) {
+  try {
+    execFileSync(nativeGame(), ['--headless', ...args], { stdio: ['ignore', 'ignore', 'pipe'] });
+  } catch (e) {
+    return { status: e.status, line: e.stderr.toString().split('\n')[0] };
+  }
+  return { status: 0, line: '' };
+}
+
+// A start refused as on the desktop: the flags that depend on the content are checked
+// before anything else, with the desktop's message; a recording is read from the page's own
+// files only. The page says why it stopped.
+async function refusalRun(browser, base) {
+  const cases = [
+    { query: 'scene=play&level=999', args: ['--scene', 'play', '--level', '999'] },
+    { query: 'replay=missing.replay', args: ['--replay', '/content/missing.replay'] },
+    { query: 'replay=/tmp/level1.replay', status: 2,
+      line: "gigastomp: --replay: '/tmp/level1.replay' is not one of the page's files: in the browser a recording is read from /content only" },
+  ];
+  const haveNative = fs.existsSync(nativeGame());
+  for (const c of cases) {
+    const want = c.args ? (haveNative ? nativeRefusal(c.args) : null) : c;
+    const g = await openGame(browser, `${base}/gigastomp.html?${c.query}`);
+    const status = await waitFor('the refusal', () => g.page.evaluate(() => window.gigastomp.marks.status), 30)
+      .catch(() => undefined);
+    const line = g.lines.find((l) => l.startsWith('gigastomp: ')) || '';
+    const shown = await g.page.evaluate(() => document.getElementById('ended-text').textContent);
+    const ok = want ? status === want.status && line === want.line : status === 2 && line.startsWith('gigastomp: --');
+    check(`?${c.query} is refused${want && c.args ? ' as on the desktop' : ''}`, ok && shown.length > 0 &&
+          !g.lines.some((l) => l.startsWith('Gigastomp starting')), `status ${status}: ${line}`);
+    await g.page.close();
+  }
 }
 
 // --- benchmarks (--bench) ---------------------------------------------------------------
@@ -345,7 +406,7 @@ async function benchRun(browser, base) {
                                      gameSecondsPerWallSecond: +(60 / long).toFixed(1),
                                      playGameSecondsPerWallSecond: +(59 / (long - short)).toFixed(1) });
   const sim = { bench: 'web-simulation', web: speeds(await run(1), await run(60)) };
-  const native = process.env.GS_NATIVE || path.join(path.dirname(buildDir), 'default', 'gigastomp');
+  const native = nativeGame();
   if (fs.existsSync(native)) {
     const nativeRun = (seconds) => {
       const walls = [];
@@ -385,7 +446,7 @@ async function main() {
   const base = `http://127.0.0.1:${server.address().port}`;
   // Each run in a browser of its own, as a player's own device: fresh storage, and no
   // touch or click from another run counting as this page's first.
-  const runs = [['desktop', desktopRun], ['keys', keysRun], ['phone', phoneRun]];
+  const runs = [['desktop', desktopRun], ['keys', keysRun], ['phone', phoneRun], ['refusal', refusalRun]];
   if (bench) runs.push(['bench', benchRun]);
   try {
     for (const [name, run] of runs) {

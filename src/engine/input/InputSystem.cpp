@@ -220,6 +220,12 @@ void InputSystem::BindKeys(AxisId axis, std::vector<Key> negative, std::vector<K
   positiveKeys_[static_cast<size_t>(axis)] = std::move(positive);
 }
 
+void InputSystem::BindPadButtons(AxisId axis, PadButton negative, PadButton positive) {
+  if (axis >= AxisId::Count) return;
+  negativePad_[static_cast<size_t>(axis)] = negative;
+  positivePad_[static_cast<size_t>(axis)] = positive;
+}
+
 // --- the frame latch -----------------------------------------------------------------
 
 void InputSystem::BeginFrame() {
@@ -452,24 +458,27 @@ Vector2 DeadZone(Vector2 v, float dz) {
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 }  // namespace
 
-float InputSystem::PadValue(AxisId axis) const {
+float InputSystem::PadValue(AxisId axis, bool withButtons) const {
+  if (axis >= AxisId::Count) return 0;
   float best = 0;
   for (const auto& entry : pads_) {
     // Not a structured binding: clang before 16 (the browser build's) cannot capture one.
     const auto& p = entry.second;
     if (!p.connected) continue;
     auto ax = [&p](PadAxis a) { return p.axes[static_cast<size_t>(a)]; };
-    auto btn = [&p](PadButton b) { return p.held[static_cast<size_t>(b)] ? 1.0f : 0.0f; };
+    auto btn = [&p](PadButton b) { return b < PadButton::Count && p.held[static_cast<size_t>(b)] ? 1.0f : 0.0f; };
+    const size_t i = static_cast<size_t>(axis);
+    const float buttons = withButtons ? btn(positivePad_[i]) - btn(negativePad_[i]) : 0.0f;
     Vector2 left = DeadZone({ax(PadAxis::LeftX), ax(PadAxis::LeftY)}, stickDeadZone);
     Vector2 right = DeadZone({ax(PadAxis::RightX), ax(PadAxis::RightY)}, stickDeadZone);
     float v = 0;
     switch (axis) {
       case AxisId::Horizontal:
-        v = Stronger(left.x, btn(PadButton::DpadRight) - btn(PadButton::DpadLeft));
+        v = left.x;
         break;
       // Sticks report +y downwards; the game's "Vertical" is +1 forwards.
       case AxisId::Vertical:
-        v = Stronger(-left.y, btn(PadButton::DpadUp) - btn(PadButton::DpadDown));
+        v = -left.y;
         break;
       case AxisId::MouseX:
         v = right.x;
@@ -480,6 +489,7 @@ float InputSystem::PadValue(AxisId axis) const {
       default:
         break;
     }
+    v = Stronger(v, buttons);
     best = Stronger(best, v);
   }
   return best;

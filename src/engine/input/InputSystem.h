@@ -107,6 +107,9 @@ class InputSystem : public EngineSystem {
   void ClearWidgetAxes(const void* owner);
   // Keyboard keys that drive an axis to -1 and +1.
   void BindKeys(AxisId axis, std::vector<Key> negative, std::vector<Key> positive);
+  // Controller buttons that drive an axis to -1 and +1 beside the sticks (PadButton::Count:
+  // none). Walking starts on the D-pad.
+  void BindPadButtons(AxisId axis, PadButton negative, PadButton positive);
 
   // --- state of this frame ---------------------------------------------------------
   bool GetKey(Key key) const;
@@ -145,6 +148,9 @@ class InputSystem : public EngineSystem {
   // Combined value of every source (the one with the largest magnitude), in -1..1.
   float GetAxis(AxisId axis) const;
   float GetAxis(AxisId axis, InputSource source) const;
+  // The controllers' sticks alone, without the buttons bound beside them (the focus ring's
+  // stick, which rebinding walking must not move).
+  float GetStick(AxisId axis) const { return PadValue(axis, false); }
 
   // Any connected controller.
   bool GetPadButton(PadButton b) const;
@@ -194,7 +200,7 @@ class InputSystem : public EngineSystem {
   void Enqueue(Event e);
   bool Apply(const Event& e);  // false: conflicts with a change already made this frame
   void UpdatePrimary();
-  float PadValue(AxisId axis) const;
+  float PadValue(AxisId axis, bool withButtons = true) const;
 
   std::vector<Event> queue_;
   std::bitset<kKeys> keyHeld_, keyDown_, keyUp_;
@@ -210,6 +216,10 @@ class InputSystem : public EngineSystem {
   std::array<float, kAxes> injected_{};
   std::vector<WidgetAxis> widgets_;
   std::array<std::vector<Key>, kAxes> negativeKeys_, positiveKeys_;
+  std::array<PadButton, kAxes> negativePad_{PadButton::DpadLeft, PadButton::DpadDown, PadButton::Count,
+                                            PadButton::Count, PadButton::Count};
+  std::array<PadButton, kAxes> positivePad_{PadButton::DpadRight, PadButton::DpadUp, PadButton::Count,
+                                            PadButton::Count, PadButton::Count};
   long frame_ = 0;
   std::function<void(long, const DeviceEvent&)> tap_;
   std::function<void(long)> feed_;

@@ -14,6 +14,7 @@ namespace {
 
 struct Tables {
   std::string language = "en";
+  std::filesystem::path folder;
   std::map<std::string, std::string, std::less<>> english, chosen;
   std::set<std::string, std::less<>> reported;
   bool loaded = false;
@@ -65,6 +66,7 @@ std::vector<std::string> StringTable::Load(const std::filesystem::path& folder, 
   Tables& t = tables();
   std::vector<std::string> problems;
   t.loaded = true;
+  t.folder = folder;
   Read(folder / "en.json", t.english, problems);
   t.chosen.clear();
   t.reported.clear();
@@ -82,6 +84,25 @@ std::vector<std::string> StringTable::Load(const std::filesystem::path& folder, 
 }
 
 const std::string& StringTable::language() { return tables().language; }
+
+std::filesystem::path StringTable::folder() {
+  if (!tables().folder.empty()) return tables().folder;
+#ifdef GS_CONTENT_DIR
+  return std::filesystem::path(GS_CONTENT_DIR) / "strings";
+#else
+  return {};
+#endif
+}
+
+std::vector<std::string> StringTable::Switch(const std::string& lang) { return Load(folder(), lang); }
+
+std::string StringTable::Peek(const std::filesystem::path& folder, const std::string& lang, std::string_view key) {
+  std::map<std::string, std::string, std::less<>> table;
+  std::vector<std::string> problems;
+  if (!Read(folder / (lang + ".json"), table, problems)) return {};
+  auto it = table.find(key);
+  return it == table.end() ? std::string() : it->second;
+}
 
 std::vector<std::string> StringTable::Languages(const std::filesystem::path& folder) {
   std::vector<std::string> out;

@@ -18,8 +18,15 @@ class StringTable {
   // Problems are returned as "file: path: message" lines.
   static std::vector<std::string> Load(const std::filesystem::path& folder, const std::string& lang);
   static const std::string& language();
+  // The folder the tables were loaded from (before any load, the shipped one).
+  static std::filesystem::path folder();
+  // Loads another language from the same folder.
+  static std::vector<std::string> Switch(const std::string& lang);
   // The languages shipped in `folder`, by code.
   static std::vector<std::string> Languages(const std::filesystem::path& folder);
+  // One text of another language's table in `folder` (empty when it has none), read from its
+  // file: a language's name as that language writes it.
+  static std::string Peek(const std::filesystem::path& folder, const std::string& lang, std::string_view key);
   // "de_DE.UTF-8" → "de"; "C", "POSIX" and empty give "en".
   static std::string FromLocale(std::string_view locale);
 

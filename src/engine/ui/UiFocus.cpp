@@ -135,9 +135,10 @@ UiFocus::Dir UiFocus::HeldDirection(InputSystem& in) const {
   const bool right = in.GetKey(Key::RightArrow) || in.GetPadButton(PadButton::DpadRight);
   if (up != down) return up ? Dir::Up : Dir::Down;
   if (left != right) return left ? Dir::Left : Dir::Right;
-  // The left stick (and the D-pad) as the pads report it: "Vertical" is +1 forwards.
-  const float x = in.GetAxis(AxisId::Horizontal, InputSource::Gamepad);
-  const float y = in.GetAxis(AxisId::Vertical, InputSource::Gamepad);
+  // The left stick as the pads report it ("Vertical" is +1 forwards); not the buttons the
+  // player bound to walking, which stay out of the ring's way.
+  const float x = in.GetStick(AxisId::Horizontal);
+  const float y = in.GetStick(AxisId::Vertical);
   if (std::fmax(std::fabs(x), std::fabs(y)) < kStickThreshold) return Dir::None;
   if (std::fabs(y) >= std::fabs(x)) return y > 0 ? Dir::Up : Dir::Down;
   return x < 0 ? Dir::Left : Dir::Right;

@@ -111,7 +111,7 @@ void MenuPanels::BuildMainPanel(MenuBuild& b) {
   ui::AddButton(panel, "ArenaButton", Place::TopLeft({80, -604}, {430, 96}), T("menu.arena"),
                 OnMenu(&MenuManager::FreeModeSelection), kHot, 60);
   // Opens the options screen, which a later step builds (MenuOptions.cpp).
-  b.optionsButton = ui::AddButton(panel, "OptionsButton", Place::TopLeft({526, -604}, {214, 96}), "OPTIONS", {},
+  b.optionsButton = ui::AddButton(panel, "OptionsButton", Place::TopLeft({526, -604}, {214, 96}), T("options.button"), {},
                                   kGrey, 40);
 
   // Right of the creature: the roster, the shop, free coins, and room for the extras.

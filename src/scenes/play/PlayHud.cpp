@@ -204,7 +204,7 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
       ->focusFirst = true;
   ui::AddButton(pause, "Restart", Place::Centre({-135, -140}, {250, 130}), T("hud.restart"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->RestartButton(); }, kBlue);
-  Button* options = ui::AddButton(pause, "Options", Place::Centre({135, -140}, {250, 130}), "OPTIONS", {}, kBlue);
+  Button* options = ui::AddButton(pause, "Options", Place::Centre({135, -140}, {250, 130}), T("options.button"), {}, kBlue);
   ui::AddButton(pause, "Home", Place::Centre({0, -300}, {520, 130}), T("hud.home"),
                 [] { if (GameUiManager::Instance) GameUiManager::Instance->HomeButton(1); }, kHot);
   ui::AddButton(pause, "FreeCoins", Place::Centre({0, -440}, {520, 110}), T("hud.free_1000_coins_ad"),

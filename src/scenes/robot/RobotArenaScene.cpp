@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -39,6 +40,9 @@
 #include "showcase/pickpart.h"
 #include "scenes/CanvasFit.h"
 #include "scenes/play/PlayLayout.h"
+#include "core/Controls.h"
+#include "engine/ui/StringTable.h"
+#include "progression/KeyBindingScreen.h"
 #include "engine/ui/StringTable.h"
 
 namespace gs {
@@ -48,6 +52,40 @@ namespace {
 // The player's robot lives on its own layer so its own lasers and ground test skip it.
 constexpr int kPlayerLayer = 8;
 constexpr uint32_t kWorldMask = Layers::kDefaultRaycastLayers & ~Layers::Mask(kPlayerLayer);
+
+// The demo's controls as they are bound now (the controls screen can change them), three to
+// a line: "KEY / KEY (PAD): WHAT".
+std::string ControlsHint() {
+  using KB = KeyBindingScreen;
+  auto entry = [](std::string keys, PadButton pad, const std::string& what) {
+    if (pad != PadButton::Count) keys += " (" + KB::PadLabel(pad) + ")";
+    return keys + ": " + what;
+  };
+  auto keysOf = [](Action a) {
+    std::string keys;
+    for (Key k : Controls::binding(a).keys)
+      if (k != Key::None) keys += (keys.empty() ? "" : " / ") + KB::KeyLabel(k);
+    return keys;
+  };
+  std::string walk;
+  for (Action a : {Action::WalkUp, Action::WalkDown, Action::WalkLeft, Action::WalkRight})
+    walk += (walk.empty() ? "" : " ") + KB::KeyLabel(Controls::binding(a).keys[0]);
+  std::vector<std::string> entries{entry(walk + " / L STICK", PadButton::Count, T("options.controls.robotWalk"))};
+  for (size_t i = 0; i < Controls::kActions; ++i) {
+    const Action a = static_cast<Action>(i);
+    if (!Controls::info(a).robot) continue;
+    std::string keys = keysOf(a);
+    // The mouse buttons stay as they are beside whatever is bound.
+    if (a == Action::RobotFire || a == Action::RobotSingleShot) {
+      const std::string mouse = a == Action::RobotFire ? "L MOUSE" : "R MOUSE";
+      keys = keys.empty() ? mouse : mouse + " / " + keys;
+    }
+    entries.push_back(entry(keys.empty() ? "-" : keys, Controls::binding(a).pad, KB::ActionName(a)));
+  }
+  std::string hint;
+  for (size_t i = 0; i < entries.size(); ++i) hint += (i == 0 ? "" : i % 3 == 0 ? "\n" : "   ") + entries[i];
+  return hint;
+}
 
 GameObject* Block(const char* name, PrimitiveType shape, std::shared_ptr<Material> m, Vector3 pos, Vector3 scale,
                   Transform* parent = nullptr) {
@@ -277,11 +315,8 @@ void BuildHud(RobotMovement* player, std::vector<Handle<enemy>> targets) {
   cross->gameObject()->SetActive(false);
   hud->crosshair = cross->GetComponent<RectTransform>();
   hud->aimMask = kWorldMask;
-  Text* hint = ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}),
-              "WASD / arrows / left stick: walk and turn   SHIFT: run   Q / E: strafe   SPACE (A): jump\n"
-              "1 / 2 (X / Y): laser pistol / rifle   0 (B): holster   LEFT MOUSE (RB): fire   RIGHT MOUSE (LB): "
-              "rifle single shot\nR: back to the start   ESC: back to the workshop",
-              30, TextAnchor::LowerLeft);
+  Text* hint = ui::AddText(canvas, "Hint", ui::Place::BottomLeft({40, 40}, {1500, 200}), ControlsHint(), 30,
+                           TextAnchor::LowerLeft);
   PlayLayout::Legible(hint);
   // The arrows, Space and the pad drive the robot here, so these are for the pointer only.
   ui::AddButton(canvas, "Dress Up", ui::Place::TopRight({-30, -30}, {320, 90}), T("robot.workshop"),

@@ -289,6 +289,25 @@ TEST_F(InputTest, RebindingKeysChangesTheAxis) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f);
 }
 
+TEST_F(InputTest, RebindingPadButtonsChangesTheAxisBesideTheStick) {
+  io.input.OnControllerAdded(0);
+  io.input.BindPadButtons(AxisId::Horizontal, PadButton::X, PadButton::B);
+  io.input.BindPadButtons(AxisId::MouseX, PadButton::LeftShoulder, PadButton::Count);
+  inject.PadButtonDown(0, PadButton::DpadRight);
+  frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "the D-pad no longer walks";
+  inject.PadButtonDown(0, PadButton::X);
+  inject.PadButtonDown(0, PadButton::LeftShoulder);
+  frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -1.0f) << "a button can look too";
+  inject.PadAxis(0, PadAxis::LeftX, 0.5f);
+  frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the stronger of stick and button";
+  const float dz = io.input.stickDeadZone;
+  EXPECT_NEAR(io.input.GetStick(AxisId::Horizontal), (0.5f - dz) / (1 - dz), 1e-4f) << "the stick alone";
+}
+
 TEST_F(InputTest, TypedTextIsReportedForOneFrame) {
   inject.Type("h\xC3\xA9");
   frame();

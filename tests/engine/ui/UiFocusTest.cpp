@@ -86,6 +86,14 @@ TEST_F(UiFocusTest, ArrowsDpadAndStickMoveToTheNeighbourInThatDirection) {
       {"D-pad left", [&] { Pad(PadButton::DpadLeft); }, "BottomLeft"},
       {"stick up", [&] { inject.PadAxis(0, PadAxis::LeftY, -1); frame(); inject.PadAxis(0, PadAxis::LeftY, 0); frame(); }, "TopLeft"},
       {"left at the edge stays", [&] { Tap(Key::LeftArrow); }, "TopLeft"},
+      // Walking moved onto a face button leaves the ring on the D-pad and the stick.
+      {"a button bound to walking does not move it",
+       [&] {
+         io.input.BindPadButtons(AxisId::Horizontal, PadButton::DpadLeft, PadButton::X);
+         Pad(PadButton::X);
+       },
+       "TopLeft"},
+      {"nor does the D-pad stop moving it", [&] { Pad(PadButton::DpadRight); }, "TopRight"},
   };
   for (const Case& c : cases) {
     c.move();

@@ -1,5 +1,8 @@
 #include "showcase/RobotMovement.h"
 
+#include "core/Controls.h"
+#include "engine/ui/Text.h"
+
 #include "scenes/game/showcase/ArenaFixture.h"
 #include "showcase/pickpart.h"
 
@@ -115,6 +118,82 @@ TEST_F(Arena, SpaceJumpsAtTheJumpFrame) {
   EXPECT_FALSE(robot->grounded);
   app.seconds(2.0);
   EXPECT_TRUE(robot->grounded);
+}
+
+// The demo's keys and buttons as the controls page leaves them: the new one acts, the old
+// one no longer does.
+TEST_F(Arena, TheDemoFollowsBindingsChangedOnTheControlsPage) {
+  io.input.OnControllerAdded(0);
+  Controls::SetKey(Action::RobotJump, 0, Key::J);
+  Controls::SetKey(Action::RobotStrafeRight, 0, Key::F);
+  Controls::SetKey(Action::RobotRifle, 0, Key::Alpha9);
+  Controls::SetPad(Action::RobotFire, PadButton::A);
+  app.seconds(0.3);
+  const float y = robot->transform().position().y;
+  inject.TapKey(Key::Space);
+  app.seconds(0.4);
+  EXPECT_TRUE(robot->grounded) << "Space is no longer the jump";
+  inject.TapKey(Key::J);
+  app.seconds(0.4);
+  EXPECT_GT(robot->transform().position().y, y + 0.3f) << "J is";
+  app.seconds(2.0);
+  ASSERT_TRUE(robot->grounded);
+
+  const Vector3 start = robot->transform().position();
+  const Vector3 right = robot->transform().right();
+  inject.KeyDown(Key::E);
+  app.seconds(0.5);
+  inject.KeyUp(Key::E);
+  EXPECT_NEAR(Vector3::Dot(robot->transform().position() - start, right), 0, 0.2f) << "E no longer steps right";
+  inject.KeyDown(Key::F);
+  app.seconds(0.5);
+  inject.KeyUp(Key::F);
+  EXPECT_GT(Vector3::Dot(robot->transform().position() - start, right), 0.5f) << "F does";
+
+  for (Key k : {Key::Alpha2, Key::Alpha9}) {
+    inject.KeyDown(k);
+    frame();
+    inject.KeyUp(k);
+    app.seconds(1.2);
+  }
+  EXPECT_EQ(robot->weapon, 2) << "9 picks the rifle";
+  inject.PadButtonDown(0, PadButton::RightShoulder);
+  frame(2);
+  EXPECT_FALSE(robot->anim->GetBool("fire")) << "RB no longer fires";
+  inject.PadButtonUp(0, PadButton::RightShoulder);
+  inject.PadButtonDown(0, PadButton::A);
+  frame(2);
+  EXPECT_TRUE(robot->anim->GetBool("fire")) << "A does";
+  inject.PadButtonUp(0, PadButton::A);
+  frame(2);
+  EXPECT_FALSE(robot->anim->GetBool("fire"));
+
+  // Walking forward moved off the D-pad: the robot walks on the walking bindings too.
+  Controls::SetPad(Action::WalkUp, PadButton::RightStick);
+  auto walked = [&](PadButton b) {
+    const Vector3 from = robot->transform().position();
+    inject.PadButtonDown(0, b);
+    app.seconds(0.5);
+    inject.PadButtonUp(0, b);
+    app.seconds(0.3);
+    return Vector3::Dot(robot->transform().position() - from, robot->transform().forward());
+  };
+  EXPECT_NEAR(walked(PadButton::DpadUp), 0, 0.2f);
+  EXPECT_GT(walked(PadButton::RightStick), 0.5f);
+}
+
+TEST_F(Arena, TheHintNamesTheControlsAsTheyAreBound) {
+  auto hint = [] { return GameObject::Find("Hint")->GetComponent<Text>()->text; };
+  EXPECT_NE(hint().find("SPACE (A): JUMP"), std::string::npos) << hint();
+  EXPECT_NE(hint().find("L MOUSE (RB): FIRE"), std::string::npos) << hint();
+  Controls::SetKey(Action::RobotJump, 0, Key::J);
+  Controls::SetPad(Action::RobotJump, PadButton::Y);
+  Controls::SetKey(Action::RobotFire, 1, Key::F);
+  Open(SceneIndex::RobotDemo);
+  frame();
+  EXPECT_NE(hint().find("J (Y): JUMP"), std::string::npos) << hint();
+  EXPECT_EQ(hint().find("SPACE"), std::string::npos) << hint();
+  EXPECT_NE(hint().find("L MOUSE / F (RB): FIRE"), std::string::npos) << hint();
 }
 
 TEST_F(Arena, APickupWithArmsThreeGivesVariantHAndGoesAtOnce) {
