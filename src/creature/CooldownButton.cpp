@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/loop/TickClock.h"
 #include "engine/loop/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -57,9 +58,11 @@ Routine CooldownButton::UseFire() {
   t.start->Raise();
   SetInteractable(false);
   firingFlag() = true;
+  // Ticks counted from the press: the ability lasts its time at any frame rate.
+  TickClock ticks(t.drainTick);
   while (FillAmount() > 0) {
-    co_await WaitForSeconds(t.drainTick);
-    SetFill(Step(FillAmount(), -t.drainStep));
+    co_await ticks.Next();
+    for (int n = ticks.Take(); n > 0 && FillAmount() > 0; --n) SetFill(Step(FillAmount(), -t.drainStep));
   }
   firingFlag() = false;
   t.stop->Raise();
@@ -74,9 +77,10 @@ Routine CooldownButton::UseFire() {
 Routine CooldownButton::Refill() {
   refilling = true;
   const float step = traits().refillStep;
+  TickClock ticks(0.1f);
   while (_fill && FillAmount() < 1) {
-    co_await WaitForSeconds(0.1f);
-    SetFill(Step(FillAmount(), step));
+    co_await ticks.Next();
+    for (int n = ticks.Take(); n > 0 && FillAmount() < 1; --n) SetFill(Step(FillAmount(), step));
     SetInteractable(false);
   }
   refilling = false;

@@ -9,6 +9,7 @@
 #include "opponents/Kel_ObjectPooler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Log.h"
+#include "engine/loop/TickClock.h"
 #include "engine/loop/Time.h"
 #include "core/PlayGates.h"
 
@@ -68,6 +69,15 @@ void DroneGun::AimAt(GameObject& muzzle, const xpAnimal* owner) {
   if (dir.sqrMagnitude() > 1e-4f) m.SetRotation(Quaternion::LookRotation(dir));
 }
 
+void DroneGun::Shoot(xpAnimal* owner) {
+  Kel_ObjectPooler* p = Kel_ObjectPooler::instance;
+  GameObject* muzzle = SpawnPoint.get();
+  if (!p || !muzzle) return;
+  AimAt(*muzzle, owner);
+  if (hitBox::ArmShot(p->SpawnFromPool(kBulletPool, muzzle->transform().position(), muzzle->transform().rotation()), owner))
+    ++shots_;
+}
+
 void DroneGun::Firing() { StartCoroutine(StartFire()); }
 
 Routine DroneGun::StartFire() {
@@ -87,15 +97,15 @@ Routine DroneGun::StartFire() {
   }
   Handle<xpAnimal> owner = GetComponentInParent<xpAnimal>();
   float t = 10;
+  // One shot every 0.1 s counted from the first: as many a second at any frame rate.
+  TickClock ticks(0.1f);
   do {
-    co_await WaitForSeconds(0.1f);
-    if (AudioSource* s = _aSource.get()) s->Play();
-    t = t - t * Time::deltaTime();
-    if (Kel_ObjectPooler* p = Kel_ObjectPooler::instance)
-      if (GameObject* muzzle = SpawnPoint.get()) {
-        AimAt(*muzzle, owner.get());
-        if (hitBox::ArmShot(p->SpawnFromPool(kBulletPool, muzzle->transform().position(), muzzle->transform().rotation()), owner.get())) ++shots_;
-      }
+    co_await ticks.Next();
+    for (int n = ticks.Take(); n > 0 && t > 0; --n) {
+      if (AudioSource* s = _aSource.get()) s->Play();
+      t = t - t * Time::deltaTime();
+      Shoot(owner.get());
+    }
   } while (t > 0);
 }
 

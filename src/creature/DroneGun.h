@@ -39,6 +39,7 @@ class DroneGun : public Component {
   // Turns `muzzle` at the nearest thing worth a shot ahead of the creature, or back to its
   // built aim when there is none.
   void AimAt(GameObject& muzzle, const xpAnimal* owner);
+  void Shoot(xpAnimal* owner);  // one bolt from the muzzle at what lies ahead
 
  private:
   Quaternion restAim_;

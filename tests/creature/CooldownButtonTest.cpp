@@ -43,22 +43,23 @@ class CooldownButtonTest : public test::AbilityFixture {
     int drainTicks = 0, refillTicks = 0;
     double drainSeconds = 0, cycleSeconds = 0;
   };
-  // Presses `b` and follows its fill frame by frame until it is ready again.
-  Cycle RunCycle(CooldownButton* b) {
+  // Presses `b` and follows its fill frame by frame (frames of `frame` seconds) until it is
+  // ready again.
+  Cycle RunCycle(CooldownButton* b, double frame = TestApp::kFrame) {
     Cycle c;
     Click(b);
     float last = FillOf(b);
     double t = 0;
     while (b->firingNow() && t < 60) {
-      app.frames(1);
-      t += TestApp::kFrame;
+      app.Frame(frame);
+      t += frame;
       if (FillOf(b) < last) ++c.drainTicks;
       last = FillOf(b);
     }
     c.drainSeconds = t;
     while (b->refillingNow() && t < 60) {
-      app.frames(1);
-      t += TestApp::kFrame;
+      app.Frame(frame);
+      t += frame;
       if (FillOf(b) > last) ++c.refillTicks;
       last = FillOf(b);
     }
@@ -122,6 +123,24 @@ TEST_F(CooldownButtonTest, EachButtonDrainsRefillsSpendsAndLocksAsItsRowSays) {
     EXPECT_FALSE(active(ui->BuyAbilityPanel));
     b->traits().start->Unsubscribe(s1);
     b->traits().stop->Unsubscribe(s2);
+  }
+}
+
+// The drain and the refill last their time whatever the frame rate: the ticks are counted
+// from the press, so a frame's overshoot never adds up over the 20 to 100 ticks of a cycle.
+TEST_F(CooldownButtonTest, EachCycleLastsItsTimeAtAnyFrameRate) {
+  Play();
+  for (double frame : {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0, 0.1}) {
+    for (const Row& r : Rows()) {
+      SCOPED_TRACE(std::string(r.name) + " at frames of " + std::to_string(frame) + " s");
+      Prefs::SetInt(Keys::BeamAbility, 1);
+      Prefs::SetInt(Keys::RageAbility, 1);
+      CooldownButton* b = (this->*r.button)();
+      Cycle c = RunCycle(b, frame);
+      EXPECT_NEAR(c.drainSeconds, r.drainTicks * r.tick, frame + 1e-3);
+      EXPECT_NEAR(c.cycleSeconds - c.drainSeconds, r.refillTicks * 0.1, frame + 1e-3);
+      EXPECT_FLOAT_EQ(FillOf(b), 1);
+    }
   }
 }
 

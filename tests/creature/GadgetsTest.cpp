@@ -93,6 +93,25 @@ TEST_F(GadgetsTest, TheDroneChargesThenFiresEveryTenthOfASecondAndHoldsOffTheMet
   EXPECT_EQ(Spawned("DroneBullets"), fired) << "a drone put away stops firing";
 }
 
+// Its shots are counted from the first, not a wait after each frame that ended the last: ten
+// a second at any frame rate.
+TEST_F(GadgetsTest, TheDroneFiresTenShotsASecondAtAnyFrameRate) {
+  for (double frame : {1.0 / 60.0, 1.0 / 30.0, 1.0 / 45.0}) {
+    SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
+    DroneGun* gun = MakeDrone();
+    gun->gameObject()->SetActive(true);
+    auto run = [&](double seconds) {
+      for (double t = 0; t < seconds - 1e-9; t += frame) app.Frame(frame);
+    };
+    run(2.2);  // charged and firing
+    const int before = Spawned("DroneBullets");
+    run(3);
+    EXPECT_NEAR(Spawned("DroneBullets") - before, 30, 1);
+    Destroy(gun->gameObject());
+    app.frames(1);
+  }
+}
+
 TEST_F(GadgetsTest, ADroneInALevelWithoutMeteorsLeavesTheFlagsThenAllowsThem) {
   gm->UseMeteor = false;
   gm->IsMeteorFalling = true;

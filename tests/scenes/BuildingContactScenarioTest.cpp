@@ -59,6 +59,7 @@ class BuildingContactScenario : public ::testing::Test {
     Handle<BoxCollider> box = building->GetComponent<BoxCollider>();
     Handle<health> hp = building->GetComponent<health>();
     AutoplayBot::enabled = bot;
+    AbilityBot::enabled = false;  // walking against walking: the beam would topple it in three
     InputInjector input;
     Attempt a;
     int last = hp->_currenthealth;
@@ -100,6 +101,8 @@ TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
   TestApp app;
   test::StartPlayScene(app, {"--scene", "play", "--level", "1", "--autoplay"});
   AbilityBot::enabled = false;  // walking only: with its abilities the bot wins before 30 s
+  // Nor may the guns end the walk before then: the camera is what is watched here.
+  if (auto* hp = GameManager::Instance->CurrentPlayer->GetComponent<health>()) hp->_totalhealth = hp->_currenthealth = 100000;
   std::vector<Handle<BoxCollider>> boxes;  // toppled buildings go away
   for (GameObject* g : GameObject::FindGameObjectsWithTag("Buildings")) boxes.push_back(g->GetComponent<BoxCollider>());
   int inside = 0, frames = 0;
@@ -120,7 +123,7 @@ TEST(CameraInTheCity, FromTheIntroOnTheCameraNeverSitsInsideABuilding) {
       }
     }
   }
-  EXPECT_GT(frames, 60 * 30);
+  EXPECT_GT(frames, 60 * 30) << "frames of play";
   EXPECT_EQ(inside, 0) << "frames with the camera inside a building";
 }
 

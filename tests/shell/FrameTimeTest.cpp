@@ -34,11 +34,7 @@ Outcome PlayLevelOne(const test::TempDir& dir, int seed, const char* frame) {
 
 // Play does not depend on the frame rate: the bot's level 1 at 30 frames a second ends as
 // five seeds at 60 do, and wrecks as much, within their spread.
-// Off for now: with the city walls, one-bite cars and the called helicopters merged beside the
-// frame-time fixes, the bot at 1/30 s frames runs out of time in level 1 (seed 1: 3 cars and
-// 5 buildings when the countdown ends) while at 1/60 s it wins. Something in play still
-// depends on the frame rate; this test is to be switched back on with its fix.
-TEST(FrameTimeTest, DISABLED_TheBotsLevelOneAtThirtyFramesASecondStaysWithinTheSpreadAtSixty) {
+TEST(FrameTimeTest, TheBotsLevelOneAtThirtyFramesASecondStaysWithinTheSpreadAtSixty) {
   test::TempDir dir;
   std::set<std::string> results;
   int minB = 1 << 30, maxB = -1, minC = 1 << 30, maxC = -1;

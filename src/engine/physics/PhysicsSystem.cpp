@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/hub/App.h"
 #include "engine/diag/Log.h"
@@ -23,6 +24,22 @@ namespace gs {
 using namespace bullet;
 
 PhysicsSystem* PhysicsSystem::current_ = nullptr;
+
+namespace {
+// A body driven by MovePosition walks over the ground and along walls without friction, which
+// would leave it short of where it was sent; against a dynamic body it pushes, friction kept.
+bool FrictionlessDrive(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                       const btCollisionObjectWrapper* b, int, int) {
+  const btCollisionObject* x = a->getCollisionObject();
+  const btCollisionObject* y = b->getCollisionObject();
+  auto driven = [](const btCollisionObject* o) {
+    return (o->getCollisionFlags() & btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK) != 0;
+  };
+  if ((driven(x) && y->isStaticOrKinematicObject()) || (driven(y) && x->isStaticOrKinematicObject()))
+    cp.m_combinedFriction = 0;
+  return false;
+}
+}  // namespace
 
 btCollisionShape* bullet::EmptyShape() {
   static btEmptyShape* shape = new btEmptyShape();
@@ -96,6 +113,7 @@ PhysicsSystem::PhysicsSystem() {
   solver_ = std::make_unique<ConstraintSolver>();
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(Bt(gravity_));
+  gContactAddedCallback = FrictionlessDrive;
   // Sleeping and static objects keep their bounds; we refresh them when they move.
   world_->setForceUpdateAllAabbs(false);
   filter_ = std::make_unique<PairFilter>();
@@ -727,10 +745,8 @@ void PhysicsSystem::PrepareMoves(float dt) {
         rb->savedAngular_ = Gs(b->getAngularVelocity());
         btVector3 lin, ang;
         btTransformUtil::calculateVelocity(cur, target, dt, lin, ang);
-        if (rb->hasMove_) {
-          b->setLinearVelocity(lin * b->getLinearFactor());
-          b->setGravity(btVector3(0, 0, 0));
-        }
+        rb->drivenMove_ = rb->hasMove_;
+        if (rb->hasMove_) Drive(*rb, Gs(lin * b->getLinearFactor()));
         if (rb->hasTurn_) b->setAngularVelocity(ang * b->getAngularFactor());
         b->setDamping(0, 0);
         b->activate(true);
@@ -744,6 +760,22 @@ void PhysicsSystem::PrepareMoves(float dt) {
   }
 }
 
+// Gravity goes on pulling a driven body, so one walked off a ledge or a wreck falls and lands
+// as an undriven one would: the drive carries its fall along. Pressed onto the ground now, it
+// walks rather than slides (FrictionlessDrive).
+void PhysicsSystem::Drive(Rigidbody& rb, Vector3 drive) {
+  btRigidBody* b = rb.body_.get();
+  rb.driveVelocity_ = drive;
+  rb.drivenFalls_ = rb.gravity_ && gravity_.sqrMagnitude() > 0;
+  btVector3 v = Bt(drive);
+  if (rb.drivenFalls_) {
+    const btVector3 down = Bt(gravity_.normalized());
+    v += down * down.dot(b->getLinearVelocity()) * b->getLinearFactor();
+  }
+  b->setLinearVelocity(v);
+  b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+}
+
 void PhysicsSystem::SleepKinematic(Rigidbody* rb) {
   btRigidBody* b = rb->body_.get();
   b->setLinearVelocity(btVector3(0, 0, 0));
@@ -752,7 +784,19 @@ void PhysicsSystem::SleepKinematic(Rigidbody* rb) {
   b->forceActivationState(ISLAND_SLEEPING);
 }
 
-void PhysicsSystem::AfterStep() {
+// What a driven step did to a body's own fall: gravity adds to it and a landing stops it, but
+// a contact never turns it round (a push out of a kerb or a wall lifts the body in that step
+// only, it does not fling it upward afterwards).
+Vector3 PhysicsSystem::DrivenFallChange(const Rigidbody& rb, Vector3 after, float dt) const {
+  if (!rb.drivenFalls_) return {};
+  const Vector3 down = gravity_.normalized();
+  const float before = Vector3::Dot(rb.savedVelocity_, down);
+  const float left = Vector3::Dot(after - rb.driveVelocity_, down);
+  const float fall = std::clamp(left, std::min(0.0f, before), std::max(0.0f, before + gravity_.magnitude() * dt));
+  return down * (fall - before);
+}
+
+void PhysicsSystem::AfterStep(float dt) {
   for (Rigidbody* rb : bodies_) {
     btRigidBody* b = rb->body_.get();
     bool write;
@@ -764,7 +808,12 @@ void PhysicsSystem::AfterStep() {
       rb->movedThisStep_ = false;
     } else {
       if (rb->drivenThisStep_) {
-        b->setLinearVelocity(Bt(rb->savedVelocity_));
+        Vector3 v = rb->savedVelocity_;
+        if (rb->drivenMove_) {
+          v += DrivenFallChange(*rb, Gs(b->getLinearVelocity()), dt);
+          b->setCollisionFlags(b->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        }
+        b->setLinearVelocity(Bt(v));
         b->setAngularVelocity(Bt(rb->savedAngular_));
         ApplyGravity(rb);
         rb->ApplyDamping();
@@ -813,7 +862,7 @@ void PhysicsSystem::FixedStep(float dt) {
   for (Rigidbody* rb : bodies_) PlaceTriggers(rb, false);
   MakeIslandRoom();
   world_->stepSimulation(dt, 0, dt);
-  AfterStep();
+  AfterStep(dt);
   GatherContacts();
   Deliver();
 }

@@ -116,7 +116,9 @@ class PhysicsSystem : public EngineSystem {
   void SyncBody(Rigidbody* rb, bool forQuery);
   void SyncCollider(Collider* c);
   void PrepareMoves(float dt);
-  void AfterStep();
+  void AfterStep(float dt);
+  void Drive(Rigidbody& rb, Vector3 drive);
+  Vector3 DrivenFallChange(const Rigidbody& rb, Vector3 after, float dt) const;
   void MakeIslandRoom();
   void MakeWorldRoom();
   void MakeChangeRoom();

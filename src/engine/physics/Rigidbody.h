@@ -111,6 +111,9 @@ class Rigidbody : public Component {
   Quaternion moveRotation_{};
   // Per-step bookkeeping.
   bool drivenThisStep_ = false;
+  bool drivenMove_ = false;   // driven by a MovePosition this step
+  bool drivenFalls_ = false;  // and gravity acts on it
+  Vector3 driveVelocity_{};
   bool activeBeforeStep_ = false;
   bool movedThisStep_ = false;
   Vector3 savedVelocity_{}, savedAngular_{};

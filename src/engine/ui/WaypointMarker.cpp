@@ -120,16 +120,32 @@ Vector2 WaypointMarker::Clear(Vector2 p, Vector2 lo, Vector2 hi) const {
     // Off the markers placed before it this frame.
     bool moved = false;
     const int64_t frame = Time::frameCount();
+    auto shown = [frame](const WaypointMarker* m) { return m->placedFrame_ == frame && m->alpha_ > 0.01f; };
+    // A place clear of every marker placed before it: in a column of them, stepping off one
+    // onto the next would go back and forth.
+    auto apart = [&](Vector2 o) {
+      if (!free(o)) return false;
+      const Footprint me = At(o);
+      for (const WaypointMarker* m : enabledMarkers()) {
+        if (m == this) break;
+        if (!shown(m)) continue;
+        const Footprint other = m->At(m->position_);
+        if (me.lo.x < other.hi.x && other.lo.x < me.hi.x && me.lo.y < other.hi.y && other.lo.y < me.hi.y) return false;
+      }
+      return true;
+    };
     for (const WaypointMarker* m : enabledMarkers()) {
       if (m == this) break;
-      if (m->placedFrame_ != frame || m->alpha_ <= 0.01f) continue;
+      if (!shown(m)) continue;
       const Footprint me = At(p), other = m->At(m->position_);
       if (!(me.lo.x < other.hi.x && other.lo.x < me.hi.x && me.lo.y < other.hi.y && other.lo.y < me.hi.y)) continue;
       // Stacked below it, or above, or beside it: the nearest that is free.
       const Vector2 options[4] = {{p.x, p.y - (me.hi.y - other.lo.y) - 2}, {p.x, p.y + (other.hi.y - me.lo.y) + 2},
                                   {p.x - (me.hi.x - other.lo.x) - 2, p.y}, {p.x + (other.hi.x - me.lo.x) + 2, p.y}};
       bool found = false;
-      p = Nearest(p, options, free, found);
+      Vector2 next = Nearest(p, options, apart, found);
+      if (!found) next = Nearest(p, options, free, found);
+      p = next;
       moved = found;
     }
     if (!moved) break;

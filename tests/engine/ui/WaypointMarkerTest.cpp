@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -98,6 +101,44 @@ TEST_F(WaypointMarkerTest, ATargetBehindThePlayerGoesToTheSideEdgeItIsOn) {
   frame();
   EXPECT_TRUE(marker->behind());
   EXPECT_NEAR(icon().x, 1920 - 48, 1e-2);
+}
+
+// Rivals crowding behind the player all want one spot on the left edge: each marker steps
+// off those placed before it to a place clear of all of them, never back and forth between
+// two neighbours in a column.
+TEST_F(WaypointMarkerTest, MarkersWantingOneSpotEndClearOfEachOther) {
+  std::vector<WaypointMarker*> all = {marker};
+  std::vector<GameObject*> targets = {target};
+  for (int i = 1; i < 6; ++i) {
+    GameObject* t = GameObject::Create("rival" + std::to_string(i));
+    WaypointMarker* m = ui::AddWaypointMarker(canvas, "Pointer", Sprite::Named("rival_icon"), {96, 96});
+    m->target = &t->transform();
+    m->player = &player->transform();
+    m->camera = cam;
+    m->smoothing = 0;
+    all.push_back(m);
+    targets.push_back(t);
+  }
+  for (size_t i = 0; i < targets.size(); ++i)
+    targets[i]->transform().SetPosition({-10, 0.2f * static_cast<float>(i), -30});
+  frame();
+  struct Box {
+    Vector2 lo, hi;
+  };
+  std::vector<Box> boxes;
+  for (WaypointMarker* m : all) {
+    Box icon, label;
+    ASSERT_TRUE(m->icon->GetComponent<RectTransform>()->GetScreenBounds(icon.lo, icon.hi));
+    ASSERT_TRUE(m->distanceText->GetComponent<RectTransform>()->GetScreenBounds(label.lo, label.hi));
+    boxes.push_back({{std::min(icon.lo.x, label.lo.x), std::min(icon.lo.y, label.lo.y)},
+                     {std::max(icon.hi.x, label.hi.x), std::max(icon.hi.y, label.hi.y)}});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      const bool overlap = a.lo.x < b.hi.x - 1 && b.lo.x < a.hi.x - 1 && a.lo.y < b.hi.y - 1 && b.lo.y < a.hi.y - 1;
+      EXPECT_FALSE(overlap) << "markers " << i << " and " << j;
+    }
 }
 
 TEST_F(WaypointMarkerTest, TheMarkerFadesOutInsideItsHideRange) {
