@@ -84,12 +84,12 @@ GameObject* AutoplayBot::Nearest(Vector3 from) {
       if (p.y > from.y + kReachHeight) continue;
       if (const health* hp = target.hp.get(); hp && (hp->_currenthealth <= 0 || !hp->enabled()))
         continue;  // already going, or a wreck
-      if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor && !t->_isdead) continue;
       float d = (p - from).sqrMagnitude() * weight;
-      if (d < bestD) {
-        bestD = d;
-        best = g;
-      }
+      if (d >= bestD) continue;
+      // Looked up only for a nearer candidate: the search over children is the dear part.
+      if (auto* t = g->GetComponentInChildren<CheckTrigger>(); t && t->_isPlayerDestructor && !t->_isdead) continue;
+      bestD = d;
+      best = g;
     }
   }
   for (const char* tag : kPickupTags)

@@ -42,7 +42,16 @@ void PlayerHealthBar::Show(int current, int total) {
     text_ = std::to_string(shown) + " / " + std::to_string(total);
     t->text = text_;
   }
-  if (Text* t = _reviveText.get()) t->text = ReviveLine(shown, total);
+}
+
+// The panel's line is built only while the panel is up, so a hit in play builds no string;
+// after the routines that open it and before it is drawn.
+void PlayerHealthBar::LateUpdate() {
+  Text* t = _reviveText.get();
+  if (!t || !t->gameObject()->activeInHierarchy() || (reviveShown_ == shown_ && reviveTotal_ == total_)) return;
+  reviveShown_ = shown_;
+  reviveTotal_ = total_;
+  t->text = ReviveLine(shown_, total_);
 }
 
 void PlayerHealthBar::Update() {

@@ -29,6 +29,7 @@ class PlayerHealthBar : public Component {
   float flashTime = 0.4f;       // seconds for the flash to fade
 
   void Update() override;
+  void LateUpdate() override;
 
   int shown() const { return shown_; }
   int total() const { return total_; }
@@ -45,6 +46,7 @@ class PlayerHealthBar : public Component {
 
   int shown_ = -1, total_ = -1;
   int last_ = -1;  // the points last seen, to notice a hit
+  int reviveShown_ = -1, reviveTotal_ = -1;  // what the panel's line says
   float flash_ = 0;
   int warnings_ = 0, flashes_ = 0;
   std::string text_;

@@ -5,6 +5,7 @@
 #include "core/PlayGates.h"
 #include "engine/diag/Log.h"
 #include "engine/diag/Random.h"
+#include "engine/diag/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -39,9 +40,17 @@ void SpawnPickUps::SpawnPickableItem() {
 }
 
 namespace {
+// What a drop point's probe finds, kept: a collapse in play takes nothing from the heap.
+std::vector<Collider*>& Nearby() {
+  static std::vector<Collider*> found;
+  return found;
+}
+
 // Ground a pickup can rest on: no building stands there.
 bool ClearGround(Vector3 p) {
-  for (Collider* c : Physics::OverlapSphere(p + Vector3{0, 1.5f, 0}, 1.4f))
+  std::vector<Collider*>& found = Nearby();
+  Physics::OverlapSphere(found, p + Vector3{0, 1.5f, 0}, 1.4f);
+  for (Collider* c : found)
     if (c && !c->isTrigger() && c->CompareTag("Buildings")) return false;
   return true;
 }
@@ -52,6 +61,10 @@ bool ClearGround(Vector3 p) {
 // instead from the same height just past the building's edge, beside the rubble on the
 // creature's side, where the camera looks: a little to one side of the creature, so it
 // does not land on its feet, and never where another building stands.
+GS_RESET_STATICS(SpawnPickUps) { Nearby().clear(); }
+
+void SpawnPickUps::Awake() { Nearby().reserve(kProbeRoom); }
+
 Vector3 SpawnPickUps::DropPoint() const {
   const Vector3 at = transform().position();
   PlayGates* gm = PlayGates::driver;

@@ -12,6 +12,7 @@ class SpawnPickUps : public Component {
  public:
   std::shared_ptr<const SpawnItems> spawnItems;
 
+  void Awake() override;
   virtual void SpawnPickableItem();
   void instantiateItem(int index);
 
@@ -24,6 +25,8 @@ class SpawnPickUps : public Component {
   static constexpr float kClearOfCreature = 4;
   // Where the next drop starts its fall (see the .cpp for why not the plain offset).
   Vector3 DropPoint() const;
+  // Colliders a drop point's probe keeps room for (more than a street corner holds).
+  static constexpr size_t kProbeRoom = 32;
 
  private:
   int spawnNum = 0;

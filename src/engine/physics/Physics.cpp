@@ -49,6 +49,12 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
   return s ? s->OverlapSphere(center, radius, layerMask, q) : std::vector<Collider*>{};
 }
 
+void Physics::OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius, uint32_t layerMask,
+                            QueryTriggers q) {
+  out.clear();
+  if (PhysicsSystem* s = PhysicsSystem::current()) s->OverlapSphere(out, center, radius, layerMask, q);
+}
+
 bool Physics::CheckSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers q) {
   PhysicsSystem* s = PhysicsSystem::current();
   return s && s->CheckSphere(center, radius, layerMask, q);

@@ -36,6 +36,9 @@ class Physics {
                           QueryTriggers q = QueryTriggers::Collide);
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = Layers::kAll,
                                               QueryTriggers q = QueryTriggers::Collide);
+  // The same into the caller's buffer (replacing its contents), which keeps its memory.
+  static void OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius,
+                            uint32_t layerMask = Layers::kAll, QueryTriggers q = QueryTriggers::Collide);
 
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   static bool GetIgnoreLayerCollision(int a, int b);

@@ -27,6 +27,61 @@ SlabPool& blocks() {
 std::size_t live = 0;
 bool ours = false;
 
+// Blocks too big for the slabs: a free list per power of two from 2 KiB to 256 KiB. Bullet's
+// lists (manifolds, islands, the solver's bodies) double on a new high of contacts; the
+// blocks they leave behind wait here for the next list that grows, and Reserve makes some
+// of each size before play, so growing a list in play does not take from the heap.
+constexpr int kFirstLargeShift = 11, kLastLargeShift = 18;
+constexpr std::size_t kSlabbed = 1024;
+constexpr std::size_t kLargest = std::size_t{1} << kLastLargeShift;
+struct LargeNode {
+  LargeNode* next;
+};
+LargeNode* large[kLastLargeShift - kFirstLargeShift + 1] = {};
+std::size_t largeFree[kLastLargeShift - kFirstLargeShift + 1] = {};
+
+int LargeClass(std::size_t bytes) {
+  int shift = kFirstLargeShift;
+  while ((std::size_t{1} << shift) < bytes) ++shift;
+  return shift - kFirstLargeShift;
+}
+bool IsLarge(std::size_t bytes) { return bytes > kSlabbed && bytes <= kLargest; }
+
+#if !defined(__SANITIZE_ADDRESS__)
+void PushLarge(int c, void* p) {
+  auto* n = static_cast<LargeNode*>(p);
+  n->next = large[c];
+  large[c] = n;
+  ++largeFree[c];
+}
+#endif
+
+void* TakeBlock(std::size_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer every block stays its own, as in the slab pool.
+  if (IsLarge(bytes)) {
+    const int c = LargeClass(bytes);
+    if (LargeNode* n = large[c]) {
+      large[c] = n->next;
+      --largeFree[c];
+      return n;
+    }
+    return ::operator new(std::size_t{1} << (c + kFirstLargeShift));
+  }
+#endif
+  return blocks().Allocate(bytes);
+}
+
+void GiveBlock(void* raw, std::size_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+  if (IsLarge(bytes)) {
+    PushLarge(LargeClass(bytes), raw);
+    return;
+  }
+#endif
+  blocks().Free(raw, bytes);
+}
+
 struct Install {
   Install() {
     btAlignedAllocSetCustomAligned(&PhysicsHeap::Allocate, &PhysicsHeap::Free);
@@ -56,7 +111,7 @@ void* PhysicsHeap::Allocate(std::size_t size, int alignment) {
   const std::size_t align = alignment > static_cast<int>(alignof(Header)) ? static_cast<std::size_t>(alignment)
                                                                            : alignof(Header);
   const std::size_t bytes = BlockBytes(size, align, kBlockAlign);
-  char* raw = static_cast<char*>(blocks().Allocate(bytes));
+  char* raw = static_cast<char*>(TakeBlock(bytes));
   char* p = Place(raw, align);
   auto* h = reinterpret_cast<Header*>(p) - 1;
   h->raw = raw;
@@ -69,7 +124,20 @@ void PhysicsHeap::Free(void* p) {
   if (!p) return;
   const Header* h = static_cast<Header*>(p) - 1;
   --live;
-  blocks().Free(h->raw, h->bytes);
+  GiveBlock(h->raw, h->bytes);
+}
+
+void PhysicsHeap::Reserve(std::size_t perSize) {
+#if !defined(__SANITIZE_ADDRESS__)
+  for (int c = 0; c <= kLastLargeShift - kFirstLargeShift; ++c)
+    while (largeFree[c] < perSize) PushLarge(c, ::operator new(std::size_t{1} << (c + kFirstLargeShift)));
+#else
+  (void)perSize;
+#endif
+}
+
+std::size_t PhysicsHeap::reservedBlocks(std::size_t bytes) {
+  return IsLarge(bytes) ? largeFree[LargeClass(bytes)] : 0;
 }
 
 bool PhysicsHeap::installed() { return ours; }

@@ -99,6 +99,9 @@ PhysicsSystem::PhysicsSystem() {
   // occlusion test, a meteor's blast): room for more than a blast meets from the start.
   overlapScratch_.reserve(64);
   MakeContactRoom(kContactRoom);
+  // Blocks for the lists Bullet keeps inside (manifolds, islands, the solver's bodies) to
+  // grow into on a new high of contacts in play.
+  PhysicsHeap::Reserve(kLargeBlocksKept);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   // Spheres against boxes (trigger volumes against buildings) with the closed-form test
@@ -228,8 +231,8 @@ void PhysicsSystem::Attach(Collider* c) {
   c->layer_ = go->layer();
   c->stamp_ = t.changeStamp();
   c->scale_ = t.lossyScale();
+  c->body_ = ResolveBody(c);  // before the shape, which may depend on it
   c->shape_ = c->MakeShape(c->scale_);
-  c->body_ = ResolveBody(c);
   c->attached_ = true;
   if (c->body_) ComputeOffset(c);
   if (c->body_ && !c->trigger_) {
@@ -254,7 +257,8 @@ void PhysicsSystem::AddObjectToWorld(Collider* c) {
   o->setUserIndex2(FlagsOf(c));
   o->setUserIndex3(c->body_ ? c->body_->id_ : 0);
   if (c->body_)
-    o->setWorldTransform(c->body_->body_->getWorldTransform() * Pose(c->offsetPosition_, c->offsetRotation_));
+    o->setWorldTransform(c->body_->FromBullet(c->body_->body_->getWorldTransform()) *
+                         Pose(c->offsetPosition_, c->offsetRotation_));
   else
     o->setWorldTransform(Pose(c->transform().TransformPoint(c->center_), c->transform().rotation()));
   world_->addCollisionObject(o, GroupOf(c->layer_), static_cast<int>(layerMasks_[c->layer_]));
@@ -369,7 +373,7 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
   rb->id_ = nextBodyId_++;
   const Transform& t = rb->transform();
   btRigidBody* b = rb->body_.get();
-  const btTransform pose = Pose(t.position(), t.rotation());
+  const btTransform pose = rb->ToBullet(Pose(t.position(), t.rotation()));
   b->setWorldTransform(pose);
   b->setInterpolationWorldTransform(pose);
   b->setInterpolationLinearVelocity(btVector3(0, 0, 0));
@@ -431,8 +435,11 @@ void PhysicsSystem::RebuildBody(Rigidbody* rb) {
   btCollisionShape* shape = EmptyShape();
   auto& solids = rb->solids_;
   rb->noShape_ = solids.empty();
-  if (solids.size() == 1 && solids[0]->offsetPosition_ == Vector3::zero() &&
-      SameRot(solids[0]->offsetRotation_, Quaternion::identity())) {
+  const bool shifted = solids.size() == 1 && !(solids[0]->offsetPosition_ == Vector3::zero() &&
+                                               SameRot(solids[0]->offsetRotation_, Quaternion::identity()));
+  Shift(rb, shifted ? solids[0]->offsetPosition_ : Vector3::zero(),
+        shifted ? solids[0]->offsetRotation_ : Quaternion::identity(), shifted);
+  if (solids.size() == 1) {
     shape = solids[0]->shape_.get();
   } else if (!solids.empty()) {
     rb->compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
@@ -444,6 +451,22 @@ void PhysicsSystem::RebuildBody(Rigidbody* rb) {
   rb->body_->setCollisionShape(shape);
   ApplyMass(rb);
   AddBodyToWorld(rb);
+}
+
+// Moves the point Bullet holds the body by, keeping the body's own pose and the velocity of
+// its every point.
+void PhysicsSystem::Shift(Rigidbody* rb, Vector3 position, Quaternion rotation, bool on) {
+  if (on == rb->shifted_ && SameVec(position, rb->shiftPosition_) && SameRot(rotation, rb->shiftRotation_)) return;
+  btRigidBody* b = rb->body_.get();
+  const btTransform pose = rb->FromBullet(b->getWorldTransform());
+  const btVector3 before = b->getWorldTransform().getOrigin();
+  rb->shifted_ = on;
+  rb->shiftPosition_ = position;
+  rb->shiftRotation_ = rotation;
+  const btTransform placed = rb->ToBullet(pose);
+  b->setWorldTransform(placed);
+  b->setInterpolationWorldTransform(placed);
+  b->setLinearVelocity(b->getLinearVelocity() + b->getAngularVelocity().cross(placed.getOrigin() - before));
 }
 
 void PhysicsSystem::AddBodyToWorld(Rigidbody* rb) {
@@ -621,7 +644,7 @@ void PhysicsSystem::SyncBody(Rigidbody* rb, bool forQuery) {
   btRigidBody* b = rb->body_.get();
   if (t.changeStamp() != rb->stamp_) {
     // Moved by a script: teleport, without a velocity from the jump.
-    const btTransform pose = Pose(t.position(), t.rotation());
+    const btTransform pose = rb->ToBullet(Pose(t.position(), t.rotation()));
     b->setWorldTransform(pose);
     b->setInterpolationWorldTransform(pose);
     rb->stamp_ = t.changeStamp();
@@ -704,11 +727,12 @@ void PhysicsSystem::PlaceTriggers(Rigidbody* rb, bool forQuery) {
   if (rb->triggers_.empty()) return;
   btRigidBody* b = rb->body_.get();
   const bool awake = b->isActive();
+  const btTransform pose = rb->FromBullet(b->getWorldTransform());
   for (Collider* c : rb->triggers_) {
     btCollisionObject* o = c->object_.get();
     const bool sleeping = o->getActivationState() == ISLAND_SLEEPING;
     if (!awake && sleeping) continue;  // nothing moved
-    o->setWorldTransform(b->getWorldTransform() * Pose(c->offsetPosition_, c->offsetRotation_));
+    o->setWorldTransform(pose * Pose(c->offsetPosition_, c->offsetRotation_));
     if (awake) {
       if (sleeping) o->forceActivationState(ACTIVE_TAG);
       if (forQuery) world_->updateSingleAabb(o);
@@ -725,8 +749,9 @@ void PhysicsSystem::PrepareMoves(float dt) {
     rb->drivenThisStep_ = false;
     if (rb->hasMove_ || rb->hasTurn_) {
       const btTransform& cur = b->getWorldTransform();
-      const btTransform target(rb->hasTurn_ ? Bt(rb->moveRotation_) : cur.getRotation(),
-                               rb->hasMove_ ? Bt(rb->movePosition_) : cur.getOrigin());
+      const btTransform now = rb->FromBullet(cur);
+      const btTransform target = rb->ToBullet(btTransform(rb->hasTurn_ ? Bt(rb->moveRotation_) : now.getRotation(),
+                                                          rb->hasMove_ ? Bt(rb->movePosition_) : now.getOrigin()));
       if (rb->kinematic_) {
         // Bullet derives the kinematic velocity from the previous pose to this one (we do
         // for bodies it does not hold).
@@ -822,7 +847,7 @@ void PhysicsSystem::AfterStep(float dt) {
     }
     if (write) {
       Transform& t = rb->transform();
-      const btTransform& pose = b->getWorldTransform();
+      const btTransform pose = rb->FromBullet(b->getWorldTransform());
       t.SetPositionAndRotation(Gs(pose.getOrigin()), Gs(pose.getRotation()));
       rb->stamp_ = t.changeStamp();
       // That moved the body's colliders with it, and nothing else has run since the sync:

@@ -105,6 +105,7 @@ class PhysicsSystem : public EngineSystem {
   void AddOwnObject(Collider* c);
   void RemoveOwnObject(Collider* c);
   void RebuildBody(Rigidbody* rb);
+  void Shift(Rigidbody* rb, Vector3 position, Quaternion rotation, bool on);
   void AddBodyToWorld(Rigidbody* rb);
   void RemoveBodyFromWorld(Rigidbody* rb);
   void ApplyMode(Rigidbody* rb);
@@ -125,6 +126,7 @@ class PhysicsSystem : public EngineSystem {
   void MakeContactRoom(size_t points);
   static constexpr size_t kContactRoom = 256;
   static constexpr int kPairRoom = 2048;
+  static constexpr size_t kLargeBlocksKept = 8;
   void GatherContacts();
   void Deliver();
   static Collider* ColliderOf(const btCollisionObject* o, int childIndex);

@@ -97,6 +97,10 @@ void Rigidbody::ApplyFactors() {
   auto f = [this](uint32_t bit) { return (constraints_ & bit) ? 0.0f : 1.0f; };
   body_->setLinearFactor(btVector3(f(FreezePositionX), f(FreezePositionY), f(FreezePositionZ)));
   body_->setAngularFactor(btVector3(f(FreezeRotationX), f(FreezeRotationY), f(FreezeRotationZ)));
+  // A body that cannot turn never spins, so its gyroscopic term is zero: skip computing it.
+  const int flags = body_->getFlags();
+  body_->setFlags(freezeRotation() ? (flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+                                   : (flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY));
 }
 
 void Rigidbody::setSleepThreshold(float e) {
@@ -127,15 +131,23 @@ void Rigidbody::setAngularVelocity(Vector3 w) {
   if (live() && w.sqrMagnitude() > 0) body_->activate(true);
 }
 
+btTransform Rigidbody::ToBullet(const btTransform& pose) const {
+  return shifted_ ? pose * Pose(shiftPosition_, shiftRotation_) : pose;
+}
+
+btTransform Rigidbody::FromBullet(const btTransform& pose) const {
+  return shifted_ ? pose * Pose(shiftPosition_, shiftRotation_).inverse() : pose;
+}
+
 // A transform moved since the last sync is where the body will be teleported.
 Vector3 Rigidbody::position() const {
   if (!live() || transform().changeStamp() != stamp_) return transform().position();
-  return Gs(body_->getWorldTransform().getOrigin());
+  return Gs(FromBullet(body_->getWorldTransform()).getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
   if (!live() || transform().changeStamp() != stamp_) return transform().rotation();
-  return Gs(body_->getWorldTransform().getRotation());
+  return Gs(FromBullet(body_->getWorldTransform()).getRotation());
 }
 
 void Rigidbody::MovePosition(Vector3 p) {

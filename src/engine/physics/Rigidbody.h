@@ -9,6 +9,7 @@
 
 class btRigidBody;
 class btCompoundShape;
+class btTransform;
 
 namespace gs {
 
@@ -104,6 +105,14 @@ class Rigidbody : public Component {
   bool inWorld_ = false;  // the btRigidBody is in the Bullet world
   int worldSlot_ = -1;    // its place in the world's list of moving bodies
   bool noShape_ = true;
+  // Bullet holds the body at its pose times this shift: a body whose one solid collider sits
+  // off its origin is placed at the collider, so Bullet meets a bare shape, not a compound
+  // of one child.
+  Vector3 shiftPosition_{};
+  Quaternion shiftRotation_ = Quaternion::identity();
+  bool shifted_ = false;
+  btTransform ToBullet(const btTransform& pose) const;    // the body's pose to Bullet's
+  btTransform FromBullet(const btTransform& pose) const;  // Bullet's pose to the body's
   int layer_ = 0;
   uint64_t stamp_ = 0;
   bool hasMove_ = false, hasTurn_ = false;

@@ -83,12 +83,21 @@ WaypointMarker::Footprint WaypointMarker::At(Vector2 p) const {
           {std::max(p.x + half_.x, l.x + labelHalf_.x), std::max(p.y + half_.y, l.y + labelHalf_.y)}};
 }
 
-bool WaypointMarker::OnFurniture(Vector2 p) const {
-  const Footprint me = At(p);
+// The furniture's screen boxes, measured once a placement: the placement tests them many
+// times and nothing it does moves them.
+void WaypointMarker::MeasureFurniture() {
+  if (furniture_.capacity() < avoid.size()) furniture_.reserve(avoid.size());
+  furniture_.clear();
   for (const Handle<RectTransform>& h : avoid) {
     Box b;
-    if (h && ScreenBox(*h, b) && me.lo.x < b.hi.x && b.lo.x < me.hi.x && me.lo.y < b.hi.y && b.lo.y < me.hi.y) return true;
+    if (h && ScreenBox(*h, b)) furniture_.push_back({b.lo, b.hi});
   }
+}
+
+bool WaypointMarker::OnFurniture(Vector2 p) const {
+  const Footprint me = At(p);
+  for (const Footprint& b : furniture_)
+    if (me.lo.x < b.hi.x && b.lo.x < me.hi.x && me.lo.y < b.hi.y && b.lo.y < me.hi.y) return true;
   return false;
 }
 
@@ -102,9 +111,7 @@ Vector2 WaypointMarker::Clear(Vector2 p, Vector2 lo, Vector2 hi) const {
       // onto screen and clear of every piece.
       const Footprint me = At(p);
       const Vector2 from = p;
-      for (const Handle<RectTransform>& h : avoid) {
-        Box b;
-        if (!h || !ScreenBox(*h, b)) continue;
+      for (const Footprint& b : furniture_) {
         const Vector2 options[5] = {p,
                                     {from.x - (me.hi.x - b.lo.x) - 1, from.y},
                                     {from.x + (b.hi.x - me.lo.x) + 1, from.y},
@@ -190,6 +197,7 @@ void WaypointMarker::Place(float dt) {
     labelHalf_ = label->rect().size() * (0.5f * label->screenScale());
     labelOffset_ = label->screenCenter() - iconRt->screenCenter();
   }
+  MeasureFurniture();
   clamped = Clear(clamped, {minX, minY}, {maxX, maxY});
 
   if (snap_ || smoothing <= 0)

@@ -68,10 +68,12 @@ class WaypointMarker : public Component {
     Vector2 lo, hi;
   };
   Footprint At(Vector2 p) const;
+  void MeasureFurniture();
   bool OnFurniture(Vector2 p) const;
   // Where the icon may sit near `p`: out of every `avoid` rect and off the markers already
   // placed this frame, inside [lo, hi].
   Vector2 Clear(Vector2 p, Vector2 lo, Vector2 hi) const;
+  std::vector<Footprint> furniture_;  // screen boxes of `avoid`, as of this placement
   Vector2 half_, labelHalf_, labelOffset_;
   int64_t placedFrame_ = -1;
   Handle<CanvasGroup> group_;

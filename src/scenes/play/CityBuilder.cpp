@@ -232,6 +232,7 @@ BuiltCity CityBuilder::Build(const CityLayout& layout) {
   Rect b = layout.bounds;
   auto* floor = ground->AddComponent<BoxCollider>(Vector3{b.width() + 200, 2, b.depth() + 200});
   floor->setCenter({b.centerX(), -1, b.centerZ()});
+  floor->setIsFloor(true);  // met only from above: one contact a body instead of four
   Walls(b, root);
   GameObject* things = GameObject::Create("Destructibles", root);
   layout.ForEachPlacement([&](const Placement& p) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/TestApp.h"
 #include "engine/object/GameObject.h"
@@ -126,6 +128,37 @@ TEST(PhysicsHeapTest, AColliderSwitchedOffAndOnReusesItsBlocks) {
   }
   EXPECT_EQ(count.count(), 0);
   EXPECT_EQ(PhysicsHeap::pool().slabCount(), slabs);
+}
+
+// Bullet's lists double on a new high of contacts. Blocks too big for the slabs come from
+// blocks kept up front, and a list that grows takes the one a list gave back: the heap is
+// not touched while lists grow and shrink within what was kept.
+TEST(PhysicsHeapTest, GrowingListsTakeKeptBlocksNotTheHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under the address sanitizer every block is its own";
+#endif
+  PhysicsHeap::Reserve(2);
+  const size_t sizes[] = {1500, 2048, 5000, 16000, 40000, 100000, 250000};
+  for (size_t size : sizes) EXPECT_GE(PhysicsHeap::reservedBlocks(size + PhysicsHeap::kHeaderBytes), 2u) << size;
+  EXPECT_EQ(PhysicsHeap::reservedBlocks(800), 0u) << "the slabs serve small blocks";
+  test::AllocationCount count;
+  for (int round = 0; round < 3; ++round) {
+    void* held[2][std::size(sizes)];
+    for (auto& pass : held)
+      for (size_t i = 0; i < std::size(sizes); ++i) {
+        pass[i] = PhysicsHeap::Allocate(sizes[i], 16);
+        std::memset(pass[i], 0x5A, sizes[i]);
+      }
+    for (auto& pass : held)
+      for (void* p : pass) PhysicsHeap::Free(p);
+  }
+  EXPECT_EQ(count.count(), 0);
+  // Beyond what was kept, the heap serves, and the block is kept after it is freed.
+  const size_t kept = PhysicsHeap::reservedBlocks(100000 + PhysicsHeap::kHeaderBytes);
+  std::vector<void*> many;
+  for (size_t i = 0; i <= kept; ++i) many.push_back(PhysicsHeap::Allocate(100000, 16));
+  for (void* p : many) PhysicsHeap::Free(p);
+  EXPECT_EQ(PhysicsHeap::reservedBlocks(100000 + PhysicsHeap::kHeaderBytes), kept + 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/PhysicsFixture.h"
 
 namespace gs::test {
@@ -312,6 +314,112 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameRun) {
   };
   const std::vector<float> first = run();
   EXPECT_EQ(first, run());
+}
+
+}  // namespace
+}  // namespace gs::test
+
+namespace gs::test {
+namespace {
+
+// A floor collides as the plane of its top face inside its bounds: what rests on it rests
+// where it would on the box, at one contact point, and what is beside it falls past.
+TEST_F(RigidbodyTest, AFloorHoldsBodiesAsItsBoxWouldAtOnePoint) {
+  for (bool floor : {false, true}) {
+    SCOPED_TRACE(floor ? "floor" : "box");
+    GameObject* ground = StaticBox("ground", {0, -1, 0}, {20, 2, 20});  // top at y = 0
+    ground->GetComponent<BoxCollider>()->setIsFloor(floor);
+    GameObject* crate = BodyBox("crate", {2, 3, 1}, {1, 1, 1}, 5);
+    crate->GetComponent<Rigidbody>()->setFreezeRotation(true);
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform().SetPosition({-3, 2, 0});
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>(0.5f);
+    GameObject* beside = BodyBox("beside", {12, 1, 0});
+    auto* log = crate->AddComponent<ContactLog>();
+    app.seconds(3);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+    EXPECT_LT(beside->transform().position().y, -5.0f) << "outside the bounds there is nothing";
+    ASSERT_EQ(log->collisions.size(), 1u);
+    EXPECT_EQ(log->collisions[0].other, "ground");
+    EXPECT_NEAR(log->collisions[0].contact.normal.y, 1.0f, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 10, 5}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+    EXPECT_EQ(hit.collider, ground->GetComponent<BoxCollider>());
+    EXPECT_FALSE(Physics::Raycast({12, 10, 0}, Vector3::down(), 9.5f)) << "no floor beside the floor";
+    // The crate's contact with the ground: four corners on a box, one point on a floor.
+    btDispatcher* d = physics.bulletWorld().getDispatcher();
+    int points = 0;
+    for (int i = 0; i < d->getNumManifolds(); ++i) {
+      const btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+      if (m->getBody0() == &crate->GetComponent<Rigidbody>()->bulletBody() ||
+          m->getBody1() == &crate->GetComponent<Rigidbody>()->bulletBody())
+        points += m->getNumContacts();
+    }
+    EXPECT_EQ(points, floor ? 1 : 4);
+    for (GameObject* g : {ground, crate, ball, beside}) DestroyImmediate(g);
+  }
+}
+
+}  // namespace
+}  // namespace gs::test
+
+namespace gs::test {
+namespace {
+
+// A body whose one solid collider sits off its origin is held in Bullet at the collider (a
+// bare box, no compound of one child); to scripts it is where its transform says, whether
+// it falls, is teleported, is driven kinematically or gains and loses a second collider.
+TEST_F(RigidbodyTest, ABodyWithOneOffsetColliderActsAtItsOrigin) {
+  StaticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
+  GameObject* walker = GameObject::Create("walker", nullptr, false);
+  walker->transform().SetPositionAndRotation({0, 3, 0}, Quaternion::Euler(0, 90, 0));
+  auto* rb = walker->AddComponent<Rigidbody>();
+  rb->setFreezeRotation(true);
+  walker->AddComponent<BoxCollider>(Vector3{1, 2, 1})->setCenter({0, 1, 0.5f});
+  GameObject* reach = GameObject::Create("reach", &walker->transform());
+  reach->AddComponent<SphereCollider>(0.5f)->setIsTrigger(true);
+  reach->transform().SetLocalPosition({0, 1, 2});
+  walker->SetActive(true);
+  EXPECT_EQ(rb->bulletBody().getCollisionShape()->getShapeType(), BOX_SHAPE_PROXYTYPE);
+
+  app.seconds(2);
+  EXPECT_NEAR(walker->transform().position().y, 0.0f, 0.03f) << "the box's bottom, at the origin, on the ground";
+  EXPECT_NEAR(rb->position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(rb->position().z, 0.0f, 1e-4f);
+  // The trigger follows the body's origin, not the collider's centre: a probe at its place finds it.
+  EXPECT_TRUE(Physics::CheckSphere({2, 1, 0}, 0.1f, Layers::kAll, QueryTriggers::Collide));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.5f, 5, 0}, Vector3::down(), hit, 10, Layers::kAll, QueryTriggers::Ignore));
+  EXPECT_NEAR(hit.point.y, 2.0f, 0.01f) << "the box's top, shifted along the body's turned forward";
+
+  walker->transform().SetPosition({5, 0, 5});
+  app.frames(1);
+  EXPECT_NEAR(rb->position().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(rb->position().z, 5.0f, 1e-3f);
+
+  rb->setIsKinematic(true);
+  for (int i = 1; i <= 10; ++i) {
+    rb->MovePosition({5 + 0.1f * static_cast<float>(i), 0, 5});
+    Step();
+  }
+  EXPECT_NEAR(walker->transform().position().x, 6.0f, 1e-4f);
+  EXPECT_NEAR(walker->transform().position().y, 0.0f, 1e-4f);
+
+  // A second solid makes it a compound about its origin; losing it again, a bare box.
+  GameObject* hat = GameObject::Create("hat", &walker->transform());
+  hat->transform().SetLocalPosition({0, 2.5f, 0});
+  hat->AddComponent<BoxCollider>();
+  app.frames(1);
+  EXPECT_EQ(rb->bulletBody().getCollisionShape()->getShapeType(), COMPOUND_SHAPE_PROXYTYPE);
+  EXPECT_NEAR(rb->position().x, 6.0f, 1e-4f);
+  DestroyImmediate(hat);
+  app.frames(1);
+  EXPECT_EQ(rb->bulletBody().getCollisionShape()->getShapeType(), BOX_SHAPE_PROXYTYPE);
+  EXPECT_NEAR(rb->position().x, 6.0f, 1e-4f);
+  EXPECT_NEAR(walker->transform().position().y, 0.0f, 1e-4f);
 }
 
 }  // namespace
