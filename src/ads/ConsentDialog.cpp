@@ -4,6 +4,7 @@
 #include "engine/diag/Log.h"
 #include "engine/diag/Statics.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -36,8 +37,8 @@ void ConsentDialog::Show() {
   if (!p) return;
   if (Text* t = currentText.get()) {
     switch (AdConsent::Choice()) {
-      case AdPersonalisation::Personalised: t->text = "Your answer now: ACCEPT (personalised ads)"; break;
-      case AdPersonalisation::NonPersonalised: t->text = "Your answer now: NO THANKS (ads not personalised)"; break;
+      case AdPersonalisation::Personalised: t->text = T("consent.now_personalised"); break;
+      case AdPersonalisation::NonPersonalised: t->text = T("consent.now_not_personalised"); break;
       case AdPersonalisation::Unknown: t->text = ""; break;
     }
   }

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "core/PlayGates.h"
 #include "core/PlayClock.h"
 #include "progression/CurrencyManager.h"
@@ -73,8 +74,8 @@ void AddCoins(int amount) {
 }  // namespace
 
 std::string Manager::PlaceText(int place) {
-  const char* suffix = place == 0 ? "st" : place == 1 ? "nd" : place == 2 ? "rd" : "th";
-  return std::to_string(place + 1) + suffix;
+  static const char* const keys[] = {"arena.place_1st", "arena.place_2nd", "arena.place_3rd", "arena.place_nth"};
+  return T(keys[std::clamp(place, 0, 3)], {std::to_string(place + 1)});
 }
 
 int Manager::RewardFor(int place) { return place == 0 ? 100 : place == 1 ? 50 : place == 2 ? 30 : 10; }
@@ -122,7 +123,7 @@ Routine Manager::StartGame() {
   while (!(PlayGates::driver && PlayGates::driver->_canmove)) co_await WaitForSeconds(0.1f);
   SetActive(_tutorial, false);
   SetActive(_GamePlayUI, true);
-  playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+  playerName_ = Prefs::GetString(Keys::PlayerName, T("menu.you"));
   if (xpAnimal* xp = PlayerFighter()) {
     // The shop's boosts set the starting values; they do not add to them.
     if (PowerupManager::_dmgBoost) {
@@ -284,7 +285,7 @@ Routine Manager::GameOver() {
   if (PlayClock::clock) PlayClock::clock->_timeStart = false;
   SetActive(_topScores, false);
 
-  playerName_ = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+  playerName_ = Prefs::GetString(Keys::PlayerName, T("menu.you"));
   const int place = FindPositions(1);
   SetText(playerPosText, PlaceText(place));
   myreward = RewardFor(place);

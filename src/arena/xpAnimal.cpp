@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "progression/PowerupManager.h"
 
@@ -60,7 +61,7 @@ void xpAnimal::Start() {
   if (CompareTag("Enemy"))
     StartCoroutine(GiveBonus());
   else
-    _name = Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault);
+    _name = Prefs::GetString(Keys::PlayerName, T("menu.you"));
   if (Text* t = _nameText.get()) {
     t->text = _name;
     t->color = _myColor;

@@ -1,5 +1,7 @@
 #include "content/AdsConfig.h"
 
+#include "content/ContentText.h"
+
 namespace gs {
 
 namespace {
@@ -79,8 +81,9 @@ AdsConfig AdsConfig::FromJson(const nlohmann::json& doc, ContentReader& r) {
   for (size_t i = 0; i < creatives.size(); ++i) {
     JsonObject o = creatives[i].AsObject();
     AdCreativeDef d;
-    d.title = o.Get("title").AsString();
-    d.tagline = o.Get("tagline").AsString();
+    // Held as the keys the network shows them by.
+    d.title = "ads.creative." + ReadShownText(o.Get("title"), "ads.creative.");
+    d.tagline = "ads.tagline." + ReadShownText(o.Get("tagline"), "ads.tagline.");
     d.color = o.Get("color").AsColor();
     o.Done();
     n.creatives.push_back(std::move(d));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/ContentText.h"
 #include "content/Pictures.h"
 
 namespace gs {
@@ -58,7 +59,7 @@ std::vector<BossDef> ReadBosses(JsonObject& level, const char* key) {
 
 LevelDef ReadLevel(JsonObject& o, ContentReader& r) {
   LevelDef l;
-  l.LevelTitle = o.Get("LevelTitle").AsString();
+  l.LevelTitle = ReadShownText(o.Get("LevelTitle"), "levels.title.");
   const int before = r.problemCount();
   for (const LevelTargetField& f : kLevelTargetFields) l.*f.member = o.Get(f.key).AsInt(0, 1000);
   l.LevelTime = o.Get("LevelTime").AsPositive(3600);

@@ -1,5 +1,6 @@
 #include "content/MenuExtrasTables.h"
 
+#include "content/ContentText.h"
 #include "engine/hub/StoreLink.h"
 #include "content/Pictures.h"
 
@@ -43,7 +44,7 @@ SpinTable SpinTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   for (size_t i = 0; i < prizes.size(); ++i) {
     JsonObject o = prizes[i].AsObject();
     SpinPrizeDef p;
-    p.name = o.Get("name").AsString();
+    p.name = ReadShownText(o.Get("name"), "extras.prize.");
     p.value = o.Get("value").AsInt(1, 1'000'000, 1);
     p.picture = CheckedPicture(o.Get("picture"), r);
     p.key = o.Get("key").AsIdentifier();
@@ -72,7 +73,7 @@ PromoTable PromoTable::FromJson(const nlohmann::json& doc, ContentReader& r) {
   for (size_t i = 0; i < games.size(); ++i) {
     JsonObject o = games[i].AsObject();
     PromoGameDef g;
-    g.name = o.Get("name").AsString();
+    g.name = ReadShownText(o.Get("name"), "promo.game.");
     JsonValue id = o.Get("packageId");
     g.packageId = id.AsString();
     if (!g.packageId.empty() && !StoreLink::IsPackageId(g.packageId))

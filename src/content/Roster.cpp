@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "content/ContentText.h"
 #include "engine/math/Quaternion.h"
 
 namespace gs {
@@ -79,7 +80,7 @@ CreatureModel ReadModel(JsonObject& o, const FactionRoster& faction, ContentRead
 
 CreatureDef ReadCreature(JsonObject& o, const FactionRoster& faction, int factionIndex, ContentReader& r) {
   CreatureDef c;
-  c.PlayerName = o.Get("PlayerName").AsString();
+  c.PlayerName = ReadShownText(o.Get("PlayerName"), "roster.creature.");
   c.animator = o.Get("animator").AsIdentifier();
   c.isZorboPlunk = factionIndex == 1;
   {
@@ -247,7 +248,7 @@ Roster Roster::FromJson(const nlohmann::json& doc, ContentReader& r) {
     std::set<std::string> seen;
     for (size_t i = 0; i < a.size(); ++i) {
       JsonValue v = a[i];
-      std::string n = v.AsString();
+      std::string n = ReadShownText(v, "arena.rival.");
       if (!n.empty() && !seen.insert(n).second) r.Problem(v.path(), "\"" + n + "\" is already in the list");
       roster._EnemyNames.push_back(std::move(n));
     }

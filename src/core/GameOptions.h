@@ -23,6 +23,7 @@ class GameOptions {
     int uiScale = 100;          // % size of the play screen's controls, 80..150
     bool cameraShake = true;
     bool pauseOnFocusLoss = true;
+    bool captions = true;       // a short line on screen for each sound cue that tells something
     bool operator==(const Values&) const = default;
   };
 

@@ -25,7 +25,7 @@ inline constexpr int LvlUnlockSelectDefault = 1;
 
 // Profile and experience.
 inline const std::string PlayerName = "PlayerName";
-inline const char* const PlayerNameDefault = "You";
+// Its default is the string table's "menu.you" ("You" in English).
 inline const std::string Best = "Best";
 inline const std::string Xp = "Xp";
 inline const std::string XpLevel = "XpLevel";

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "core/PlayGates.h"
 #include "core/PlayScreen.h"
+#include "core/SoundCues.h"
 
 namespace gs {
 
@@ -85,6 +86,7 @@ Routine CooldownButton::Refill() {
   }
   refilling = false;
   SetInteractable(true);
+  if (_fill) SoundCues::Raise(SoundCue::AbilityReady);
 }
 
 }  // namespace gs

@@ -10,6 +10,7 @@
 #include "engine/diag/Statics.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "core/PlayGates.h"
 #include "core/PlayScreen.h"
 #include "progression/CurrencyManager.h"
@@ -34,7 +35,7 @@ Text* BoosterText() { return PlayScreen::screen ? PlayScreen::screen->PickedBoos
 Text* AbilityText() { return PlayScreen::screen ? PlayScreen::screen->PickedAbilityTxt.get() : nullptr; }
 
 // Hide, set and show again, so a line already up restarts its pop-in.
-void ShowLine(Text* t, const char* text, const Color* color) {
+void ShowLine(Text* t, const std::string& text, const Color* color) {
   if (!t) return;
   t->gameObject()->SetActive(false);
   t->text = text;
@@ -89,7 +90,7 @@ Routine PlayerController::CoinsPickCo() {
     CurrencyManager::coinsChangedEvent.Raise(Keys::CoinsFixed);
   PlayPowerUse();
   const Color green{0, 1, 0, 1};
-  ShowLine(BoosterText(), "Coins + 25", &green);
+  ShowLine(BoosterText(), T("pickup.coins"), &green);
   co_await WaitForSeconds(3);
   HideLine(BoosterText());
 }
@@ -98,7 +99,7 @@ Routine PlayerController::speedBoostCo() {
   if (!PowerupManager::_speedBoost) _xpAnimal->_speed += 2;
   PlayPowerUse();
   const Color magenta{1, 0, 1, 1};
-  ShowLine(BoosterText(), "SPEED UP !", &magenta);
+  ShowLine(BoosterText(), T("pickup.speed_up"), &magenta);
   SetActive(SpeedBoostFx, true);
   co_await WaitForSeconds(1.5f);
   HideLine(BoosterText());
@@ -110,7 +111,7 @@ Routine PlayerController::dmgBoostCo() {
   if (!PowerupManager::_dmgBoost) _xpAnimal->_damage = SaturatingAdd(_xpAnimal->_damage, 2);
   PlayPowerUse();
   const Color cyan{0, 1, 1, 1};
-  ShowLine(BoosterText(), "POWER UP !", &cyan);
+  ShowLine(BoosterText(), T("pickup.power_up"), &cyan);
   SetActive(DmgBoostFx, true);
   co_await WaitForSeconds(1.5f);
   HideLine(BoosterText());
@@ -120,7 +121,7 @@ Routine PlayerController::dmgBoostCo() {
 
 Routine PlayerController::PickedRageCo() {
   PlayPowerUse();
-  ShowLine(AbilityText(), "RAGE + 1 ", nullptr);
+  ShowLine(AbilityText(), T("pickup.rage"), nullptr);
   AddCharge(Keys::RageAbility);
   if (PlayScreen* ui = PlayScreen::screen) ui->UpdateRageLimittext();
   co_await WaitForSeconds(1.5f);
@@ -129,7 +130,7 @@ Routine PlayerController::PickedRageCo() {
 
 Routine PlayerController::PickedBeamCo() {
   PlayPowerUse();
-  ShowLine(AbilityText(), "LAZER + 1 ", nullptr);
+  ShowLine(AbilityText(), T("pickup.lazer"), nullptr);
   AddCharge(Keys::BeamAbility);
   if (PlayScreen* ui = PlayScreen::screen) ui->UpdateBeamLimittext();
   co_await WaitForSeconds(1.5f);

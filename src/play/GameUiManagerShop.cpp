@@ -13,6 +13,7 @@
 #include "engine/diag/Log.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "progression/CurrencyManager.h"
 
 namespace gs {
@@ -106,7 +107,7 @@ void GameUiManager::BuyAbilityWithPrice(int AbilityAmount) {
     return;
   }
   _currentabilityAmount = AbilityAmount;
-  if (Text* t = CrystalsToSpendTxt.get()) t->text = std::to_string(AbilityAmount) + " " + " CRYSTALS";
+  if (Text* t = CrystalsToSpendTxt.get()) t->text = T("ability.spend_crystals", {std::to_string(AbilityAmount)});
   const int gems = CurrencyManager::instance ? CurrencyManager::instance->GetGems() : 0;
   SetActive(gems < AbilityAmount ? _askForExchange : _conformPurchase2, true);
 }

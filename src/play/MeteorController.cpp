@@ -1,6 +1,7 @@
 #include "play/MeteorController.h"
 
 #include "arena/xpAnimal.h"
+#include "core/SoundCues.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/diag/Statics.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +24,8 @@ void MeteorController::OnEnable() {
   SetActive(ExplosionPartical, false);
   SetActive(GroundDmgEffect, false);
   SetActive(WarningArea, true);
+  // The marked spot beeps as it shows; the pool's first fill is no strike.
+  if (GameManager* gm = GameManager::Instance; gm && gm->GameStart) SoundCues::Raise(SoundCue::MeteorWarning);
   StartCoroutine(MeteorFallCo());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
@@ -43,8 +44,11 @@ MinimapMarkers::MinimapMarkers() {
 // and go): a kind first looked at late in the level, or a look when more people are out
 // than before, then does not grow a list in the middle of play.
 void MinimapMarkers::Start() {
-  for (size_t k = 0; k < Kinds().size(); ++k)
+  for (size_t k = 0; k < Kinds().size(); ++k) {
     if (const auto* tagged = World::current().Tagged(Kinds()[k].tag)) candidates_[k].reserve(tagged->size());
+    const std::string key = std::string("minimap.") + Kinds()[k].tag;
+    letters_[k] = StringTable::Has(key) ? T(key) : Kinds()[k].letter;
+  }
 }
 
 void MinimapMarkers::Gather(int kind) {
@@ -96,7 +100,7 @@ void MinimapMarkers::Update() {
           r->anchoredPosition = {u * half.x, v * half.y};
           r->gameObject()->SetActive(true);
         }
-        if (Text* t = m.letter.get()) t->text = kind.letter;
+        if (Text* t = m.letter.get()) t->text = letters_[static_cast<size_t>(k)];
         if (Image* s = m.shape.get()) {
           s->color = Color::Hex(kind.color);
           s->sprite = shapes_[static_cast<size_t>(k)];

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -20,8 +21,8 @@ struct Sprite;
 
 // What the minimap shows over its picture: the creature as an arrow turned to its heading,
 // and the objects the level still asks for within the map, each kind with a shape and a
-// letter of its own (C cars, B buildings, K bikes, H helicopters, P people, T tanks, S
-// boats), so kinds never differ by colour alone; and every pickup lying about (a star, "*"),
+// letter of its own (in English C cars, B buildings, K bikes, H helicopters, P people, T
+// tanks, S boats; the string table's "minimap.<tag>"), so kinds never differ by colour alone; and every pickup lying about (a star, "*"),
 // whatever the level asks for. North is up, as the minimap camera draws.
 class MinimapMarkers : public Component {
  public:
@@ -65,6 +66,7 @@ class MinimapMarkers : public Component {
   std::array<std::vector<Candidate>, kKinds> candidates_;
   std::array<bool, kKinds> gathered_{};
   std::array<std::shared_ptr<Sprite>, kKinds> shapes_;
+  std::array<std::string, kKinds> letters_;  // in the player's language, looked up once
   float nextRefresh_ = 0;
   int shown_ = 0;
 };

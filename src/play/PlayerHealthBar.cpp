@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/SoundCues.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/health.h"
@@ -18,7 +20,7 @@ const Color kLow = Color::Hex(0xE63946);
 }  // namespace
 
 std::string PlayerHealthBar::ReviveLine(int current, int total) {
-  return "You come back with " + std::to_string(std::max(current, 0)) + " / " + std::to_string(total) + " health";
+  return T("hud.revive_health", {std::to_string(std::max(current, 0)), std::to_string(total)});
 }
 
 health* PlayerHealthBar::Tracked() const {
@@ -62,8 +64,10 @@ void PlayerHealthBar::Update() {
     if (last_ >= 0 && current < last_) {
       flash_ = flashAlpha;
       ++flashes_;
+      SoundCues::Raise(SoundCue::Hit);
       if (low()) {
         ++warnings_;
+        SoundCues::Raise(SoundCue::LowHealth);
         if (AudioSource* w = _warning.get()) w->Play();
       }
     }

@@ -6,7 +6,9 @@
 #include "play/GameUiManager.h"
 #include "engine/diag/Statics.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
+#include "core/SoundCues.h"
 
 namespace gs {
 
@@ -29,7 +31,9 @@ void TimeManager::OnDestroy() {
 void TimeManager::Update() {
   if (_totalTime > 0 && _timeStart) {
     float dt = Time::deltaTime();
+    const bool plenty = _totalTime > kRunningOutAt;
     _totalTime -= dt;
+    if (plenty && _totalTime <= kRunningOutAt) SoundCues::Raise(SoundCue::TimeRunningOut);
     RemainingTime = _totalTime;
     _deductedTime += dt;
     UpdateTime();
@@ -65,7 +69,7 @@ Routine TimeManager::StartTime() {
     co_await EndOfFrame();
   }
   if (t) {
-    t->text = "GO";
+    t->text = T("hud.go");
     t->gameObject()->SetActive(true);
   }
   co_await WaitForSeconds(0.5f);

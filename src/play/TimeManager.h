@@ -16,6 +16,8 @@ class TimeManager : public Component, public PlayClock {
   Handle<Text> ssText;
   Handle<Text> _startTimerText;
   float RemainingTime = 0;
+  // Seconds left at which the clock says that time is running out.
+  static constexpr float kRunningOutAt = 10;
 
   void Awake() override;
   void Update() override;

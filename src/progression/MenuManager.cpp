@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "progression/LoadingProgress.h"
 #include "progression/PlayerSelManager.h"
@@ -79,7 +80,7 @@ std::string MenuManager::CleanName(const std::string& name) {
 }
 
 void MenuManager::LoadName() {
-  if (InputField* f = _nameField.get()) f->SetText(Prefs::GetString(Keys::PlayerName, Keys::PlayerNameDefault), false);
+  if (InputField* f = _nameField.get()) f->SetText(Prefs::GetString(Keys::PlayerName, T("menu.you")), false);
 }
 
 void MenuManager::SaveName() {

@@ -62,6 +62,7 @@ void OptionsScreen::Awake() {
   toggle(vsync, &GameOptions::Values::vsync);
   toggle(cameraShake, &GameOptions::Values::cameraShake);
   toggle(pauseOnFocusLoss, &GameOptions::Values::pauseOnFocusLoss);
+  toggle(captions, &GameOptions::Values::captions);
 }
 
 void OptionsScreen::OnEnable() { Refresh(); }
@@ -84,6 +85,7 @@ void OptionsScreen::Refresh() {
   toggle(vsync, vsyncState, o.vsync);
   toggle(cameraShake, cameraShakeState, o.cameraShake);
   toggle(pauseOnFocusLoss, pauseOnFocusLossState, o.pauseOnFocusLoss);
+  toggle(captions, captionsState, o.captions);
   SetText(frameCapValue, o.frameCap > 0 ? std::to_string(o.frameCap) : T("options.noCap"));
   SetText(renderScaleValue, std::to_string(o.renderScale) + "%");
   SetText(uiScaleValue, std::to_string(o.uiScale) + "%");

@@ -22,8 +22,8 @@ class OptionsScreen : public Component {
  public:
   Handle<Slider> music, effects, interfaceVolume;
   Handle<Text> musicValue, effectsValue, interfaceValue;
-  Handle<Toggle> fullscreen, vsync, cameraShake, pauseOnFocusLoss;
-  Handle<Text> fullscreenState, vsyncState, cameraShakeState, pauseOnFocusLossState;
+  Handle<Toggle> fullscreen, vsync, cameraShake, pauseOnFocusLoss, captions;
+  Handle<Text> fullscreenState, vsyncState, cameraShakeState, pauseOnFocusLossState, captionsState;
   Handle<Text> frameCapValue, renderScaleValue, uiScaleValue, languageValue;
   // Shown while the screens around this one still read in the language they were built in.
   Handle<Text> languageNote;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuManager.h"
 
@@ -138,7 +139,7 @@ void PowerupManager::UpdateUI() {
 void PowerupManager::BuyBottleWithPrice(int p) {
   _currentBottleAmount = p;
   if (Coins() < p) {
-    NotEnough("COINS");
+    NotEnough(false);
     return;
   }
   if (Menu()) Menu()->PanelOpenSound();
@@ -161,7 +162,7 @@ void PowerupManager::ConformBottlePurchase() {
     UpdateUI();
     StartCoroutine(PurchaseSuccessfull());
   } else {
-    NotEnough("COINS");
+    NotEnough(false);
   }
 }
 
@@ -195,7 +196,7 @@ void PowerupManager::ToggleDmgPowerUp() { ToggleBoost(_dmgBoost, Keys::DmgBottle
 void PowerupManager::BuyAbilityWithPrice(int p, bool rage) {
   if (Menu()) Menu()->PanelOpenSound();
   _currentabilityAmount = p;
-  SetText(CrystalsToExchangeTxt, std::to_string(p) + " CRYSTALS");
+  SetText(CrystalsToExchangeTxt, T("shop.n_crystals", {std::to_string(p)}));
   const int charges = rage ? RageCharges(p) : BeamCharges(p);
   if (charges > 0) SetText(AbilitiesToGetTxt, std::to_string(charges) + " ABILITIES");
   if (Gems() < p) {
@@ -226,7 +227,7 @@ void PowerupManager::ConformAbilityPurchase(bool rage) {
   UpdateUI();
   SetActive(_AbilityPurchaseConfrm, false);
   if (paid) StartCoroutine(PurchaseSuccessfull());
-  else NotEnough("CRYSTALS");
+  else NotEnough(true);
 }
 
 void PowerupManager::BuyRageAbilityWithPrice(int p) { BuyAbilityWithPrice(p, true); }
@@ -239,10 +240,10 @@ void PowerupManager::ConformBeamAbilityPurchase() { ConformAbilityPurchase(false
 void PowerupManager::ExchageCurrency(int c) {
   if (Menu()) Menu()->ButtonClickSound();
   _currentExchangeable = c;
-  SetText(CoinsToExchangeTxt, std::to_string(c) + " COINS");
+  SetText(CoinsToExchangeTxt, T("shop.n_coins", {std::to_string(c)}));
   if (const int crystals = ExchangeCrystals(c); crystals > 0)
-    SetText(CrystalsToGetTxt, std::to_string(crystals) + " CRYSTALS");
-  if (Coins() < c) NotEnough("COINS");
+    SetText(CrystalsToGetTxt, T("shop.n_crystals", {std::to_string(crystals)}));
+  if (Coins() < c) NotEnough(false);
   else SetActive(_conformPanel, true);
 }
 
@@ -255,7 +256,7 @@ void PowerupManager::ConformCurrencyExchange() {
     StartCoroutine(PurchaseSuccessfull());
   } else {
     SetActive(_conformPanel, false);
-    NotEnough("COINS");
+    NotEnough(false);
   }
 }
 
@@ -292,8 +293,8 @@ void PowerupManager::ShopBackBtn() {
 
 // --- notices -------------------------------------------------------------------------------
 
-void PowerupManager::NotEnough(const char* currency) {
-  SetText(_notEnoughText, std::string("NOT ENOUGH ") + currency);
+void PowerupManager::NotEnough(bool crystals) {
+  SetText(_notEnoughText, T(crystals ? "ability.not_enough_crystals" : "ability.not_enough_coins"));
   StartCoroutine(CoinsWarning());
 }
 

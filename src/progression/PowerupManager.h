@@ -81,7 +81,7 @@ class PowerupManager : public Component {
   Routine PurchaseSuccessfull();
   Routine NODMG();
   Routine NOSPEED();
-  void NotEnough(const char* currency);
+  void NotEnough(bool crystals);  // the notice for the currency that is short
   void ShowTab(const Handle<Button>& tab, const Handle<GameObject>& page);
   void BuyAbilityWithPrice(int price, bool rage);
   void ConformAbilityPurchase(bool rage);

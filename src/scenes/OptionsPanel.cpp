@@ -61,7 +61,8 @@ void OptionsPanel::AddReport() {
                     {"interfaceVolume", v.interfaceVolume}, {"fullscreen", v.fullscreen},
                     {"vsync", v.vsync},               {"frameCap", v.frameCap},
                     {"renderScale", v.renderScale},   {"uiScale", v.uiScale},
-                    {"cameraShake", v.cameraShake},   {"pauseOnFocusLoss", v.pauseOnFocusLoss}};
+                    {"cameraShake", v.cameraShake},   {"pauseOnFocusLoss", v.pauseOnFocusLoss},
+                    {"captions", v.captions}};
     const UiSystem* ui = UiSystem::current();
     const Selectable* s = ui && ui->focus().ringVisible() ? ui->focus().focused() : nullptr;
     j["focus"] = s ? s->gameObject()->name() : "";
@@ -126,22 +127,26 @@ OptionsPanelParts OptionsPanel::Build(GameObject* parent, std::function<void()> 
   toggle("cameraShake", 1, 1, screen->cameraShake, screen->cameraShakeState);
   toggle("pauseOnFocusLoss", 1, 2, screen->pauseOnFocusLoss, screen->pauseOnFocusLossState);
   parts.languageMore = stepper("language", 1, 6, screen->languageValue, &OptionsScreen::StepLanguage);
+  toggle("captions", 1, 5, screen->captions, screen->captionsState);
   // Beside the title, where the rows leave room at every size.
   screen->languageNote = ui::AddText(panel, "LanguageNote", Place::TopRight({-80, -110}, {420, 110}), "", 28,
                                      TextAnchor::MiddleRight);
 
-  auto wide = [&](const char* name, const char* text, int row, Color c, std::function<void()> onClick) {
+  // A button across the right column's row, or its left or right half (side -1 or 1).
+  auto wide = [&](const char* name, const char* text, int row, int side, Color c, std::function<void()> onClick) {
     const float y = kFirstRowTop - kRowStep * static_cast<float>(row) - kRowHeight / 2;
+    const float gap = 20, w = side == 0 ? kRowWidth : (kRowWidth - gap) / 2;
+    const float x = kColumnX + static_cast<float>(side) * (w + gap) / 2;
     return Keyed(screen,
-                 ui::AddButton(panel, name, Place::At({0.5f, 1}, {kColumnX, y}, {kRowWidth, kRowHeight}), T(text),
-                               std::move(onClick), c, 44),
+                 ui::AddButton(panel, name, Place::At({0.5f, 1}, {x, y}, {w, kRowHeight}), T(text), std::move(onClick),
+                               c, 44),
                  text);
   };
 
-  Button* openControls = wide("OptionsControls", "options.controls", 3, kBlue, {});
-  // RESET PROGRESS under it, then the advertising question asked again.
-  wide("OptionsReset", "options.reset", 4, kHot, [s] { if (s) s->AskReset(); });
-  wide("OptionsAds", "options.ads", 5, kGrey, [click] {
+  Button* openControls = wide("OptionsControls", "options.controls", 3, 0, kBlue, {});
+  // RESET PROGRESS under it, beside the advertising question asked again.
+  wide("OptionsReset", "options.reset", 4, -1, kHot, [s] { if (s) s->AskReset(); });
+  wide("OptionsAds", "options.ads", 4, 1, kGrey, [click] {
     if (click) click();
     ConsentDialog::Open();
   });

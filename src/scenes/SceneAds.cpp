@@ -31,13 +31,6 @@ GameObject* Notice(GameObject* canvas, const char* name, const char* text, Color
   return panel;
 }
 
-constexpr const char* kConsentText =
-    "Gigastomp is free to play because it shows ads: a banner in the menus, now and then a "
-    "full-screen ad between levels, and reward ads that you choose to watch for a bonus.\n\n"
-    "ACCEPT: our ad partners may use this device's data to pick ads for you.\n"
-    "NO THANKS: you still see ads, but they are not personalised.\n\n"
-    "You can change your answer later in the options.";
-
 // Over every menu and play canvas, beneath the advertisements themselves; its backdrop
 // takes the pointer, so nothing behind it is pressed before the player answers.
 void AddConsentDialog(bool askWhenUnanswered) {
@@ -48,15 +41,15 @@ void AddConsentDialog(bool askWhenUnanswered) {
   dialog->askWhenUnanswered = askWhenUnanswered;
   GameObject* dim = ui::AddPanel(canvas, "ConsentPanel", Place::Fill(), Color::Hex(0x0B132B, 0.88f))->gameObject();
   GameObject* card = ui::AddPanel(dim, "Card", Place::Centre({0, 0}, {1400, 860}), Color::Hex(0x1D3557))->gameObject();
-  ui::AddText(card, "Title", Place::Top({0, -30}, {1300, 90}), "ADS IN GIGASTOMP", 64, TextAnchor::MiddleCenter,
+  ui::AddText(card, "Title", Place::Top({0, -30}, {1300, 90}), T("consent.title"), 64, TextAnchor::MiddleCenter,
               Color::Hex(0xE9C46A))->bold = true;
-  ui::AddText(card, "Body", Place::Top({0, -140}, {1260, 470}), kConsentText, 38, TextAnchor::UpperLeft);
+  ui::AddText(card, "Body", Place::Top({0, -140}, {1260, 470}), T("consent.body"), 38, TextAnchor::UpperLeft);
   dialog->currentText = ui::AddText(card, "Current", Place::Bottom({0, 190}, {1260, 56}), "", 34,
                                     TextAnchor::MiddleCenter, Color::Hex(0xA8DADC));
   Handle<ConsentDialog> d = dialog;
-  ui::AddButton(card, "ConsentNoThanks", Place::BottomLeft({60, 50}, {560, 130}), "NO THANKS",
+  ui::AddButton(card, "ConsentNoThanks", Place::BottomLeft({60, 50}, {560, 130}), T("consent.no_thanks"),
                 [d] { if (d) d->NoThanks(); }, Color::Hex(0x6C757D), 52);
-  ui::AddButton(card, "ConsentAccept", Place::BottomRight({-60, 50}, {560, 130}), "ACCEPT",
+  ui::AddButton(card, "ConsentAccept", Place::BottomRight({-60, 50}, {560, 130}), T("consent.accept"),
                 [d] { if (d) d->Accept(); }, Color::Hex(0x2A9D8F), 52);
   dialog->panel = dim;
 }

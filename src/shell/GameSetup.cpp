@@ -21,6 +21,7 @@
 #include "bots/AutoplayBot.h"
 #include "play/GameManager.h"
 #include "play/LevelObjChecker.h"
+#include "play/SoundCaptions.h"
 #include "play/TimeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/MenuSelection.h"
@@ -173,6 +174,7 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
   AddMenuReport();
   AddRobotReport();
   CityLife::AddReport();
+  SoundCaptions::AddReport();
   Manager::AddReport();
   MenuExtras::AddReport();
   OpponentSetup::AddReport();

@@ -177,6 +177,8 @@ Options Options::Load(const std::filesystem::path& file, std::vector<std::string
       ok = ParseInt(value, 80, 150, o.uiScale);
     else if (key == "camera_shake")
       ok = ParseBool(value, o.cameraShake);
+    else if (key == "captions")
+      ok = ParseBool(value, o.captions);
     else if (key == "pause_on_focus_loss")
       ok = ParseBool(value, o.pauseOnFocusLoss);
     else if (!ParseBinding(key, value, o, ok))
@@ -210,6 +212,8 @@ bool Options::Save(const std::filesystem::path& file, std::string* error) const 
     << "ui_scale = " << uiScale << "\n"
     << "camera_shake = " << (cameraShake ? "true" : "false") << "\n"
     << "pause_on_focus_loss = " << (pauseOnFocusLoss ? "true" : "false") << "\n"
+    << "# a short line on screen for each sound cue that tells something\n"
+    << "captions = " << (captions ? "on" : "off") << "\n"
     << "# language of the texts (en, es, de); empty: the system's (LANG)\n"
     << "language = " << language << "\n"
     << "# controls: key names as 'a', '1', 'space', 'left shift', 'up', 'f11', or 'none';\n"

@@ -28,6 +28,7 @@ struct Options {
   int uiScale = 100;          // % size of the play screen's controls, 80..150
   bool cameraShake = true;
   bool pauseOnFocusLoss = true;
+  bool captions = true;  // sound cues also shown as a short line on screen
   // key_<action>, key_<action>_alt, pad_<action> (docs/controls.md has the defaults).
   std::array<Controls::Binding, Controls::kActions> bindings = DefaultBindings();
   static std::array<Controls::Binding, Controls::kActions> DefaultBindings();

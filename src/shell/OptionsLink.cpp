@@ -44,7 +44,8 @@ constexpr std::pair<int Options::*, int V::*> kNumbers[] = {
     {&Options::interfaceVolume, &V::interfaceVolume}, {&Options::frameCap, &V::frameCap},
     {&Options::renderScale, &V::renderScale},         {&Options::uiScale, &V::uiScale}};
 constexpr std::pair<bool Options::*, bool V::*> kSwitches[] = {{&Options::cameraShake, &V::cameraShake},
-                                                                {&Options::pauseOnFocusLoss, &V::pauseOnFocusLoss}};
+                                                                {&Options::pauseOnFocusLoss, &V::pauseOnFocusLoss},
+                                                                {&Options::captions, &V::captions}};
 }  // namespace
 
 void OptionsLink::ToGame(const Options& o) {

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StringTable.h"
 #include "showcase/TRweapon.h"
 #include "showcase/RobotMovement.h"
 #include "showcase/enemy.h"
@@ -22,14 +23,14 @@ void ArenaHud::Update() {
   const int n = standing();
   if (n != shownTargets_) {
     shownTargets_ = n;
-    if (Text* t = targetsText.get()) t->text = n == 0 ? "ALL TARGETS DOWN!" : "TARGETS " + std::to_string(n);
+    if (Text* t = targetsText.get()) t->text = n == 0 ? T("robot.all_targets_down") : T("robot.targets", {std::to_string(n)});
   }
   RobotMovement* r = robot.get();
   const int w = r ? r->weapon : 0;
   if (w != shownWeapon_) {
     shownWeapon_ = w;
-    static const char* names[3] = {"NO WEAPON", "LASER PISTOL", "LASER RIFLE"};
-    if (Text* t = weaponText.get()) t->text = names[w >= 0 && w < 3 ? w : 0];
+    static const char* names[3] = {"robot.no_weapon", "robot.laser_pistol", "robot.laser_rifle"};
+    if (Text* t = weaponText.get()) t->text = T(names[w >= 0 && w < 3 ? w : 0]);
   }
   if (RectTransform* c = crosshair.get()) {
     Camera* cam = Camera::main();

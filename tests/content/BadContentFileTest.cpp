@@ -55,6 +55,9 @@ const BadFileCase kBadFiles[] = {
        test::WriteFile(d.path() / "animators/creature.json", doc.dump());
      },
      "animators/creature.json: /layers: must be an array"},
+    // A title the string table has no entry for could be shown in no language.
+    {"TitleWithoutText", [](const ContentDir& d) { d.Set("levels.json", "/careers/0/levels/0/LevelTitle", "Unheard Of"); },
+     "levels.json: /careers/0/levels/0/LevelTitle: 'Unheard Of' has no entry 'levels.title.Unheard Of' in strings/en.json"},
     {"AnimatorMissing", [](const ContentDir& d) { fs::remove(d.path() / "animators/popup.json"); },
      "animators/popup.json: /: cannot be read from ...: the play scene needs it"},
 };

@@ -45,9 +45,12 @@ TEST_P(BrokenExtras, ReportsTheOneProblemWhereItIs) {
       << "got:  " << content.error().problems()[0].text() << "\nwant: " << c.expect;
 }
 
-const json kOnePrize = json::array({{{"name", "A"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 5}}});
-const json kZeroWeights = json::array({{{"name", "A"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 0}},
-                                       {{"name", "B"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 0}}});
+const json kOnePrize = json::array({{{"name", "COINS"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 5}}});
+const json kZeroWeights = json::array({{{"name", "COINS"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 0}},
+                                       {{"name", "CRYSTALS"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 0}}});
+// A shown name the string table does not know: it could not be shown in any language.
+const json kUnknownName = json::array({{{"name", "JACKPOT"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 5}},
+                                       {{"name", "COINS"}, {"value", 1}, {"picture", "coin"}, {"key", "coins"}, {"weight", 5}}});
 
 const json kThreeSkins = json::array({{{"name", "A"}, {"price", 0}, {"color", "#FFFFFF"}},
                                      {{"name", "B"}, {"price", 0}, {"color", "#FFFFFF"}},
@@ -57,6 +60,8 @@ const ExtrasCase kExtrasCases[] = {
     {"NoPrizes", "spin.json", "/prizes", json::array(), "spin.json: /prizes: must hold at least 2 entries"},
     {"OnePrize", "spin.json", "/prizes", kOnePrize, "spin.json: /prizes: must hold at least 2 entries"},
     {"NoWeight", "spin.json", "/prizes", kZeroWeights, "spin.json: /prizes: needs a prize with a weight above 0"},
+    {"UnknownName", "spin.json", "/prizes", kUnknownName,
+     "spin.json: /prizes/0/name: 'JACKPOT' has no entry 'extras.prize.JACKPOT' in strings/en.json"},
     {"HeavyPrize", "spin.json", "/prizes/0/weight", 101, "spin.json: /prizes/0/weight: must be at most 100"},
     {"UnknownPicture", "spin.json", "/prizes/1/picture", "diamond",
      "spin.json: /prizes/1/picture: \"diamond\" is not a picture the game paints"},

@@ -79,6 +79,7 @@ TEST_F(OptionsScenario, EachOptionChangedOnTheScreenIsWrittenAtOnceAndTakesEffec
   for (const Step& s : {Step{"renderScale", "Less", "render_scale = 90"}, Step{"uiScale", "More", "ui_scale = 110"},
                         Step{"frameCap", "More", "frame_cap = 144"}, Step{"pauseOnFocusLoss", "Toggle", "pause_on_focus_loss = false"},
                         Step{"cameraShake", "Toggle", "camera_shake = false"},
+                        Step{"captions", "Toggle", "captions = off"},
                         Step{"effects", "Slider", "effects_volume ="}}) {
     ClickAt(Row(s.row, s.button)->GetComponent<RectTransform>()->screenCenter());
     EXPECT_NE(ReadAll(file()).find(s.line), std::string::npos) << s.row << "\n" << ReadAll(file());

@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "core/GameOptions.h"
 #include "shell/Options.h"
+#include "shell/OptionsLink.h"
 #include "support/TestApp.h"
 #include "support/TempDir.h"
 
@@ -82,6 +85,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   o.uiScale = 150;
   o.pauseOnFocusLoss = false;
   o.cameraShake = false;
+  o.captions = false;
   o.bindings[static_cast<size_t>(Action::Beam)].keys = {Key::G, Key::None};
   o.bindings[static_cast<size_t>(Action::Jump)].pad = PadButton::LeftShoulder;
   o.bindings[static_cast<size_t>(Action::WalkLeft)].keys = {Key::LeftShift, Key::Comma};
@@ -101,6 +105,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_EQ(back.uiScale, 150);
   EXPECT_FALSE(back.pauseOnFocusLoss);
   EXPECT_FALSE(back.cameraShake);
+  EXPECT_FALSE(back.captions);
   EXPECT_EQ(back.language, "de");
   for (size_t i = 0; i < Controls::kActions; ++i) {
     EXPECT_EQ(back.bindings[i].keys, o.bindings[i].keys) << Controls::info(static_cast<Action>(i)).id;
@@ -116,6 +121,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   const Bad bad[] = {{"music_volume = 101", "music_volume"}, {"effects_volume = loud", "effects_volume"},
                      {"render_scale = 40", "render_scale"},  {"ui_scale = 200", "ui_scale"},
                      {"pause_on_focus_loss = perhaps", "pause_on_focus_loss"}, {"camera_shake = 2", "camera_shake"},
+                     {"captions = loud", "captions"},
                      {"key_beam = hyperspace", "key_beam"},   {"pad_rage = z", "pad_rage"},
                      {"pad_walk_up = up", "pad_walk_up"},     {"key_robot_jump = jump", "key_robot_jump"},
                      {"language = ../../etc", "language"}};
@@ -134,6 +140,7 @@ TEST(OptionsTest, TheOptionsScreensKeysSurviveASaveAndBadOnesKeepTheirDefaults) 
   EXPECT_EQ(d.uiScale, defaults.uiScale);
   EXPECT_TRUE(d.pauseOnFocusLoss);
   EXPECT_TRUE(d.cameraShake);
+  EXPECT_TRUE(d.captions) << "on unless the player turns them off";
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Beam)].keys[0], Key::Alpha1);
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::Rage)].pad, PadButton::B);
   EXPECT_EQ(d.bindings[static_cast<size_t>(Action::WalkUp)].pad, PadButton::DpadUp);
@@ -224,6 +231,27 @@ TEST(OptionsTest, SaveReportsAnUnwritablePlace) {
   std::string error;
   EXPECT_FALSE(Options{}.Save(dir / "file" / "options.ini", &error));
   EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// Captions switched off in the game reach the file at once, and a fresh start reads them off.
+TEST(OptionsLinkCaptions, SwitchedOffInTheGameTheyStayOffAfterARestart) {
+  test::TempDir dir;
+  TestApp app;
+  app.AddSystem(std::make_unique<OptionsLink>(dir / "options.ini", Options{}, nullptr));
+  ASSERT_TRUE(GameOptions::values().captions);
+  GameOptions::Values off = GameOptions::values();
+  off.captions = false;
+  GameOptions::Change(off);
+  EXPECT_FALSE(Options::Load(dir / "options.ini").captions);
+  GameOptions::Load({});
+  OptionsLink::ToGame(Options::Load(dir / "options.ini"));
+  EXPECT_FALSE(GameOptions::values().captions);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/AdViewArea.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiLayout.h"
 
 namespace gs {
@@ -98,7 +99,8 @@ LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings)
   Prefs::SetInt(kLaunchesKey, launch);
   pacing_.SetLaunches(launch);
   SetReachable(settings_.reachable);
-  if (settings_.creatives.empty()) settings_.creatives.push_back({"Sponsored", "An advertisement", Color::Hex(0x3A0CA3)});
+  if (settings_.creatives.empty())
+    settings_.creatives.push_back({"ads.net.sponsored", "ads.net.an_advertisement", Color::Hex(0x3A0CA3)});
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
@@ -552,10 +554,10 @@ GameObject* LocalAdNetwork::BuildCreative() {
   tagline_ = ui::AddText(canvas, "Tagline", ui::Place::Centre({0, -10}, {1600, 100}), "", 56);
   countdown_ = ui::AddText(canvas, "Countdown", ui::Place::Bottom({0, 260}, {1200, 90}), "", 60, TextAnchor::MiddleCenter,
                            Color::Hex(0xFFE66D));
-  ui::AddButton(canvas, "LearnMore", ui::Place::Bottom({0, 110}, {520, 120}), "LEARN MORE", [] {
+  ui::AddButton(canvas, "LearnMore", ui::Place::Bottom({0, 110}, {520, 120}), T("ads.net.learn_more"), [] {
     if (LocalAdNetwork* n = current()) n->PressCreative();
   }, Color::Hex(0x2A9D8F));
-  Button* close = ui::AddButton(canvas, "Close", ui::Place::TopRight({-40, -30}, {520, 120}), "CLOSE", [] {
+  Button* close = ui::AddButton(canvas, "Close", ui::Place::TopRight({-40, -30}, {520, 120}), T("ads.net.close"), [] {
     if (LocalAdNetwork* n = current()) n->PressClose();
   }, Color::Hex(0x14213D));
   closeButton_ = close->gameObject();
@@ -584,23 +586,23 @@ void LocalAdNetwork::RefreshCreative() {
   if (showing_.dirty) {
     const AdCreativeDef& c = settings_.creatives[creativeIndex_ % settings_.creatives.size()];
     if (auto* img = panel_ ? panel_->GetComponent<Image>() : nullptr) img->color = c.color;
-    if (Text* t = title_.get()) t->text = c.title;
-    if (Text* t = tagline_.get()) t->text = c.tagline;
+    if (Text* t = title_.get()) t->text = T(c.title);
+    if (Text* t = tagline_.get()) t->text = T(c.tagline);
     const bool test = TestUnit(showing_.unit) || (showing_.id == 0 && secondTestMode_);
     // The player sees what is advertised and that it is an ad; the unit stays in the log.
-    if (Text* t = label_.get()) t->text = test ? "TEST AD" : "AD";
+    if (Text* t = label_.get()) t->text = T(test ? "ads.net.test_ad" : "ads.net.ad");
     showing_.dirty = false;
   }
-  std::string count, close = "CLOSE";
+  std::string count, close = T("ads.net.close");
   bool closable = true;
   if (RewardedKind(f)) {
-    count = showing_.rewardGiven ? "Reward earned!" : "Reward in " + std::to_string(second) + " s";
-    close = showing_.rewardGiven ? "CLOSE" : "CLOSE (NO REWARD)";
+    count = showing_.rewardGiven ? T("ads.net.reward_earned") : T("ads.net.reward_in", {std::to_string(second)});
+    close = T(showing_.rewardGiven ? "ads.net.close" : "ads.net.close_no_reward");
   } else if (InterstitialKind(f)) {
     closable = left <= 0;
-    count = closable ? "" : "Close in " + std::to_string(second);
+    count = closable ? "" : T("ads.net.close_in", {std::to_string(second)});
   } else {
-    close = "CONTINUE TO GAME";
+    close = T("ads.net.continue_to_game");
   }
   if (Text* t = countdown_.get()) t->text = count;
   if (Text* t = closeLabel_.get()) t->text = close;
@@ -638,8 +640,8 @@ void LocalAdNetwork::RefreshBanners() {
     }
     GameObject* view = ui::AddPanel(canvas, "Banner" + std::to_string(a.viewNumber), place, c.color)->gameObject();
     AdViewArea::Add(view);
-    std::string label = std::string(TestUnit(a.unit) ? "TEST AD" : "AD") + "  " + c.title;
-    if (strip) label += "  -  " + c.tagline;
+    std::string label = T(TestUnit(a.unit) ? "ads.net.test_ad" : "ads.net.ad") + "  " + T(c.title);
+    if (strip) label += "  -  " + T(c.tagline);
     ui::AddText(view, "Label", ui::Place::Fill(12), label, strip ? 40 : 30);
     a.view = view;
     ++shown_[static_cast<size_t>(AdFormat::Banner)];

@@ -19,7 +19,7 @@ namespace gs {
 class GameObject;
 class Text;
 
-// One invented product a creative promotes.
+// One invented product a creative promotes: its name and tagline as string-table keys.
 struct AdCreativeDef {
   std::string title;
   std::string tagline;

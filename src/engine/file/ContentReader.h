@@ -82,6 +82,8 @@ public:
   JsonObject AsObject() const;
   // minSize 1 reports an empty list as "must not be empty".
   JsonArray AsArray(size_t minSize = 0, size_t maxSize = std::numeric_limits<size_t>::max()) const;
+  // A problem with this value that a reader above this layer finds (file, path, message).
+  void Reject(const std::string& message) const { Problem(message); }
 
 private:
   void Problem(const std::string& message) const { reader_->Problem(path_, message); }

@@ -55,13 +55,16 @@ void AddLevelButton(GameObject* grid, LevelSelManager& sel, int number, const Le
   btn->LevelNum = number;
   btn->_thisBtn = button;
   btn->_levelSelManager = &sel;
+  // The title in the player's language (the component's own default included).
+  if (def && !def->LevelTitle.empty()) btn->LevelTitle = def->LevelTitle;
+  btn->LevelTitle = T("levels.title." + btn->LevelTitle);
   if (def) {
-    if (!def->LevelTitle.empty()) btn->LevelTitle = def->LevelTitle;
     for (const PrizeDef& p : def->prizes) btn->prizes.push_back(RewardOf(p));
   }
   // Left of the padlock's corner, so a two-digit number stays clear of it.
-  ui::AddText(cell, "Number", Place::TopLeft({0, -6}, {kCell.x - 40, 76}), std::to_string(number), 60);
-  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 6}, {kCell.x - 12, 58}), "", 26);
+  // The title takes three lines in a long language.
+  ui::AddText(cell, "Number", Place::TopLeft({0, -2}, {kCell.x - 40, 56}), std::to_string(number), 48);
+  btn->LevelTitleText = ui::AddText(cell, "Title", Place::Bottom({0, 4}, {kCell.x - 12, 74}), "", 26);
   btn->LevelTitleText->wrap = true;
   btn->Highlight = AddHighlight(cell);
   sel.LockedImg.push_back(AddLock(cell));

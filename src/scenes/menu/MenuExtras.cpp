@@ -77,7 +77,7 @@ GameObject* Notice(GameObject* parent, const char* name, const std::string& text
 
 Tovi_Reward RewardOf(const SpinPrizeDef& p) {
   Tovi_Reward r;
-  r._name = p.name;
+  r._name = T("extras.prize." + p.name);
   r.value = p.value;
   r._sp = Pictures::Get(p.picture);
   r.addValue = p.addValue;
@@ -194,7 +194,7 @@ void BuildSpin(const MenuExtrasParts& p, const SpinTable& t, GameObject* root) {
 void BuildHouseAds(const MenuExtrasParts& p, const PromoTable& t) {
   auto data = std::make_shared<Tovi_CustomAdData>();
   for (const PromoGameDef& g : t.games)
-    data->_ads.push_back({g.name, g.packageId, Pictures::Banner(g.motif, g.color, g.accent), g.color});
+    data->_ads.push_back({T("promo.game." + g.name), g.packageId, Pictures::Banner(g.motif, g.color, g.accent), g.color});
   // The rotating banner, bottom left.
   Image* frame = ui::AddPanel(p.canvas, "HouseBanner", Place::BottomLeft({80, 80}, {520, 300}), kCard);
   GameObject* b = frame->gameObject();
@@ -221,7 +221,7 @@ void BuildHouseAds(const MenuExtrasParts& p, const PromoTable& t) {
   // The house icon, right edge.
   auto icons = std::make_shared<Tovi_CustomAdData>();
   for (const PromoGameDef& g : t.games)
-    icons->_ads.push_back({g.name, g.packageId, Pictures::Icon(g.motif, g.color, g.accent), g.accent});
+    icons->_ads.push_back({T("promo.game." + g.name), g.packageId, Pictures::Icon(g.motif, g.color, g.accent), g.accent});
   Image* holder = ui::AddPanel(p.canvas, "HouseIcon", Place::Right({-80, -60}, {180, 180}), Color(0, 0, 0, 0));
   auto* icon = holder->gameObject()->AddComponent<Tovi_CustomIconAdManager>();
   icon->_AdsData = icons;

@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/StringTable.h"
 #include "progression/MenuManager.h"
 #include "progression/PlayerSelManager.h"
 #include "progression/SkinWearer.h"
@@ -58,7 +59,7 @@ void AddDisplayStatus(GameObject* model, const CreatureDef& def, PlayerSelManage
   st->MaxRunningSliderValue = def.MaxRunningSliderValue;
   st->MaxJumpSliderValue = def.MaxJumpSliderValue;
   st->MaxHealthSliderValue = def.MaxHealthSliderValue;
-  st->PlayerName = def.PlayerName;
+  st->PlayerName = T("roster.creature." + def.PlayerName);
   st->AdsToWatch = def.AdsToWatch;
   st->UnlockAtLevel = def.UnlockAtLevel;
   st->PlayerSelManager = roster;

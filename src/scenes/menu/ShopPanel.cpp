@@ -71,7 +71,7 @@ void BottleCard(GameObject* page, PowerupManager& p, bool speed, float x) {
   ui::AddText(card, "Title", Place::Top({0, -20}, {700, 70}), T(std::string("shop.title.") + title), 52,
               TextAnchor::MiddleCenter, tint);
   ui::AddText(card, "Effect", Place::Top({0, -90}, {700, 50}),
-              speed ? "Your creature starts the next run faster" : "Your creature starts the next run stronger", 30);
+              T(speed ? "shop.effect_faster" : "shop.effect_stronger"), 30);
   ui::AddImage(card, "Bottle", Place::Top({-200, -170}, {120, 160}), Sprite::Named("circle"), tint);
   ui::AddText(card, "OwnedLabel", Place::Top({60, -170}, {300, 50}), T("shop.owned"), 36, TextAnchor::MiddleLeft, kGold);
   Text* owned = ui::AddText(card, speed ? "SpeedBottles" : "DmgBottles", Place::Top({60, -230}, {300, 100}), "3", 88,
@@ -139,7 +139,7 @@ void PackRow(GameObject* page, const char* name, const char* title, Color tint, 
                               Color::Hex(0x33415C));
     ui::AddText(b->gameObject(), "Charges", Place::Top({0, -15}, {270, 70}), "+" + std::to_string(charges), 60,
                 TextAnchor::MiddleCenter, tint);
-    ui::AddText(b->gameObject(), "Price", Place::Bottom({0, 15}, {270, 60}), std::to_string(price) + " CRYSTALS", 32,
+    ui::AddText(b->gameObject(), "Price", Place::Bottom({0, 15}, {270, 60}), T("shop.n_crystals", {std::to_string(price)}), 32,
                 TextAnchor::MiddleCenter, kCrystal);
   }
 }
@@ -162,7 +162,7 @@ void BuildExchange(GameObject* page) {
     ui::AddText(b->gameObject(), "Crystals", Place::Top({0, -170}, {360, 80}),
                 std::to_string(PowerupManager::ExchangeCrystals(coins)), 72, TextAnchor::MiddleCenter, kCrystal);
     ui::AddText(b->gameObject(), "CrystalsLabel", Place::Top({0, -262}, {360, 50}), T("shop.crystals"), 34);
-    ui::AddText(b->gameObject(), "Coins", Place::Bottom({0, 30}, {360, 60}), std::to_string(coins) + " COINS", 40,
+    ui::AddText(b->gameObject(), "Coins", Place::Bottom({0, 30}, {360, 60}), T("shop.n_coins", {std::to_string(coins)}), 40,
                 TextAnchor::MiddleCenter, kGold);
   }
 }

@@ -122,7 +122,7 @@ GameObject* OfferGroup(GameObject* card, const char* name, const char* what, int
   ui::AddText(g, "What", Place::Top({0, 0}, {1000, 80}), StringTable::Get(std::string("ability.offer.") + what), 52,
               TextAnchor::MiddleCenter, c)->bold = true;
   ui::AddButton(g, "Buy", Place::Centre({-250, -40}, {460, 140}),
-                "1 CHARGE: " + std::to_string(price) + " CRYSTALS", Shop(&GameUiManager::BuyAbilityWithPrice, price),
+                T("ability.one_charge_for", {std::to_string(price)}), Shop(&GameUiManager::BuyAbilityWithPrice, price),
                 kGood, 40);
   ui::AddButton(g, "WatchAd", Place::Centre({250, -40}, {460, 140}), T("ability.free_charge_ad"), [reward] {
     if (RewardedAdManager::instance)
@@ -220,11 +220,11 @@ void BuildShop(GameUiManager& u) {
   float y = 210;
   for (auto [coins, crystals] : rows) {
     GameObject* row = ui::AddPanel(ec, "Row", Place::Centre({0, y}, {960, 120}), Color::Hex(0x1F2E55))->gameObject();
-    ui::AddText(row, "Coins", Place::Left({30, 0}, {260, 110}), std::to_string(coins) + " COINS", 44,
-                TextAnchor::MiddleLeft, kGold);
+    ui::AddText(row, "Coins", Place::Left({30, 0}, {260, 110}), T("ability.n_coins", {std::to_string(coins)}), 44,
+                TextAnchor::MiddleLeft, kGold)->wrap = false;
     ui::AddText(row, "Arrow", Place::Centre({-110, 0}, {80, 110}), "->", 44);
-    ui::AddText(row, "Crystals", Place::Centre({100, 0}, {320, 110}), std::to_string(crystals) + " CRYSTALS", 40,
-                TextAnchor::MiddleLeft, kCrystal);
+    ui::AddText(row, "Crystals", Place::Centre({80, 0}, {300, 110}), T("ability.n_crystals", {std::to_string(crystals)}), 40,
+                TextAnchor::MiddleLeft, kCrystal)->wrap = false;
     ui::AddButton(row, "Exchange", Place::Right({-15, 0}, {230, 100}), T("ability.get"),
                   Shop(&GameUiManager::ExchageCurrency, coins), kGood, 40);
     y -= 135;

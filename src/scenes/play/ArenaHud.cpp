@@ -160,8 +160,8 @@ GameObject* ArenaHud::Build(Manager& m) {
 
   GameObject* screens = ui::CreateCanvas("ArenaScreens", 12);
   CanvasFit::Apply(screens);
-  m._YouDiedBox = EndBox(screens, "YouDiedBox", "YOU DIED", kHot);
-  m._timeUpBox = EndBox(screens, "TimeUpBox", "TIME'S UP", kGold);
+  m._YouDiedBox = EndBox(screens, "YouDiedBox", T("arena.you_died").c_str(), kHot);
+  m._timeUpBox = EndBox(screens, "TimeUpBox", T("arena.times_up").c_str(), kGold);
   BuildGameOverBox(screens, m);
   return canvas;
 }

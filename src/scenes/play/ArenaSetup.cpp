@@ -7,6 +7,7 @@
 #include "scenes/play/ArenaHud.h"
 #include "scenes/play/CityBuilder.h"
 #include "scenes/play/RivalPrefabs.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -16,7 +17,7 @@ void ArenaSetup::Wire(GameObject& host, const GameContent& content, const BuiltC
   auto* m = host.AddComponent<Manager>();
   for (const auto& [faction, creature] : content.roster.arenaRivals) m->enemy.push_back({RivalPrefab(faction, creature)});
   for (GameObject* s : city.rivalSpawns) m->_spawnPoints.push_back(s);
-  m->_EnemyNames = content.roster._EnemyNames;
+  for (const std::string& n : content.roster._EnemyNames) m->_EnemyNames.push_back(T("arena.rival." + n));
   ArenaHud::Build(*m);
   host.AddComponent<ArenaArrows>();
   host.AddComponent<ArenaBot>();

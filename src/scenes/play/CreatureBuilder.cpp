@@ -25,6 +25,7 @@
 #include "play/health.h"
 #include "scenes/play/AbilityGear.h"
 #include "scenes/play/PlayLayout.h"
+#include "engine/ui/StringTable.h"
 
 namespace gs {
 
@@ -80,18 +81,18 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, const Creature
   xp->_fillBar = ui::AddBar(label, "Progress", ui::Place::Centre({30, -8}, {210, 26}), color, Color::Hex(0x000000, 0.55f));
   xp->_pointsText = ui::AddText(label, "Points", ui::Place::Bottom({-60, 0}, {150, 40}), "0", 30);
   xp->_pointsNeededText = ui::AddText(label, "Needed", ui::Place::Bottom({70, 0}, {150, 40}), "", 30);
-  GameObject* crown = ui::AddText(label, "Crown", ui::Place::Top({0, 50}, {120, 60}), "CROWN", 30,
+  GameObject* crown = ui::AddText(label, "Crown", ui::Place::Top({0, 50}, {120, 60}), T("arena.crown"), 30,
                                   TextAnchor::MiddleCenter, Color::Hex(0xFFD23F))
                           ->gameObject();
   crown->SetActive(false);
   xp->_crown = crown;
   // Over the label, above the crown and the level-up badge: below it would cover the head.
-  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Top({0, 160}, {260, 56}), "TOO STRONG", 36,
+  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Top({0, 160}, {260, 56}), T("arena.too_strong"), 36,
                              TextAnchor::MiddleCenter, xpAnimal::kStrongerBadge);
   strong->bold = true;
   strong->gameObject()->SetActive(false);
   xp->_tooStrongText = strong;
-  GameObject* box = ui::AddText(label, "LevelUp", ui::Place::Top({0, 100}, {260, 60}), "LEVEL UP!", 40,
+  GameObject* box = ui::AddText(label, "LevelUp", ui::Place::Top({0, 100}, {260, 60}), T("arena.level_up"), 40,
                                 TextAnchor::MiddleCenter, Color::Hex(0xFFD23F))
                         ->gameObject();
   box->SetActive(false);
@@ -172,7 +173,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   auto* xp = root->AddComponent<xpAnimal>();
   xp->_speed = def._speed;
   xp->_damage = def._damage;
-  xp->_name = def.PlayerName;
+  xp->_name = T("roster.creature." + def.PlayerName);
   xp->IsPlayer = player;
   xp->deathSound = AudioLibrary::Get(Sound::Roar);
   xp->_myColor = def.model.parts.empty() ? Color::white() : def.model.parts.front().color;

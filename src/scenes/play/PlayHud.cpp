@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioLibrary.h"
 #include "play/PlayerHealthBar.h"
+#include "play/SoundCaptions.h"
 #include "play/HudScale.h"
 #include "play/PopUpScale.h"
 #include "play/ResultBanner.h"
@@ -86,7 +87,7 @@ PlayerHealthBar* BuildHealth(GameObject* hud) {
   GameObject* box = Panel(hud, "PlayerHealth", Place::Bottom({0, 24}, {640, 64}));
   box->GetComponent<Image>()->raycastTarget = false;
   auto* bar = box->AddComponent<PlayerHealthBar>();
-  ui::AddText(box, "Label", Place::Left({14, 0}, {150, 60}), "HEALTH", 32, TextAnchor::MiddleLeft);
+  ui::AddText(box, "Label", Place::Left({14, 0}, {150, 60}), T("hud.health"), 32, TextAnchor::MiddleLeft);
   bar->_fill = ui::AddBar(box, "Bar", Place::Left({170, 0}, {300, 34}), Color::Hex(0x52B788), Color::Hex(0x0B132B, 0.9f));
   bar->_value = ui::AddText(box, "Value", Place::Right({-12, 0}, {150, 60}), "", 34, TextAnchor::MiddleRight);
   bar->_flash = flash->GetComponent<Image>();
@@ -136,6 +137,18 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
   // Ability buttons bottom-right, and the in-game shop above the play screen.
   // The creature's health, under every panel, so each covers it.
   PlayerHealthBar* health = BuildHealth(hud);
+  // Sound cues in words, top centre under the timer (and the arena's kill line): where the
+  // eyes go, clear of the sticks and buttons. Built with the language's longest caption, so
+  // the layout check measures that one.
+  std::string longest;
+  for (int c = 0; c < static_cast<int>(SoundCue::Count); ++c)
+    if (const std::string& s = T(SoundCues::CaptionKey(static_cast<SoundCue>(c))); s.size() > longest.size()) longest = s;
+  Text* caption = ui::AddText(hud, "SoundCaption", Place::Top({0, -310}, {640, 60}), longest, 40,
+                              TextAnchor::MiddleCenter, Color::Hex(0xFFE66D));
+  caption->shrinkToFit = true;
+  PlayLayout::Legible(caption);
+  caption->gameObject()->SetActive(false);
+  hud->AddComponent<SoundCaptions>()->text = caption;
   AbilityHud::Build(hud, gm, u);
 
   // Objectives panel, top-left.
@@ -307,12 +320,14 @@ GameObject* PlayHud::Build(GameManager& gm, GameUiManager& u, TimeManager& timer
     p->SetActive(false);
     return p;
   };
-  u.LevelCompletePanel = resultPanel("LevelCompletePanel", "LEVEL COMPLETE", Color::Hex(0x80ED99), u.TotalRewardTxt, true);
-  u.LevelFailedPanel = resultPanel("LevelFailedPanel", "LEVEL FAILED", Color::Hex(0xFF8FA3), u.LevelFailRewardTxt, false);
+  u.LevelCompletePanel =
+      resultPanel("LevelCompletePanel", T("hud.level_complete").c_str(), Color::Hex(0x80ED99), u.TotalRewardTxt, true);
+  u.LevelFailedPanel =
+      resultPanel("LevelFailedPanel", T("hud.level_failed").c_str(), Color::Hex(0xFF8FA3), u.LevelFailRewardTxt, false);
 
   // Reward multipliers (paid by a rewarded advertisement).
-  for (auto [name, label, number] : {std::tuple{"Reward2x", "x2 COINS (AD)", 3}, std::tuple{"Reward3x", "x3 COINS (AD)", 4}}) {
-    GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 110}, {560, 120}), label,
+  for (auto [name, label, number] : {std::tuple{"Reward2x", "hud.x2_coins_ad", 3}, std::tuple{"Reward3x", "hud.x3_coins_ad", 4}}) {
+    GameObject* b = ui::AddButton(hud, name, Place::Bottom({0, 110}, {560, 120}), T(label),
                                   [n = number] { AskForReward(n); }, Color::Hex(0x9B5DE5))
                         ->gameObject();
     b->SetActive(false);

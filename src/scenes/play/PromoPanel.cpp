@@ -16,7 +16,7 @@ void PromoPanel::Build(const PromoTable& promos) {
   PlayLayout::Fit(canvas);
   auto* promo = canvas->AddComponent<Brax_Prromo>();
   for (const PromoGameDef& g : promos.games)
-    promo->ads.push_back({g.name, Pictures::Banner(g.motif, g.color, g.accent), Pictures::Icon(g.motif, g.color, g.accent),
+    promo->ads.push_back({T("promo.game." + g.name), Pictures::Banner(g.motif, g.color, g.accent), Pictures::Icon(g.motif, g.color, g.accent),
                           g.packageId});
   GameObject* dim = ui::AddPanel(canvas, "PromoPanel", Place::Fill(), Color::Hex(0x0B132B, 0.8f))->gameObject();
   GameObject* card = ui::AddPanel(dim, "Card", Place::Centre({0, 0}, {1100, 760}), Color::Hex(0x1D3557))->gameObject();

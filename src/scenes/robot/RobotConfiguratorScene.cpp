@@ -198,7 +198,7 @@ void BuildUi(const Workshop& w) {
     const float y = -175.0f - i * 170.0f;
     const std::string name = rows[i].label;
     ui::AddButton(canvas, name + " Back", ui::Place::TopLeft({30, y}, {90, 90}), "<", click(rows[i].back, m), stepColour, 56);
-    ui::AddText(canvas, name + " Label", ui::Place::TopLeft({125, y}, {170, 90}), rows[i].label, 44);
+    ui::AddText(canvas, name + " Label", ui::Place::TopLeft({125, y}, {170, 90}), T(std::string("robot.part.") + rows[i].label), 44);
     ui::AddButton(canvas, name + " Forward", ui::Place::TopLeft({300, y}, {90, 90}), ">", click(rows[i].forward, m), stepColour,
                   56);
     ui::AddButton(canvas, name + " Colour", ui::Place::TopLeft({30, y - 90}, {360, 80}), T("robot.colour"), click(rows[i].paint, m),
@@ -216,14 +216,14 @@ void BuildUi(const Workshop& w) {
                            {"Randomize", "RANDOM", &menubody::randomize},
                            {"Neon", "NEON", &menubody::neonrobot}};
   for (int i = 0; i < 5; ++i)
-    ui::AddButton(canvas, right[i].name, ui::Place::TopRight({-30, -190.0f - i * 120.0f}, {360, 100}), right[i].label,
+    ui::AddButton(canvas, right[i].name, ui::Place::TopRight({-30, -190.0f - i * 120.0f}, {360, 100}), T(std::string("robot.action.") + right[i].label),
                   click(right[i].op, m), i == 0 ? paintColour : stepColour, 40);
 
   const Action sets[6] = {{"Set assasin", "ASSASSIN", &menubody::assasin}, {"Set basic", "BASIC", &menubody::basic},
                           {"Set heavy", "HEAVY", &menubody::heavy},         {"Set rlight", "LIGHT", &menubody::rlight},
                           {"Set service", "SERVICE", &menubody::service},   {"Set work", "WORK", &menubody::work}};
   for (int i = 0; i < 6; ++i)
-    ui::AddButton(canvas, sets[i].name, ui::Place::Bottom({-625.0f + i * 250.0f, 130}, {230, 90}), sets[i].label,
+    ui::AddButton(canvas, sets[i].name, ui::Place::Bottom({-625.0f + i * 250.0f, 130}, {230, 90}), T(std::string("robot.set.") + sets[i].label),
                   click(sets[i].op, m), setColour, 36);
 
   // The special poses, open only while all four parts match.
