@@ -28,10 +28,12 @@ void LimbSwing::OnEnable() { phase_ = Random::Range(0.0f, 1.0f); }
 void LimbSwing::Update() {
   phase_ = Mathf::Repeat(phase_ + frequency * Time::deltaTime(), 1.0f);
   const float angle = amplitude * std::sin(phase_ * 6.2831853f);
+  // One rotation per side, shared by its limbs (a crowd of walkers runs this every frame).
+  const Quaternion ahead = Quaternion::Euler(angle, 0, 0), behind = Quaternion::Euler(-angle, 0, 0);
   for (const auto& t : forward)
-    if (Transform* x = t.get()) x->SetLocalEulerAngles({angle, 0, 0});
+    if (Transform* x = t.get()) x->SetLocalRotation(ahead);
   for (const auto& t : backward)
-    if (Transform* x = t.get()) x->SetLocalEulerAngles({-angle, 0, 0});
+    if (Transform* x = t.get()) x->SetLocalRotation(behind);
 }
 
 namespace {

@@ -82,8 +82,9 @@ void HudScale::FindNeighbours() {
 }
 
 void HudScale::Apply() {
-  FindNeighbours();
   float s = static_cast<float>(GameOptions::values().uiScale) / 100.0f;
+  // Only a scale above the layout's needs the neighbours (and their search of the scene).
+  if (s > 1 + 1e-3f) FindNeighbours();
   // Larger than its layout only as far as it fits; smaller always does.
   while (s > 1 + 1e-3f && !Clear(s)) s = std::fmax(1.0f, s - kStep);
   if (s == scale_ && transform().localScale().x == s) return;
