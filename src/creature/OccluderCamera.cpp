@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "creature/OccludeWhenPointed.h"
+#include "engine/camera/CameraRigSystem.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "core/PlayGates.h"
 
@@ -18,7 +20,15 @@ Transform* CurrentPlayer() {
 
 void OccluderCamera::Start() { m_player = CurrentPlayer(); }
 
-void OccluderCamera::FixedUpdate() {
+// Also once the camera has moved for the frame: a camera that jumps (pulled in, risen over
+// a block) has what now stands in its way faded in the very frame it is drawn.
+// The sweeps to the upper body run only then, once a frame.
+void OccluderCamera::OnEnable() { placed_ = CameraRigSystem::placed.Subscribe([this] { Test(true); }); }
+void OccluderCamera::OnDisable() { CameraRigSystem::placed.Unsubscribe(placed_); }
+
+void OccluderCamera::FixedUpdate() { Test(false); }
+
+void OccluderCamera::Test(bool upperBody) {
   // The creature is placed after the camera starts (and changes with a new run).
   if (!m_player || !m_player->gameObject()->activeInHierarchy())
     if (Transform* p = CurrentPlayer()) m_player = p;
@@ -27,6 +37,31 @@ void OccluderCamera::FixedUpdate() {
   const Vector3 from = transform().position();
   m_dist = std::max(Vector3::Distance(from, player->position()) - (m_radius + m_radiusOffset), 0.1f);
   Physics::SphereCastAll(hits_, from, m_radius, transform().forward(), m_dist, mask);
+  FadeHits();
+  if (!upperBody) return;
+
+  // The upper body: the top of the capsule, and its middle and sides from half way up.
+  const auto* capsule = player->gameObject()->GetComponent<CapsuleCollider>();
+  if (!capsule) return;
+  const Vector3 s = player->lossyScale();
+  const float height = capsule->height() * s.y, radius = capsule->radius() * std::max(s.x, s.z);
+  const Vector3 base = player->TransformPoint(capsule->center()) - Vector3::up() * (height * 0.5f);
+  Vector3 side = Vector3::Cross(Vector3::up(), player->position() - from);
+  side = side.magnitude() > 1e-4f ? side.normalized() * (radius * 0.8f) : Vector3::zero();
+  const Vector3 up = Vector3::up() * height;
+  const Vector3 high = base + up * 0.95f, mid = base + up * 0.75f, low = base + up * 0.5f;
+  for (Vector3 to : {high, mid, mid + side, mid - side, low, low + side, low - side}) FadeAlong(from, to, sightRadius);
+}
+
+void OccluderCamera::FadeAlong(Vector3 from, Vector3 to, float radius) {
+  const Vector3 d = to - from;
+  const float length = d.magnitude();
+  if (length < 1e-3f) return;
+  Physics::SphereCastAll(hits_, from, radius, d / length, length, mask);
+  FadeHits();
+}
+
+void OccluderCamera::FadeHits() {
   for (const RaycastHit& hit : hits_) {
     if (!hit.collider) continue;
     if (auto* o = hit.collider->gameObject()->GetComponent<OccludeWhenPointed>()) o->ChangeMatAlpha(TransparentMaterial);

@@ -152,12 +152,15 @@ Routine PlayerController::ChangeView() {
   changing = true;
   float t = 0;
   co_await WaitForSeconds(1);
+  // A linear blend from the lens at the start toward the target by game time, so that it
+  // reads the same at any frame rate (blending from the current lens each frame would
+  // compound once per frame).
+  const float from = vcam ? vcam->lens.fieldOfView : 0.0f;
   while (t <= 1) {
     t += Time::deltaTime();
     if (FreeLookCamera* v = vcam.get()) {
-      float fov = v->lens.fieldOfView;
       float target = 30.0f + 5.0f * static_cast<float>(_xpAnimal->level - 1);
-      v->lens.fieldOfView = fov + Mathf::Clamp01(t) * (target - fov);
+      v->lens.fieldOfView = from + Mathf::Clamp01(t) * (target - from);
     }
     co_await EndOfFrame();
   }

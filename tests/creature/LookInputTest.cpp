@@ -8,6 +8,7 @@
 #include "creature/LookatCamera.h"
 #include "creature/OccludeWhenPointed.h"
 #include "creature/OccluderCamera.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "creature/RotateManager.h"
 #include "creature/followRef.h"
 #include "engine/camera/Camera.h"
@@ -207,6 +208,20 @@ TEST_F(OcclusionTest, ACreatureThatAppearsLaterIsFoundAndOneCloseByStillGetsASho
   creature->transform().SetPosition({5, 2, 5});
   app.frames(2);
   EXPECT_NEAR(occluder->castLength(), 30 - 4.5f, 1e-3);
+}
+
+// A low roof just in front of the creature hides its body but lies below the camera's line
+// of sight and within the last 4.5 units the wide cast leaves out: the sweeps to the upper
+// body find it. One beside the creature, off every line to it, stays as it is.
+TEST_F(OcclusionTest, ARoofRightInFrontOfTheCreatureFadesOneBesideItDoesNot) {
+  creature->AddComponent<CapsuleCollider>(1.0f, 6.0f)->setCenter({0, 3, 0});
+  cam->transform().SetPosition({5, 12, -25});
+  cam->transform().LookAt({5, 30, 5});  // looking well over the creature
+  GameObject* roof = Building({5, 0, 2});    // 6 high, 3 in front of the creature
+  GameObject* beside = Building({16, 0, 5});
+  app.frames(3);
+  EXPECT_TRUE(roof->GetComponent<OccludeWhenPointed>()->m_Switched);
+  EXPECT_FALSE(beside->GetComponent<OccludeWhenPointed>()->m_Switched);
 }
 
 TEST_F(OcclusionTest, AnOccluderWithNothingDrawnIsSkipped) {

@@ -6,12 +6,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RigPullIn.h"
+#include "engine/diag/Statics.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
 namespace gs {
 
 CameraRigSystem* CameraRigSystem::current_ = nullptr;
+Event<> CameraRigSystem::placed;
+
+GS_RESET_STATICS(CameraRigSystem) { CameraRigSystem::placed.Clear(); }
 
 CameraRigSystem::CameraRigSystem() { current_ = this; }
 CameraRigSystem::~CameraRigSystem() {
@@ -26,6 +30,31 @@ CameraPose BlendPoses(const CameraPose& a, const CameraPose& b, float t) {
   p.lens.nearClipPlane = Mathf::Lerp(a.lens.nearClipPlane, b.lens.nearClipPlane, t);
   p.lens.farClipPlane = Mathf::Lerp(a.lens.farClipPlane, b.lens.farClipPlane, t);
   return p;
+}
+
+namespace {
+
+// How far a pose looks off the point: the turn from the line to the point onto its view.
+Quaternion AimError(const CameraPose& p, Vector3 aim) {
+  const Vector3 to = aim - p.position;
+  if (to.sqrMagnitude() < 1e-6f) return Quaternion::identity();
+  return Quaternion::FromToRotation(to.normalized(), p.rotation * Vector3::forward());
+}
+
+}  // namespace
+
+// Blending two rigs that both look at something by turning the view separately from the
+// place would, half way round a target, look past it: the blended view looks instead at
+// the blended aim point (off it as far as the rigs themselves look off theirs).
+void CameraRigSystem::KeepAimDuringBlend(const VirtualCamera* from, const VirtualCamera& to, const CameraPose& a,
+                                         const CameraPose& b, float w, CameraPose& out) {
+  const Transform* fromAim = from ? from->lookAt.get() : nullptr;
+  const Transform* toAim = to.lookAt.get();
+  if (!fromAim || !toAim) return;
+  const Vector3 aimA = fromAim->position() + from->AimOffset(*fromAim), aimB = toAim->position() + to.AimOffset(*toAim);
+  const Vector3 look = Vector3::Lerp(aimA, aimB, w) - out.position;
+  if (look.sqrMagnitude() < 1e-6f) return;
+  out.rotation = Quaternion::Slerp(AimError(a, aimA), AimError(b, aimB), w) * Quaternion::LookRotation(look);
 }
 
 VirtualCamera* CameraRigSystem::PickLive() {
@@ -76,15 +105,24 @@ void CameraRigSystem::AfterLateUpdate() {
       from_.reset();
     }
   }
-  if (!next) return;  // no rig: the camera stays where the game put it
+  if (!next) {  // no rig: the camera stays where the game put it
+    placed.Raise();
+    return;
+  }
 
   next->UpdateRig(dt);
   if (blending_) {
     if (VirtualCamera* f = from_.get(); f && f->isActiveAndEnabled()) {
       f->UpdateRig(dt);
       fromPose_ = f->pose();
+    } else if (Transform* aim = f ? f->lookAt.get() : nullptr) {
+      // A rig switched off stays where it was but keeps its target in sight, so a target
+      // walking on during the blend does not slip out of the view.
+      const Vector3 look = aim->position() + f->AimOffset(*aim) - fromPose_.position;
+      if (look.sqrMagnitude() > 1e-6f) fromPose_.rotation = Quaternion::LookRotation(look);
     }
     output_ = BlendPoses(fromPose_, next->pose(), blendWeight());
+    KeepAimDuringBlend(from_.get(), *next, fromPose_, next->pose(), blendWeight(), output_);
   } else {
     output_ = next->pose();
   }
@@ -107,6 +145,7 @@ void CameraRigSystem::AfterLateUpdate() {
     cam->nearClipPlane = output_.lens.nearClipPlane;
     cam->farClipPlane = output_.lens.farClipPlane;
   }
+  placed.Raise();
 }
 
 }  // namespace gs

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/hub/EngineSystem.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/loop/Event.h"
 #include "engine/object/Handle.h"
 
 namespace gs {
@@ -44,7 +45,14 @@ class CameraRigSystem : public EngineSystem {
 
   void AfterLateUpdate() override;
 
+  // Raised once the main camera has been put on the live rig this frame, for what must
+  // follow the camera's final pose in the same frame (labels over fighters, the test for
+  // what stands in the view).
+  static Event<> placed;
+
  private:
+  static void KeepAimDuringBlend(const VirtualCamera* from, const VirtualCamera& to, const CameraPose& a,
+                                 const CameraPose& b, float w, CameraPose& out);
   Handle<VirtualCamera> live_;
   Handle<VirtualCamera> from_;
   CameraPose fromPose_;

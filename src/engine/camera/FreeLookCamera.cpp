@@ -26,7 +26,7 @@ void FreeLookCamera::UpdateRig(float dt) {
   if (!yAxisInput.empty()) yAxisValue = Mathf::Clamp01(yAxisValue + Input::GetAxis(yAxisInput) * yAxisSpeed * dt);
   if (follow) MoveTo(FollowPosition(), dt);
   Transform* aim = lookAt ? lookAt.get() : follow.get();
-  if (aim) TurnTowards(aim->position() + lookAtOffset, dt);
+  if (aim) TurnTowards(aim->position() + AimOffset(*aim), dt);
 }
 
 }  // namespace gs

@@ -84,7 +84,7 @@ void VirtualCamera::TurnTowards(Vector3 point, float dt) {
 
 void VirtualCamera::UpdateRig(float dt) {
   if (follow) MoveTo(FollowPosition(), dt);
-  if (Transform* target = lookAt.get()) TurnTowards(target->position() + lookAtOffset, dt);
+  if (Transform* target = lookAt.get()) TurnTowards(target->position() + AimOffset(*target), dt);
 }
 
 }  // namespace gs

@@ -43,6 +43,12 @@ class VirtualCamera : public Component {
   Binding binding = Binding::World;
   Vector3 followOffset{0, 5, -10};
   Vector3 lookAtOffset{};
+  // The look-at offset grows with the target's scale, so a growing target is looked at the
+  // same way at every size.
+  bool scaleLookAtOffset = false;
+  Vector3 AimOffset(const Transform& target) const {
+    return scaleLookAtOffset ? Vector3::Scale(lookAtOffset, target.lossyScale()) : lookAtOffset;
+  }
   float positionDamping = 0;
   float rotationDamping = 0;
 

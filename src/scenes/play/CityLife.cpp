@@ -11,7 +11,9 @@
 #include "creature/followRef.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/RigPullIn.h"
 #include "engine/hub/Report.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,7 +63,8 @@ void WireCamera(GameManager& gm, GameObject* mainCamera, FreeLookCamera* freeLoo
   }
   if (mainCamera) {
     auto* occluder = mainCamera->AddComponent<OccluderCamera>();
-    auto glass = Material::Create(Color(0.78f, 0.9f, 1.0f, 0.28f), Color::black(), "SeeThroughBuilding");
+    // Faint, so that a creature seen through a building still looks solid, not washed out.
+    auto glass = Material::Create(Color(0.85f, 0.93f, 1.0f, 0.14f), Color::black(), "SeeThroughBuilding");
     glass->seeThrough = true;
     occluder->TransparentMaterial = glass;
   }
@@ -121,6 +124,13 @@ void CityLife::AddReport() {
       picked[tag] = PlayerController::PickupsCollected(tag);
     j["pickupsCollected"] = picked;
     j["meteorsFallen"] = MeteorController::impacts();
+    // The play camera: its lens and how far it is risen over or pulled in before a building.
+    GameManager* gm = GameManager::Instance;
+    GameObject* rig = gm ? gm->freeLookvcam.get() : nullptr;
+    auto* pull = rig ? rig->GetComponent<RigPullIn>() : nullptr;
+    Camera* cam = Camera::main();
+    if (pull && cam)
+      j["camera"] = {{"fieldOfView", cam->fieldOfView}, {"rise", pull->rise()}, {"pulledInTo", pull->heldDistance()}};
   });
 }
 

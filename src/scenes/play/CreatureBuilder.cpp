@@ -19,6 +19,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "play/health.h"
@@ -65,12 +66,15 @@ GameObject* BuildModel(const CreatureModel& m, Transform* parent, CreatureRig* r
   return model;
 }
 
-void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, Color color) {
+void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, const CreatureModel& model, Color color) {
   GameObject* label = ui::AddNode(hud, "Label " + target->gameObject()->name(), ui::Place::Centre({}, {320, 150}));
   label->AddComponent<CanvasGroup>();
+  // The label's bottom edge just over the top of the creature as drawn, whatever its size.
+  label->GetComponent<RectTransform>()->pivot = {0.5f, 0};
   auto* anchor = label->AddComponent<ScreenAnchor>();
   anchor->target = target;
-  anchor->offset = {0, height + 0.8f, 0};
+  anchor->boundsMin = model.BoundsMin();
+  anchor->boundsMax = model.BoundsMax();
   xp->_canvas = label;
   xp->_nameText = ui::AddText(label, "Name", ui::Place::Top({0, 0}, {320, 44}), "", 34, TextAnchor::MiddleCenter, color);
   xp->_levelText = ui::AddText(label, "Level", ui::Place::Centre({-120, -8}, {70, 56}), "1", 40);
@@ -82,7 +86,8 @@ void BuildLabel(xpAnimal* xp, GameObject* hud, Transform* target, float height, 
                           ->gameObject();
   crown->SetActive(false);
   xp->_crown = crown;
-  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Bottom({0, -46}, {260, 56}), T("arena.too_strong"), 36,
+  // Over the label, above the crown and the level-up badge: below it would cover the head.
+  Text* strong = ui::AddText(label, "TooStrong", ui::Place::Top({0, 160}, {260, 56}), T("arena.too_strong"), 36,
                              TextAnchor::MiddleCenter, xpAnimal::kStrongerBadge);
   strong->bold = true;
   strong->gameObject()->SetActive(false);
@@ -172,7 +177,7 @@ CreatureParts CreatureBuilder::Build(const CreatureDef& def, int faction, int in
   xp->IsPlayer = player;
   xp->deathSound = AudioLibrary::Get(Sound::Roar);
   xp->_myColor = def.model.parts.empty() ? Color::white() : def.model.parts.front().color;
-  if (hud) BuildLabel(xp, hud, &root->transform(), height, xp->_myColor);
+  if (hud) BuildLabel(xp, hud, &root->transform(), def.model, xp->_myColor);
   auto* hp = root->AddComponent<health>();
   hp->_totalhealth = kCreatureHealth;
   hp->_currenthealth = kCreatureHealth;

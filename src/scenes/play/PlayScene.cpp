@@ -119,6 +119,9 @@ void StepPools(Build& b) {
   OpponentSetup::AddCityLife(b.city);
 }
 
+// A creature's model reaches up to half its width from its middle, its capsule 0.35 of it.
+constexpr float kBodyReach = 0.5f / 0.35f;
+
 void StepLightsAndCameras(Build& b) {
   GameObject* day = GameObject::Create("DirectionLightDay");
   day->transform().SetRotation(Quaternion::Euler(50, -30, 0));
@@ -160,10 +163,16 @@ void StepLightsAndCameras(Build& b) {
   b.freeLook->middleRig = {15, 30};
   b.freeLook->bottomRig = {6, 24};
   b.freeLook->lookAtOffset = {0, 5, 0};
+  b.freeLook->scaleLookAtOffset = true;
   b.freeLook->positionDamping = 0.3f;
   b.freeLook->SetPriority(10);
-  // Neither camera ends up inside a building: pulled in front of it, eased back out.
-  rig->AddComponent<RigPullIn>()->onlyTag = "Buildings";
+  // Neither camera ends up inside a building or the creature: pulled in front of what is
+  // in the way, or risen over it where that would bring it too near, eased back out.
+  auto* pull = rig->AddComponent<RigPullIn>();
+  pull->onlyTag = "Buildings";
+  pull->keepBack = 14;
+  pull->maxRise = 88;  // a creature pressed against a tower is seen from almost straight above
+  pull->bodyReach = kBodyReach;
   b.gm->freeLookvcam = rig;
 
   GameObject* side = GameObject::Create("SideLookCam", nullptr, false);
@@ -171,9 +180,13 @@ void StepLightsAndCameras(Build& b) {
   sideRig->binding = VirtualCamera::Binding::TargetYaw;
   sideRig->followOffset = {16, 6, 6};
   sideRig->lookAtOffset = {0, 4, 0};
+  sideRig->scaleLookAtOffset = true;
   sideRig->lens.fieldOfView = 40;
   sideRig->SetPriority(20);
-  side->AddComponent<RigPullIn>()->onlyTag = "Buildings";
+  auto* sidePull = side->AddComponent<RigPullIn>();
+  sidePull->onlyTag = "Buildings";
+  sidePull->keepBack = 12;
+  sidePull->bodyReach = kBodyReach;
   b.gm->SideLookCam = side;
 
   GameObject* mini = GameObject::Create("MiniMapCam");

@@ -149,6 +149,25 @@ TEST_F(CameraRigTest, AChangeMidBlendStartsFromWhereTheCameraIs) {
   (void)a;
 }
 
+// Two rigs looking at one target from unlike distances and sides: all through the blend
+// between them the camera looks at the target, also when the rig left behind is switched
+// off and the target walks on.
+TEST_F(CameraRigTest, ABlendBetweenRigsLookingAtATargetKeepsLookingAtIt) {
+  GameObject* target = GameObject::Create("Target");
+  VirtualCamera* far = Rig("far", 10, {20, 4, 0});
+  VirtualCamera* near = Rig("near", 5, {0, 4, -5});
+  for (VirtualCamera* r : {far, near}) r->lookAt = &target->transform();
+  frame(2);
+  far->gameObject()->SetActive(false);  // blends to the near rig, the far one left behind
+  for (int f = 0; f < 110; ++f) {
+    target->transform().SetPosition({0, 0, f * 0.02f});
+    frame();
+    const Vector3 to = (target->transform().position() - cam->transform().position()).normalized();
+    ASSERT_GT(Vector3::Dot(cam->transform().forward(), to), 0.9995f) << "frame " << f;
+  }
+  EXPECT_TRUE(io.cameras.isBlending()) << "checked inside the blend";
+}
+
 TEST_F(CameraRigTest, FollowAndLookAtTargets) {
   GameObject* target = GameObject::Create("creature");
   target->transform().SetPosition({5, 0, 5});

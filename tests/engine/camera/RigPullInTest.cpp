@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/IoFixture.h"
@@ -81,11 +82,35 @@ TEST_F(RigPullInTest, TheTargetsOwnBodyAndOtherTagsNeverPullTheCameraIn) {
   EXPECT_LT(pull->heldDistance(), 0.0f);
 }
 
-TEST_F(RigPullInTest, AWallRightBehindTheTargetStillLeavesTheMinimumDistance) {
+// The camera stays clear of the target's own body: its capsule (3 tall, radius 0.5, centred
+// on the origin) reaches 2.5 from the aim point, plus the 0.5 margin.
+TEST_F(RigPullInTest, AWallRightBehindTheTargetStillLeavesTheTargetsBodyClear) {
   wall->transform().SetPosition({0, 0, -1.5f});
   frame(2);
   Vector3 aim{0, 1, 0};
-  EXPECT_NEAR(Vector3::Distance(cam->transform().position(), aim), pull->minDistance, 0.01f);
+  EXPECT_NEAR(Vector3::Distance(cam->transform().position(), aim), 3.0f, 0.01f);
+  pull->bodyReach = 2;  // a model reaching twice its capsule's radius
+  frame(2);
+  EXPECT_NEAR(Vector3::Distance(cam->transform().position(), aim), 3.5f, 0.01f);
+}
+
+// Where pulling in would bring the camera nearer than keepBack, it rises over the wall at
+// once instead, keeping its distance, and comes back down once the wall is gone.
+TEST_F(RigPullInTest, ATallWallCloseBehindMakesTheCameraRiseOverIt) {
+  wall->transform().SetPosition({0, 0, -3});  // 10 high: blocks the rig's low line
+  pull->keepBack = 8;
+  frame(2);
+  const Vector3 aim{0, 1, 0}, eye = cam->transform().position();
+  EXPECT_GT(pull->rise(), 0.0f);
+  EXPECT_GE(Vector3::Distance(eye, aim), 8.0f - 0.01f);
+  EXPECT_GT(eye.y, 10.0f) << "over the wall's top";
+  EXPECT_FALSE(Physics::Raycast(aim, (eye - aim).normalized(), Vector3::Distance(eye, aim))) << "nothing in between";
+  // Still looking at the aim point.
+  EXPECT_GT(Vector3::Dot(cam->transform().forward(), (aim - eye).normalized()), 0.999f);
+  wall->SetActive(false);
+  app.seconds(3);
+  EXPECT_FLOAT_EQ(pull->rise(), 0.0f);
+  EXPECT_NEAR(CameraZ(), -12.0f, 0.05f);
 }
 
 }  // namespace
