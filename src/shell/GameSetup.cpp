@@ -155,7 +155,7 @@ int SetUpGame(App& app, const CommandLine& cl, GameContent content) {
   // screens sound about as loud (scripts/audio-check measures it).
   if (AudioSystem* audio = AudioSystem::current()) {
     audio->SetGroupGain(AudioGroup::Music, 1.0f);
-    audio->SetGroupGain(AudioGroup::Effects, 0.55f);
+    audio->SetGroupGain(AudioGroup::Effects, 0.5f);
     audio->SetGroupGain(AudioGroup::Interface, 0.9f);
     // Busy fights sit on the limiter: its ceiling sets how loud play gets (within 3 dB of
     // the menu, scripts/audio-check).
