@@ -50,22 +50,18 @@ void OccluderCamera::Test(bool upperBody) {
   side = side.magnitude() > 1e-4f ? side.normalized() * (radius * 0.8f) : Vector3::zero();
   const Vector3 up = Vector3::up() * height;
   const Vector3 high = base + up * 0.95f, mid = base + up * 0.75f, low = base + up * 0.5f;
-  for (Vector3 to : {high, mid, mid + side, mid - side, low, low + side, low - side}) FadeAlong(from, to, sightRadius);
-}
-
-void OccluderCamera::FadeAlong(Vector3 from, Vector3 to, float radius) {
-  const Vector3 d = to - from;
-  const float length = d.magnitude();
-  if (length < 1e-3f) return;
-  Physics::SphereCastAll(hits_, from, radius, d / length, length, mask);
-  FadeHits();
+  const Vector3 targets[] = {high, mid, mid + side, mid - side, low, low + side, low - side};
+  Physics::SphereSweepsFrom(swept_, from, sightRadius, targets, mask);
+  for (Collider* c : swept_) Fade(c);
 }
 
 void OccluderCamera::FadeHits() {
-  for (const RaycastHit& hit : hits_) {
-    if (!hit.collider) continue;
-    if (auto* o = hit.collider->gameObject()->GetComponent<OccludeWhenPointed>()) o->ChangeMatAlpha(TransparentMaterial);
-  }
+  for (const RaycastHit& hit : hits_) Fade(hit.collider);
+}
+
+void OccluderCamera::Fade(Collider* c) {
+  if (!c) return;
+  if (auto* o = c->gameObject()->GetComponent<OccludeWhenPointed>()) o->ChangeMatAlpha(TransparentMaterial);
 }
 
 }  // namespace gs

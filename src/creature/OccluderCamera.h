@@ -44,11 +44,17 @@ class OccluderCamera : public Component {
     v.reserve(32);
     return v;
   }();
+  // What the sweeps to the upper body touched, kept for the same reason.
+  std::vector<Collider*> swept_ = [] {
+    std::vector<Collider*> v;
+    v.reserve(32);
+    return v;
+  }();
   float m_radius = 3;
 
   void Test(bool upperBody);
-  void FadeAlong(Vector3 from, Vector3 to, float radius);
   void FadeHits();
+  void Fade(Collider* c);
 };
 
 }  // namespace gs

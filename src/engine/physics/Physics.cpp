@@ -44,6 +44,12 @@ void Physics::SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float 
     out.clear();
 }
 
+void Physics::SphereSweepsFrom(std::vector<Collider*>& out, Vector3 origin, float radius, std::span<const Vector3> targets,
+                               uint32_t layerMask, QueryTriggers q) {
+  out.clear();
+  if (PhysicsSystem* s = PhysicsSystem::current()) s->SphereSweepsFrom(out, origin, radius, targets, layerMask, q);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers q) {
   PhysicsSystem* s = PhysicsSystem::current();
   return s ? s->OverlapSphere(center, radius, layerMask, q) : std::vector<Collider*>{};

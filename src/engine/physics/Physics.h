@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -30,6 +31,12 @@ class Physics {
   static void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
                             float maxDistance = kInfiniteDistance, uint32_t layerMask = Layers::kDefaultRaycastLayers,
                             QueryTriggers q = QueryTriggers::Collide);
+  // Every collider touched by a sphere swept from `origin` to any of `targets` (or overlapping
+  // it at the start), into the caller's buffer (replaced), each once: what SphereCastAll
+  // towards each target would find together, with one search of the world for all of them.
+  static void SphereSweepsFrom(std::vector<Collider*>& out, Vector3 origin, float radius, std::span<const Vector3> targets,
+                               uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                               QueryTriggers q = QueryTriggers::Collide);
   // Colliders overlapping the sphere, in the order they entered the world.
   // Whether any collider overlaps the sphere; allocates nothing (ground tests every frame).
   static bool CheckSphere(Vector3 center, float radius, uint32_t layerMask = Layers::kDefaultRaycastLayers,

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/hub/App.h"
 #include "engine/diag/Log.h"
@@ -98,6 +99,7 @@ PhysicsSystem::PhysicsSystem() {
   // Sphere casts gather the overlaps at their start here every step (the camera's
   // occlusion test, a meteor's blast): room for more than a blast meets from the start.
   overlapScratch_.reserve(64);
+  sweepCandidates_.reserve(256);  // the buildings round a view down a long street
   MakeContactRoom(kContactRoom);
   // Blocks for the lists Bullet keeps inside (manifolds, islands, the solver's bodies) to
   // grow into on a new high of contacts in play.
@@ -1243,6 +1245,70 @@ void PhysicsSystem::SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, 
   cb.length = length;
   world_->convexSweepTest(&sphere, from, to, cb);
   SortHits(out);
+}
+
+void PhysicsSystem::SphereSweepsFrom(std::vector<Collider*>& out, Vector3 origin, float radius,
+                                     std::span<const Vector3> targets, uint32_t mask, QueryTriggers q) {
+  out.clear();
+  radius = std::max(radius, 1e-4f);
+  const QueryFilter filter{mask, q == QueryTriggers::Collide};
+  // One search of the tree for the box round every sweep, then each sweep against those only.
+  btVector3 mn = Bt(origin), mx = Bt(origin);
+  bool any = false;
+  for (Vector3 t : targets) {
+    if (Vector3::Distance(origin, t) < 1e-3f) continue;
+    mn.setMin(Bt(t));
+    mx.setMax(Bt(t));
+    any = true;
+  }
+  if (!any) return;
+  OverlapSphere(out, origin, radius, mask, q);
+  const btVector3 pad(radius, radius, radius);
+  struct Candidates : btBroadphaseAabbCallback {
+    const QueryFilter* filter;
+    std::vector<btCollisionObject*>* out;
+    bool process(const btBroadphaseProxy* p) override {
+      if (filter->Accept(p)) out->push_back(static_cast<btCollisionObject*>(p->m_clientObject));
+      return true;
+    }
+  } candidates;
+  candidates.filter = &filter;
+  candidates.out = &sweepCandidates_;
+  sweepCandidates_.clear();
+  broadphase_->aabbTest(mn - pad, mx + pad, candidates);
+
+  struct Collector : btCollisionWorld::ConvexResultCallback {
+    const QueryFilter* filter;
+    std::vector<Collider*>* out;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      Collider* c = ColliderOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+      if (filter->Accept(c) && std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
+      return m_closestHitFraction;  // keep collecting
+    }
+  } cb;
+  cb.filter = &filter;
+  cb.out = &out;
+  const float reach = WorldReach(origin) + radius;
+  btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), Bt(origin));
+  for (Vector3 t : targets) {
+    const float length = Vector3::Distance(origin, t);
+    if (length < 1e-3f) continue;
+    const Vector3 dir = (t - origin) / length;
+    const btTransform to(btQuaternion::getIdentity(), Bt(origin + dir * std::min(length, reach)));
+    const btVector3 end = to.getOrigin();
+    for (btCollisionObject* o : sweepCandidates_) {
+      // A collider found by an earlier sweep is not looked for again; a box the swept sphere
+      // cannot reach is not swept against.
+      const bool single = !o->getCollisionShape()->isCompound();
+      if (single && std::find(out.begin(), out.end(), ColliderOf(o, -1)) != out.end()) continue;
+      btVector3 lo, hi, normal;
+      btScalar param = 1;
+      o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+      if (!btRayAabb(from.getOrigin(), end, lo - pad, hi + pad, param, normal)) continue;
+      btCollisionWorld::objectQuerySingle(&sphere, from, to, o, o->getCollisionShape(), o->getWorldTransform(), cb, 0);
+    }
+  }
 }
 
 // --- install -------------------------------------------------------------------------------

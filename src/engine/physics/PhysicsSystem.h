@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/hub/EngineSystem.h"
@@ -61,6 +62,8 @@ class PhysicsSystem : public EngineSystem {
   void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
                      float maxDistance, uint32_t mask, QueryTriggers triggers);
   void OverlapSphere(std::vector<Collider*>& out, Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
+  void SphereSweepsFrom(std::vector<Collider*>& out, Vector3 origin, float radius, std::span<const Vector3> targets,
+                        uint32_t mask, QueryTriggers triggers);
   bool CheckSphere(Vector3 center, float radius, uint32_t mask, QueryTriggers triggers);
 
   size_t colliderCount() const { return colliders_.size(); }
@@ -156,6 +159,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Transform*> changes_, syncing_;  // transforms of colliders and bodies changed since the last sync
   std::vector<Collider*> unattached_;
   std::vector<Collider*> overlapScratch_, ownedScratch_;
+  std::vector<btCollisionObject*> sweepCandidates_;
   int islandRoom_ = 0;
   std::vector<Entered> entered_, delivering_;
   uint64_t nextPresence_ = 1;

@@ -91,6 +91,57 @@ TEST_F(PhysicsQueryTest, SphereCastAllHitsEachColliderOfACompoundBody) {
   EXPECT_EQ(hit.rigidbody(), tank->GetComponent<Rigidbody>());
 }
 
+// The camera's sweeps to several points of its target in one search: the same colliders as
+// one SphereCastAll towards each point, each once; a trigger, a masked layer, a compound's
+// parts, boxes grazed only by the radius and boxes beside every sweep included.
+TEST_F(PhysicsQueryTest, SphereSweepsFromFindWhatEachSweepFindsTogether) {
+  StaticBox("atStart", {0, 0, 0.3f});
+  StaticBox("onHigh", {0, 3, 8});
+  StaticBox("grazedLow", {1.4f, -0.5f, 9});
+  StaticBox("between", {0, 1, 5});
+  StaticBox("aside", {6, 0, 8});
+  StaticBox("pastTargets", {0, 0, 20});
+  StaticBox("masked", {0, 1.5f, 6}, Vector3::one(), 7);
+  StaticBox("zone", {-0.6f, 2, 7})->GetComponent<BoxCollider>()->setIsTrigger(true);
+  GameObject* tank = GameObject::Create("tank");
+  tank->transform().SetPosition({-1, 0, 9});
+  tank->AddComponent<Rigidbody>()->setIsKinematic(true);
+  for (float x : {-1.5f, 1.5f}) {
+    GameObject* part = GameObject::Create(x < 0 ? "tankLeft" : "tankRight", &tank->transform());
+    part->transform().SetLocalPosition({x, 0, 0});
+    part->AddComponent<BoxCollider>(Vector3{1, 1, 1});
+  }
+  const Vector3 from{0, 0, 0};
+  const std::vector<Vector3> targets{{0, 4, 12}, {0, 0, 12}, {0, 0.3f, 12.2f}, {-1, 0, 10}, from};
+  struct Case {
+    uint32_t mask;
+    QueryTriggers triggers;
+    Names names;  // sorted
+  };
+  for (const Case& c : {Case{~Layers::Mask(7), QueryTriggers::Ignore, {"atStart", "between", "onHigh", "tankRight"}},
+                        Case{Layers::kAll, QueryTriggers::Collide,
+                             {"atStart", "between", "masked", "onHigh", "tankRight", "zone"}}}) {
+    Names expected;
+    for (Vector3 t : targets) {
+      if (Vector3::Distance(from, t) < 1e-3f) continue;
+      for (const std::string& n : NamesOf(Physics::SphereCastAll(from, 0.6f, (t - from).normalized(),
+                                                                  Vector3::Distance(from, t), c.mask, c.triggers)))
+        if (std::find(expected.begin(), expected.end(), n) == expected.end()) expected.push_back(n);
+    }
+    std::vector<Collider*> swept;
+    Physics::SphereSweepsFrom(swept, from, 0.6f, targets, c.mask, c.triggers);
+    Names found;
+    for (Collider* col : swept) found.push_back(col->gameObject()->name());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected) << "as one sweep towards each target";
+    EXPECT_EQ(found, c.names);
+  }
+  std::vector<Collider*> none{nullptr};
+  Physics::SphereSweepsFrom(none, from, 0.6f, std::vector<Vector3>{from});
+  EXPECT_TRUE(none.empty()) << "no sweep long enough: nothing, and the buffer cleared";
+}
+
 TEST_F(PhysicsQueryTest, OverlapSphere) {
   StaticBox("a", {1, 0, 0});
   StaticBox("b", {0, 0, 1.4f});
