@@ -265,12 +265,27 @@ std::vector<Vector3> LoopRoundTallestBlock() {
   return {{loop.minX, 0, loop.minZ}, {loop.maxX, 0, loop.minZ}, {loop.maxX, 0, loop.maxZ}, {loop.minX, 0, loop.maxZ}};
 }
 
-struct WalkCase {
+// A play scene and the creature grown to the case's level (its size).
+struct SizeCase {
   const char* name;
   std::vector<std::string> args;
-  int level;  // the creature's level for the walk (its size)
-  friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+  int level;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 };
+using WalkCase = SizeCase;
+using LabelCase = SizeCase;
+
+// Starts the case's scene past its intro with the city still, and grows the creature.
+GameObject* GrownCreature(TestApp& app, const SizeCase& c) {
+  test::StartPlayScene(app, c.args);
+  app.seconds(7);
+  StillCity();
+  GameObject* player = GameManager::Instance->CurrentPlayer.get();
+  if (!player) return nullptr;
+  auto* xp = player->GetComponent<xpAnimal>();
+  for (int l = xp->level; l < c.level; ++l) xp->LevelUp();
+  return player;
+}
 
 class CameraWalk : public ::testing::TestWithParam<WalkCase> {};
 
@@ -280,13 +295,8 @@ class CameraWalk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(CameraWalk, TheCreatureStaysInViewRoundTheTallestBlock) {
   const WalkCase& c = GetParam();
   TestApp app;
-  test::StartPlayScene(app, c.args);
-  app.seconds(7);
-  StillCity();
-  GameObject* player = GameManager::Instance->CurrentPlayer.get();
+  GameObject* player = GrownCreature(app, c);
   ASSERT_NE(player, nullptr);
-  auto* xp = player->GetComponent<xpAnimal>();
-  for (int l = xp->level; l < c.level; ++l) xp->LevelUp();
   const std::vector<Vector3> loop = LoopRoundTallestBlock();
   player->transform().SetPosition(loop[0]);
   app.seconds(5);  // the camera catches up, the growth settles
@@ -407,13 +417,6 @@ ScreenTop CreatureOnScreen(GameObject* creature) {
   return out;
 }
 
-struct LabelCase {
-  const char* name;
-  std::vector<std::string> args;
-  int level;
-  friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class CreatureLabel : public ::testing::TestWithParam<LabelCase> {};
 
 // Standing and walking, at the smallest size and the largest, the name, the level bar and the
@@ -421,13 +424,9 @@ class CreatureLabel : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(CreatureLabel, TheNameAndLevelBarSitAboveTheHead) {
   const LabelCase& c = GetParam();
   TestApp app;
-  test::StartPlayScene(app, c.args);
-  app.seconds(7);
-  StillCity();
-  GameObject* player = GameManager::Instance->CurrentPlayer.get();
+  GameObject* player = GrownCreature(app, c);
   ASSERT_NE(player, nullptr);
   auto* xp = player->GetComponent<xpAnimal>();
-  for (int l = xp->level; l < c.level; ++l) xp->LevelUp();
   app.seconds(5);  // grown, and the view widened
   ASSERT_EQ(xp->level, c.level);
   auto* pc = player->GetComponent<PlayerController>();
