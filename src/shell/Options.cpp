@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/diag/Log.h"
+#include "engine/file/ReadReal.h"
 #include "engine/file/RegularFile.h"
 
 namespace gs {
@@ -27,17 +28,7 @@ bool ParseBool(const std::string& v, bool& out) {
 
 bool ParseFraction(const std::string& v, float& out) {
   float f = 0;
-#ifdef __EMSCRIPTEN__
-  // The browser build's C++ library has no from_chars for float; its C library reads
-  // numbers the same in every locale, so strtof is as strict.
-  char* end = nullptr;
-  f = std::strtof(v.c_str(), &end);
-  const bool whole = end == v.c_str() + v.size();
-#else
-  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-  const bool whole = ec == std::errc() && p == v.data() + v.size();
-#endif
-  if (!whole || v.empty() || !(f >= 0.0f && f <= 1.0f)) return false;
+  if (!ReadReal(v, f) || !(f >= 0.0f && f <= 1.0f)) return false;
   out = f;
   return true;
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/file/ReadReal.h"
+
 namespace gs {
 
 namespace {
@@ -95,18 +97,7 @@ struct Line {
   }
   bool Real(size_t i, double lo, double hi, double& out) {
     const std::string_view s = w[i];
-#ifdef __EMSCRIPTEN__
-    // The browser build's C++ library has no from_chars for floating point: strtod there
-    // (a word holds no spaces, and that C library reads numbers alike in every locale).
-    const std::string text(s);
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    const bool whole = !text.empty() && end == text.c_str() + text.size();
-#else
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    const bool whole = ec == std::errc() && p == s.data() + s.size();
-#endif
-    if (!whole || !std::isfinite(out) || out < lo || out > hi)
+    if (!ReadReal(s, out) || !std::isfinite(out) || out < lo || out > hi)
       return Fail("'" + std::string(s) + "' is not a number from " + Num(lo, 6) + " to " + Num(hi, 6));
     return true;
   }
